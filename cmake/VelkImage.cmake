@@ -1,0 +1,42 @@
+# velk_add_image(<target> DICT <folder> [POS <pos>...] [OUTPUT_DIR <dir>])
+#
+# Runs the image generator on a dictionary folder at build time and makes an
+# object library <target> of the generated data module. Link it, with
+# velk_runtime, into a program to get a library over that image.
+function(velk_add_image target)
+  cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR" "POS" ${ARGN})
+  if(NOT ARG_OUTPUT_DIR)
+    set(ARG_OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  endif()
+  set(pos_args)
+  set(inputs)
+  if(ARG_POS)
+    list(JOIN ARG_POS "," pos_list)
+    set(pos_args --pos ${pos_list})
+    set(parts ${ARG_POS})
+  else()
+    set(parts noun verb adj adv)
+  endif()
+  foreach(part IN LISTS parts)
+    list(APPEND inputs ${ARG_DICT}/data.${part} ${ARG_DICT}/index.${part})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
+    COMMAND velkgen --input ${ARG_DICT} --output ${ARG_OUTPUT_DIR} ${pos_args} --quiet
+    DEPENDS velkgen ${inputs}
+    COMMENT "Generating the ${target} image from ${ARG_DICT}"
+    VERBATIM)
+  add_library(${target} OBJECT ${ARG_OUTPUT_DIR}/VelkAll.cpp)
+  velk_configure_image(${target} ${ARG_OUTPUT_DIR})
+endfunction()
+
+# Settings every data module is compiled with: it is plain constant data.
+function(velk_configure_image target dir)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
+                             ${PROJECT_SOURCE_DIR}/include ${dir})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                                             CXX_VISIBILITY_PRESET hidden)
+  # Instrumenting constant arrays finds nothing and costs a long compile.
+  target_compile_options(${target} PRIVATE -O0 -fno-sanitize=all)
+endfunction()

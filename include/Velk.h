@@ -1,0 +1,219 @@
+/*
+ * Velk: a WordNet lexical database compiled into a shared library.
+ *
+ * This is the one header a host compiles against. It is valid C (C89 and
+ * later) and C++. The library opens no files and needs no set-up: every
+ * function below may be called at any time after the library is loaded.
+ *
+ * Conventions shared by all functions:
+ *  - Numbers are plain int (signed 32-bit). A synset is named by its index,
+ *    0 to getVelkSynsetCount() - 1. Nothing is validated: an index, pointer or
+ *    array size outside the limits given here has no defined answer.
+ *  - Callbacks are called synchronously, on the calling thread, before the
+ *    function returns. Their result is ignored: a callback cannot stop an
+ *    enumeration.
+ *  - A text pointer handed to a callback points into a buffer of the library
+ *    that the next report overwrites and that is gone when the function
+ *    returns; a host that keeps a text copies it.
+ *  - The host owns every array it passes (Distances, RelationWeights, the
+ *    PathStep array) and every callback.
+ *
+ * Which calls may overlap (the library takes no lock):
+ *  - getVelkVersion, getVelkSynsetCount, getVelkSenseFanout,
+ *    enumVelkSynsetWords and enumVelkSynsetChildren touch no shared state and
+ *    may run at the same time as anything.
+ *  - enumVelkLemmas keeps process-wide filter memories: two lemma
+ *    enumerations must not overlap, and no callback of one may start another.
+ *  - calcVelkDistances, calcVelkDepth and calcVelkSearchInfos share one
+ *    search workspace: no two searches may overlap.
+ *  - getVelkSynsetGloss returns one shared buffer: two gloss queries must not
+ *    overlap, and the text of one is valid only until the next.
+ */
+#ifndef VELK_H
+#define VELK_H
+
+#if defined(__GNUC__)
+#define VELK_UNUSED __attribute__((unused))
+#else
+#define VELK_UNUSED
+#endif
+
+/* The header's identification string. */
+static const char* const VELK_UNUSED sVelkHeaderId =
+    "@(#)$Workfile: Velk.h $\n"
+    "@(#)$Revision: 0.72.0 $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+#if defined(_WIN32)
+#if defined(VELK_BUILDING_LIBRARY)
+#define VELK_API __declspec(dllexport)
+#else
+#define VELK_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define VELK_API __attribute__((visibility("default")))
+#else
+#define VELK_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Parts of speech, as synsets, lemma entries and callbacks report them.
+ * Satellite adjectives are adjectives. */
+enum PosCode { PosNoun = 0, PosVerb = 1, PosAdjective = 2, PosAdverb = 3 };
+
+/* The relation type of an edge. The numbering is fixed: hosts index their
+ * RelationWeights arrays with it. */
+enum RelationCode {
+    AlsoSee = 0,               /* ^  also see */
+    Antonym = 1,               /* !  antonym */
+    Attribute = 2,             /* =  attribute */
+    Cause = 3,                 /* >  cause */
+    DerivedFromAdjective = 4,  /* \  on an adverb: derived from adjective */
+    DerivationallyRelated = 5, /* +  derivationally related form */
+    DomainTopic = 6,           /* ;c domain of synset, topic */
+    DomainRegion = 7,          /* ;r domain of synset, region */
+    DomainUsage = 8,           /* ;u domain of synset, usage */
+    Entailment = 9,            /* *  entailment */
+    Hypernym = 10,             /* @  hypernym (also @i, instance of) */
+    Hyponym = 11,              /* ~  hyponym (also ~i, has instance) */
+    MemberHolonym = 12,        /* #m member holonym */
+    MemberMeronym = 13,        /* %m member meronym */
+    DomainMemberTopic = 14,    /* -c member of this domain, topic */
+    DomainMemberRegion = 15,   /* -r member of this domain, region */
+    DomainMemberUsage = 16,    /* -u member of this domain, usage */
+    PartHolonym = 17,          /* #p part holonym */
+    PartMeronym = 18,          /* %p part meronym */
+    Participle = 19,           /* <  participle of verb */
+    Pertainym = 20,            /* \  on an adjective: pertainym */
+    SimilarTo = 21,            /* &  similar to */
+    SubstanceHolonym = 22,     /* #s substance holonym */
+    SubstanceMeronym = 23,     /* %s substance meronym */
+    VerbGroup = 24             /* $  verb group */
+};
+
+/* Number of relation codes: the least size of a RelationWeights array. */
+#define VELK_RELATION_COUNT 25
+
+/* Size of a buffer that holds any lemma or synset word with its NUL. */
+#define VELK_WORD_BUFFER_SIZE 72
+/* Size of the buffer that holds any gloss with its NUL. */
+#define VELK_GLOSS_BUFFER_SIZE 512
+
+/* Per relation code, the cost of following one edge of that code; INT_MAX
+ * means the code is not followed. Followed weights are at least 0, and every
+ * distance plus a followed weight must stay below INT_MAX. */
+typedef int RelationWeights[VELK_RELATION_COUNT];
+
+/* Per synset (getVelkSynsetCount() entries), the least total weight of a path
+ * of followed edges from the start synset; INT_MAX marks an unreachable
+ * synset. Written by calcVelkDistances, read by the other searches. */
+typedef int Distances[];
+
+/* One step of a path: the synset, and the position, among that synset's
+ * edges, of the edge that leads to the next step. A path of L edges takes
+ * L + 1 steps; the last step's edge field is never written. */
+typedef struct PathStep {
+    int synset;
+    int edge;
+} PathStep;
+
+/* Receives the synset of each lemma sense that passes every filter. */
+typedef int (*LemmaSynsetCallback)(int synset);
+/* Reports the start of a new group of senses at one filter: the entry's part
+ * of speech, the lemma text and the sense number (from 0). */
+typedef int (*LemmaGroupCallback)(int pos, const char* lemma, int senseNumber);
+/* Receives each word of a synset: part of speech, text, lex id 0 to 15. */
+typedef int (*SynsetWordCallback)(int pos, const char* word, int lexId);
+/* Receives each reported edge: target synset, edge position, relation code. */
+typedef int (*SynsetChildCallback)(int target, int edge, int code);
+
+/* Stores the interface version, 0 and 72, through both pointers; returns 0. */
+VELK_API int getVelkVersion(int* major, int* minor);
+
+/* The number of synsets: the length of a Distances array. */
+VELK_API int getVelkSynsetCount(void);
+
+/* The largest number of senses of one lemma entry. */
+VELK_API int getVelkSenseFanout(void);
+
+/* Walks every sense of every lemma entry in index order (lemmas in
+ * dictionary order, each part of speech from adverb down to noun, senses in
+ * WordNet's sense order) through a chain of three filters, and calls
+ * synsetCallback (may be null) with the synset of each sense that passes all
+ * of them.
+ *  - distances (may be null): senses whose synset has the distance INT_MAX
+ *    are skipped before any filter sees them.
+ *  - Each filter has four arguments: on (nonzero) or off, the value it lets
+ *    through, its slot in the chain, and a group callback (may be null) that
+ *    fires before the filter's test whenever the value it looks at changes
+ *    among the senses that reach it. The slots are 0, 1 and 2, each used
+ *    once; they decide which senses each filter sees, not which senses pass.
+ *  - pos: a PosCode. lemma: a NUL-terminated text, compared ignoring the case
+ *    of A-Z only, words separated by single spaces. senseNumber: from 0.
+ *  - The lemma group callback receives the lemma lower-cased, and so do all
+ *    later reports for the same entry.
+ * Returns 0. */
+VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
+                            int posFilterOn, int pos, int posSlot,
+                            LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
+                            const char* lemma, int lemmaSlot,
+                            LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
+                            int senseNumber, int senseSlot,
+                            LemmaGroupCallback senseGroupCallback);
+
+/* Calls callback once for every word of the synset, in stored order, with the
+ * synset's part of speech, the word (letter case kept, spaces between words)
+ * and its lex id. Returns 0. */
+VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset);
+
+/* Returns the synset's gloss, its words joined by single spaces, in a buffer
+ * of VELK_GLOSS_BUFFER_SIZE characters that the library owns. Every call
+ * returns the same address and overwrites the text of the previous one. */
+VELK_API const char* getVelkSynsetGloss(int synset);
+
+/* Calls childCallback for each edge leaving the synset, in stored order,
+ * whose code has a weight other than INT_MAX in weights (VELK_RELATION_COUNT
+ * entries, required). With distances (from calcVelkDistances with the same
+ * weights, or null), only the edges on the shortest-path graph are reported:
+ * those with distances[synset] + weight == distances[target], the sum taken
+ * in wrapping 32-bit arithmetic. Returns 0. */
+VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
+                                    const int* distances, const int* weights);
+
+/* Writes into distances (getVelkSynsetCount() entries) the least total weight
+ * of a path of followed edges from start to every synset, INT_MAX where no
+ * path exists. Returns 0, or 1 when its working memory cannot be obtained
+ * (distances is then untouched). Ends the process with status -692 when the
+ * search stack cannot be enlarged. */
+VELK_API int calcVelkDistances(int start, int* distances, const int* weights);
+
+/* Writes to *depth the largest number of edges on a shortest path from start,
+ * given the distances that calcVelkDistances computed for the same start and
+ * weights. Returns 0, or 1 when its working memory cannot be obtained (*depth
+ * is then untouched). */
+VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, int* depth);
+
+/* Lists the shortest paths from start to goal, one per call, in increasing
+ * order of their edge positions. The host keeps the position: path (at least
+ * maxDepth + 1 steps, step 0 holding start) and *pathLength (edges, 0 on the
+ * first call). With resume 0 the walk starts from the path given, and a path
+ * that already ends at goal is reported again; with resume nonzero it
+ * continues after it. On return steps 0 to *pathLength hold the next path,
+ * or *pathLength is -1 when there is none. maxDepth is the depth that
+ * calcVelkDepth reported, or more. Returns 0, or -1 when its working memory
+ * cannot be obtained (path and *pathLength are then untouched). Ends the
+ * process with status -994 when a given step is not the target of the edge
+ * that the step before names. */
+VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* weights,
+                                 PathStep* path, int* pathLength, int goal, int maxDepth,
+                                 int resume);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELK_H */

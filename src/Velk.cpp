@@ -1,0 +1,301 @@
+// The Velk run-time library: trie decoding, the record- and image-level
+// operations over the constant image, the exports, the lemma filter chain and
+// the graph searches.
+#include <climits>
+
+#include "VelkPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sVelkId =
+    "@(#)$Workfile: Velk.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+constinit const ImageRoot gImageRoot = {&gLemmaIndex, &gSynsetStore};
+
+// ===========================================================================
+// String trie
+// ===========================================================================
+
+int32_t getSubtreeSize(const TrieNode* trie, int32_t node) {
+    return static_cast<int32_t>(trie[node].subtreeSize << 8) >> 8;
+}
+
+// The trie is in pre-order with ascending children, so a child's subtree is
+// the run of nodes after it; the walk skips a whole subtree per step and
+// needs no parent links.
+void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length) {
+    int32_t end = from + getSubtreeSize(trie, from);
+    int32_t c = from;
+    while (c < end) {
+        int32_t child = c + 1;
+        if (child == node) {
+            buffer[(*length)++] = static_cast<char>(trie[child].character);
+            return;
+        }
+        int32_t last = child + getSubtreeSize(trie, child);
+        if (child < node && node <= last) {
+            buffer[(*length)++] = static_cast<char>(trie[child].character);
+            from = child;
+            end = from + getSubtreeSize(trie, from);
+            c = from;
+        } else {
+            c = last;
+        }
+    }
+}
+
+int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer) {
+    int32_t length = 0;
+    appendPath(trie, 0, node, buffer, &length);
+    buffer[length] = '\0';
+    return length;
+}
+
+// ===========================================================================
+// Lemma index
+// ===========================================================================
+
+int32_t getEntryCount(const LemmaIndex* index) { return index->entryCount; }
+
+LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry) { return index->entries[entry]; }
+
+NodeId getLemmaNode(const LemmaIndex* index, int32_t entry) {
+    return getLemmaEntry(index, entry).node;
+}
+
+int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer) {
+    return decodeString(index->trie, getLemmaNode(index, entry), buffer);
+}
+
+int32_t getFirstSense(const LemmaIndex* index, int32_t entry) {
+    return getStartIndex(getLemmaEntry(index, entry).firstSensePos);
+}
+
+int32_t getSenseCount(const LemmaIndex* index, int32_t entry) {
+    return getFirstSense(index, entry + 1) - getFirstSense(index, entry);
+}
+
+int getLemmaPos(const LemmaIndex* index, int32_t entry) {
+    return getPosCode(getLemmaEntry(index, entry).firstSensePos);
+}
+
+int32_t getSenseSynset(const LemmaIndex* index, int32_t entry, int32_t senseNumber) {
+    return index->senseSynsets[getFirstSense(index, entry) + senseNumber];
+}
+
+int32_t getSenseFanout(const LemmaIndex* index) { return index->senseFanout; }
+
+// ===========================================================================
+// Synset store
+// ===========================================================================
+
+SynsetEntry getSynsetEntry(const SynsetStore* store, int32_t synset) {
+    return store->synsets[synset];
+}
+
+int32_t getSynsetCount(const SynsetStore* store) { return store->synsetCount; }
+
+static int32_t getFirstWord(const SynsetStore* store, int32_t synset) {
+    return getStartIndex(getSynsetEntry(store, synset).firstWordPos);
+}
+
+int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset) {
+    return getFirstWord(store, synset + 1) - getFirstWord(store, synset);
+}
+
+int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer) {
+    return decodeString(store->trie, store->wordNodes[word], buffer);
+}
+
+int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position,
+                          char* buffer) {
+    return getWordText(store, getFirstWord(store, synset) + position, buffer);
+}
+
+char getSynsetWordLexId(const SynsetStore* store, int32_t synset, int32_t position) {
+    return store->wordLexIds[getFirstWord(store, synset) + position];
+}
+
+int getSynsetPos(const SynsetStore* store, int32_t synset) {
+    return getPosCode(getSynsetEntry(store, synset).firstWordPos);
+}
+
+int32_t getGlossTokenCount(const SynsetStore* store, int32_t synset) {
+    return static_cast<int32_t>(getSynsetEntry(store, synset + 1).firstGlossToken -
+                                getSynsetEntry(store, synset).firstGlossToken);
+}
+
+NodeId getGlossToken(const SynsetStore* store, int32_t synset, int32_t position) {
+    return store->glossTokens[getSynsetEntry(store, synset).firstGlossToken + position];
+}
+
+// Each token is decoded straight into the buffer at the end of the text, so
+// its NUL is overwritten by the space that follows; the last token's NUL ends
+// the text.
+int32_t getGlossText(const SynsetStore* store, int32_t synset, char* buffer) {
+    int32_t length = 0;
+    int32_t count = getGlossTokenCount(store, synset);
+    for (int32_t j = 0; j < count; ++j) {
+        if (length != 0) buffer[length++] = ' ';
+        length += decodeString(store->trie, getGlossToken(store, synset, j), buffer + length);
+    }
+    return length;
+}
+
+// ===========================================================================
+// Relation graph
+// ===========================================================================
+
+uint32_t getFirstEdge(const SynsetStore* store, int32_t synset) {
+    return store->edgeStart[synset];
+}
+
+int32_t getSynsetEdgeCount(const SynsetStore* store, int32_t synset) {
+    return static_cast<int32_t>(getFirstEdge(store, synset + 1) - getFirstEdge(store, synset));
+}
+
+uint32_t getEdgeTarget(const SynsetStore* store, int32_t synset, int32_t position) {
+    return store->edgeTargets[getFirstEdge(store, synset) + position];
+}
+
+const signed char* getSynsetEdgeCodes(const SynsetStore* store, int32_t synset) {
+    return store->edgeCodes + getFirstEdge(store, synset);
+}
+
+int getEdgeCode(const SynsetStore* store, int32_t synset, int32_t position) {
+    return getSynsetEdgeCodes(store, synset)[position];
+}
+
+const uint32_t* getEdgeTargetArray(const SynsetStore* store) { return store->edgeTargets; }
+
+const uint32_t* getEdgeStartArray(const SynsetStore* store) { return store->edgeStart; }
+
+// ===========================================================================
+// Image-level forwarders
+// ===========================================================================
+
+int32_t getSenseFanout(const ImageRoot* root) { return getSenseFanout(root->lemmaIndex); }
+
+int32_t getSynsetCount(const ImageRoot* root) { return getSynsetCount(root->synsetStore); }
+
+int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset) {
+    return getSynsetWordCount(root->synsetStore, synset);
+}
+
+int32_t getSynsetWordText(const ImageRoot* root, int32_t synset, int32_t position, char* buffer) {
+    return getSynsetWordText(root->synsetStore, synset, position, buffer);
+}
+
+char getSynsetWordLexId(const ImageRoot* root, int32_t synset, int32_t position) {
+    return getSynsetWordLexId(root->synsetStore, synset, position);
+}
+
+int getSynsetPos(const ImageRoot* root, int32_t synset) {
+    return getSynsetPos(root->synsetStore, synset);
+}
+
+int32_t getGlossText(const ImageRoot* root, int32_t synset, char* buffer) {
+    return getGlossText(root->synsetStore, synset, buffer);
+}
+
+int32_t getSynsetEdgeCount(const ImageRoot* root, int32_t synset) {
+    return getSynsetEdgeCount(root->synsetStore, synset);
+}
+
+uint32_t getEdgeTarget(const ImageRoot* root, int32_t synset, int32_t position) {
+    return getEdgeTarget(root->synsetStore, synset, position);
+}
+
+int getEdgeCode(const ImageRoot* root, int32_t synset, int32_t position) {
+    return getEdgeCode(root->synsetStore, synset, position);
+}
+
+const uint32_t* getEdgeStartArray(const ImageRoot* root) {
+    return getEdgeStartArray(root->synsetStore);
+}
+
+const uint32_t* getEdgeTargetArray(const ImageRoot* root) {
+    return getEdgeTargetArray(root->synsetStore);
+}
+
+const signed char* getSynsetEdgeCodes(const ImageRoot* root) {
+    return getSynsetEdgeCodes(root->synsetStore, 0);
+}
+
+// ===========================================================================
+// Exports: fixed values, synset words and gloss, children
+// ===========================================================================
+
+static const char kLexIdDigits[] = "0123456789ABCDEF";
+
+constinit char gGlossBuffer[kGlossBufferSize] = {};
+
+static int getLexIdValue(char lexId) {
+    for (int i = 0; i < 16; ++i) {
+        if (kLexIdDigits[i] == lexId) return i;
+    }
+    return -1;
+}
+
+extern "C" {
+
+VELK_API int getVelkVersion(int* major, int* minor) {
+    *major = 0;
+    *minor = 72;
+    return 0;
+}
+
+VELK_API int getVelkSynsetCount(void) { return getSynsetCount(&gImageRoot); }
+
+VELK_API int getVelkSenseFanout(void) { return getSenseFanout(&gImageRoot); }
+
+VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset) {
+    char word[kWordBufferSize];
+    int32_t count = getSynsetWordCount(&gImageRoot, synset);
+    for (int32_t j = 0; j < count; ++j) {
+        getSynsetWordText(&gImageRoot, synset, j, word);
+        int lexId = getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, j));
+        callback(getSynsetPos(&gImageRoot, synset), word, lexId);
+    }
+    return 0;
+}
+
+VELK_API const char* getVelkSynsetGloss(int synset) {
+    getGlossText(&gImageRoot, synset, gGlossBuffer);
+    return gGlossBuffer;
+}
+
+// The sum is taken in unsigned arithmetic so that it wraps like the 32-bit
+// two's-complement sum it stands for, also when the base is INT_MAX.
+static int addWrapping(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
+                                    const int* distances, const int* weights) {
+    int32_t count = getSynsetEdgeCount(&gImageRoot, synset);
+    int base = distances != nullptr ? distances[synset] : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        int target = static_cast<int>(getEdgeTarget(&gImageRoot, synset, i));
+        int code = getEdgeCode(&gImageRoot, synset, i);
+        int weight = weights[code];
+        if (weight == INT_MAX) continue;
+        if (distances != nullptr && addWrapping(base, weight) != distances[target]) continue;
+        childCallback(target, i, code);
+    }
+    return 0;
+}
+
+}  // extern "C"
+
+// ===========================================================================
+// Lemma enumeration
+// ===========================================================================
+
+// ===========================================================================
+// Search workspace and searches
+// ===========================================================================

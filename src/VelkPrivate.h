@@ -1,0 +1,249 @@
+// Record types and internal operations of the Velk run-time library.
+//
+// The image is a set of constant arrays defined by the generated data module
+// (data/VelkAll.cpp). They hold indices, never pointers, between their
+// elements; every count is the difference of two neighbouring start
+// positions, and every start array ends with an element carrying the totals.
+// Only the two top records have external names: gLemmaIndex and gSynsetStore.
+#ifndef VELK_PRIVATE_H
+#define VELK_PRIVATE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Velk.h"
+
+#ifndef VELK_VERSION_STRING
+#define VELK_VERSION_STRING ""
+#endif
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sVelkPrivateId =
+    "@(#)$Workfile: VelkPrivate.h $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// A string's id: the index of the trie node of its last character.
+typedef int32_t NodeId;
+
+// A start index in bits 0-28 (signed 29-bit) and a PosCode in bits 29-31
+// (signed 3-bit).
+typedef uint32_t PosStartWord;
+
+// One node of the pre-order string trie.
+struct TrieNode {
+    uint32_t character;    // low 8 bits: the byte on the edge into this node
+    uint32_t subtreeSize;  // low 24 bits, signed: nodes below this one
+};
+
+struct LemmaEntry {
+    NodeId node;                 // the lemma's stored spelling
+    PosStartWord firstSensePos;  // first sense in senseSynsets, PosCode
+};
+
+struct SynsetEntry {
+    uint32_t firstGlossToken;   // first token in glossTokens
+    PosStartWord firstWordPos;  // first word in wordNodes/wordLexIds, PosCode
+};
+
+// The lemma side of the image. Field order is part of the image format.
+struct LemmaIndex {
+    int32_t entryCount;
+    int32_t senseCount;
+    const TrieNode* trie;
+    int32_t maxLemmaLength;
+    const LemmaEntry* entries;
+    const int32_t* senseSynsets;
+    int32_t senseFanout;
+};
+
+// The synset side of the image. Field order is part of the image format.
+struct SynsetStore {
+    const TrieNode* trie;
+    int32_t maxWordLength;
+    int32_t maxGlossLength;
+    int32_t synsetCount;
+    const SynsetEntry* synsets;
+    const uint32_t* edgeStart;
+    const NodeId* glossTokens;
+    int32_t edgeCount;
+    const signed char* edgeCodes;
+    const uint32_t* edgeTargets;
+    int32_t wordCount;
+    const NodeId* wordNodes;
+    const char* wordLexIds;
+};
+
+struct ImageRoot {
+    const LemmaIndex* lemmaIndex;
+    const SynsetStore* synsetStore;
+};
+
+// The two records of the generated data module.
+extern const LemmaIndex gLemmaIndex;
+extern const SynsetStore gSynsetStore;
+
+// The library's one root.
+extern const ImageRoot gImageRoot;
+
+// Largest index a PosStartWord can hold, plus one.
+constexpr int32_t kStartLimit = 1 << 28;
+// Most nodes a trie can hold below its root.
+constexpr int32_t kTrieSizeLimit = (1 << 23) - 1;
+// Edge targets must leave the top 8 bits clear.
+constexpr int32_t kTargetLimit = 1 << 24;
+constexpr int kWordBufferSize = VELK_WORD_BUFFER_SIZE;
+constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
+
+// --- PosStartWord ----------------------------------------------------------
+
+inline int32_t getStartIndex(PosStartWord word) {
+    return static_cast<int32_t>(word << 3) >> 3;
+}
+inline int getPosCode(PosStartWord word) { return static_cast<int32_t>(word) >> 29; }
+inline PosStartWord makePosStartWord(int32_t start, int pos) {
+    return (static_cast<uint32_t>(start) & 0x1FFFFFFFu) | (static_cast<uint32_t>(pos) << 29);
+}
+
+// --- String trie -----------------------------------------------------------
+
+int32_t getSubtreeSize(const TrieNode* trie, int32_t node);
+void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length);
+int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer);
+
+// --- Lemma index -----------------------------------------------------------
+
+int32_t getEntryCount(const LemmaIndex* index);
+LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry);
+NodeId getLemmaNode(const LemmaIndex* index, int32_t entry);
+int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer);
+int32_t getFirstSense(const LemmaIndex* index, int32_t entry);
+int32_t getSenseCount(const LemmaIndex* index, int32_t entry);
+int getLemmaPos(const LemmaIndex* index, int32_t entry);
+int32_t getSenseSynset(const LemmaIndex* index, int32_t entry, int32_t senseNumber);
+int32_t getSenseFanout(const LemmaIndex* index);
+
+// --- Synset store ----------------------------------------------------------
+
+SynsetEntry getSynsetEntry(const SynsetStore* store, int32_t synset);
+int32_t getSynsetCount(const SynsetStore* store);
+int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset);
+int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer);
+int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position,
+                          char* buffer);
+char getSynsetWordLexId(const SynsetStore* store, int32_t synset, int32_t position);
+int getSynsetPos(const SynsetStore* store, int32_t synset);
+int32_t getGlossTokenCount(const SynsetStore* store, int32_t synset);
+NodeId getGlossToken(const SynsetStore* store, int32_t synset, int32_t position);
+int32_t getGlossText(const SynsetStore* store, int32_t synset, char* buffer);
+
+// --- Relation graph --------------------------------------------------------
+
+uint32_t getFirstEdge(const SynsetStore* store, int32_t synset);
+int32_t getSynsetEdgeCount(const SynsetStore* store, int32_t synset);
+uint32_t getEdgeTarget(const SynsetStore* store, int32_t synset, int32_t position);
+const signed char* getSynsetEdgeCodes(const SynsetStore* store, int32_t synset);
+int getEdgeCode(const SynsetStore* store, int32_t synset, int32_t position);
+const uint32_t* getEdgeTargetArray(const SynsetStore* store);
+const uint32_t* getEdgeStartArray(const SynsetStore* store);
+
+// --- Image-level forwarders ------------------------------------------------
+
+int32_t getSenseFanout(const ImageRoot* root);
+int32_t getSynsetCount(const ImageRoot* root);
+int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset);
+int32_t getSynsetWordText(const ImageRoot* root, int32_t synset, int32_t position, char* buffer);
+char getSynsetWordLexId(const ImageRoot* root, int32_t synset, int32_t position);
+int getSynsetPos(const ImageRoot* root, int32_t synset);
+int32_t getGlossText(const ImageRoot* root, int32_t synset, char* buffer);
+int32_t getSynsetEdgeCount(const ImageRoot* root, int32_t synset);
+uint32_t getEdgeTarget(const ImageRoot* root, int32_t synset, int32_t position);
+int getEdgeCode(const ImageRoot* root, int32_t synset, int32_t position);
+const uint32_t* getEdgeStartArray(const ImageRoot* root);
+const uint32_t* getEdgeTargetArray(const ImageRoot* root);
+const signed char* getSynsetEdgeCodes(const ImageRoot* root);
+
+// --- Lemma enumeration -----------------------------------------------------
+
+struct LemmaFilterParams {
+    int posFilterOn;
+    int pos;
+    LemmaGroupCallback posGroupCallback;
+    int lemmaFilterOn;
+    const char* lemma;
+    LemmaGroupCallback lemmaGroupCallback;
+    int senseFilterOn;
+    int senseNumber;
+    LemmaGroupCallback senseGroupCallback;
+};
+
+typedef int (*LemmaFilter)(const LemmaFilterParams* params, int pos, char* text,
+                           int senseNumber);
+
+constexpr int kFilterSlots = 4;
+
+extern int gCurrentLemma;
+extern int gLastPos;
+extern int gLastLemma;
+extern int gLastSenseNumber;
+
+void resetFilterMemories();
+char* lowercaseInPlace(char* text);
+int filterByPos(const LemmaFilterParams* params, int pos, char* text, int senseNumber);
+int filterByLemma(const LemmaFilterParams* params, int pos, char* text, int senseNumber);
+int filterBySenseNumber(const LemmaFilterParams* params, int pos, char* text, int senseNumber);
+void runFilterChain(const LemmaFilter* filterChain, const LemmaFilterParams* params, int pos,
+                    char* text, int senseNumber, int synset, LemmaSynsetCallback synsetCallback);
+void enumerateLemmaSenses(const LemmaIndex* index, const LemmaFilter* filterChain,
+                          const LemmaFilterParams* params, const int* distances,
+                          LemmaSynsetCallback synsetCallback);
+void enumerateLemmaSenses(const ImageRoot* root, const LemmaFilter* filterChain,
+                          const LemmaFilterParams* params, const int* distances,
+                          LemmaSynsetCallback synsetCallback);
+
+// --- Search workspace ------------------------------------------------------
+
+// The empty mark of gPendingDepth and of the depth search's levels.
+constexpr int32_t kNoLevel = INT32_MIN;
+// Levels the distance and depth searches start with.
+constexpr int32_t kInitialCapacity = 2800;
+
+extern int32_t gDepth;
+extern int32_t gDeepest;
+extern int32_t gCapacity;
+extern int32_t* gStack;
+extern uint32_t* gFirstEdge;
+extern uint32_t* gEndEdge;
+extern uint32_t* gCursor;
+extern int32_t* gEdgeCount;
+extern int32_t* gPendingDepth;
+extern int32_t* gLevels;
+extern int32_t gGoal;
+extern int32_t gResume;
+
+int allocSearchWorkspace(int32_t capacity);
+int growSearchWorkspace();
+void freeSearchWorkspace();
+void beginSearch(int32_t start, const int* distances, const int* weights);
+void enterLevel();
+
+void initDistances(int32_t start, int* distances);
+void runDistanceWalk();
+void initLevels(int32_t start, int32_t* levels);
+void runDepthWalk();
+void restorePath(const PathStep* path, int32_t length);
+void runPathWalk();
+void storePath(PathStep* path, int* pathLength);
+
+// --- Heap blocks -----------------------------------------------------------
+
+// The searches' only memory. A separate module, so that tests can link a
+// version that fails on demand.
+void* obtainBlock(size_t bytes);
+void* resizeBlock(void* block, size_t bytes);
+void releaseBlock(void* block);
+
+#endif  // VELK_PRIVATE_H

@@ -1,0 +1,59 @@
+"""An independent reader of the WordNet database files, for test oracles.
+
+NLTK's WordNet reader also opens a `lexnames` file, which Debian's
+wordnet-base leaves out; this module copies the dictionary folder into a
+temporary one, adds the standard lexnames table and opens NLTK's reader on it.
+"""
+import os
+import shutil
+import tempfile
+
+from nltk.corpus.reader.wordnet import WordNetCorpusReader
+
+LEXNAMES = [
+    "adj.all", "adj.pert", "adv.all", "noun.Tops", "noun.act", "noun.animal",
+    "noun.artifact", "noun.attribute", "noun.body", "noun.cognition",
+    "noun.communication", "noun.event", "noun.feeling", "noun.food", "noun.group",
+    "noun.location", "noun.motive", "noun.object", "noun.person", "noun.phenomenon",
+    "noun.plant", "noun.possession", "noun.process", "noun.quantity", "noun.relation",
+    "noun.shape", "noun.state", "noun.substance", "noun.time", "verb.body",
+    "verb.change", "verb.cognition", "verb.communication", "verb.competition",
+    "verb.consumption", "verb.contact", "verb.creation", "verb.emotion", "verb.motion",
+    "verb.perception", "verb.possession", "verb.social", "verb.stative", "verb.weather",
+    "adj.ppl",
+]
+
+DEFAULT_DICT = "/usr/share/wordnet"
+PARTS = ("noun", "verb", "adj", "adv")
+
+
+def syntactic_category(lexname):
+    """The lexnames file's third column: 1 noun, 2 verb, 3 adjective, 4 adverb."""
+    return {"noun": 1, "verb": 2, "adj": 3, "adv": 4}[lexname.split(".")[0]]
+
+
+def open_reader(dict_dir=DEFAULT_DICT):
+    """Returns (reader, folder); the folder is a temporary copy to remove later."""
+    folder = tempfile.mkdtemp(prefix="velk-wordnet-")
+    for name in os.listdir(dict_dir):
+        path = os.path.join(dict_dir, name)
+        if os.path.isfile(path):
+            shutil.copy(path, folder)
+    with open(os.path.join(folder, "lexnames"), "w") as out:
+        for number, name in enumerate(LEXNAMES):
+            out.write("%02d\t%s\t%d\n" % (number, name, syntactic_category(name)))
+    return WordNetCorpusReader(folder, None), folder
+
+
+def synsets_in_image_order(reader, dict_dir=DEFAULT_DICT):
+    """Every synset in the library's numbering: files noun, verb, adj, adv,
+    lines in file order. Read with NLTK by byte offset."""
+    result = []
+    for part, pos in zip(PARTS, "nvar"):
+        with open(os.path.join(dict_dir, "data." + part), "rb") as data:
+            offset = 0
+            for line in data:
+                if not line.startswith(b"  "):
+                    result.append(reader.synset_from_pos_and_offset(pos, offset))
+                offset += len(line)
+    return result
