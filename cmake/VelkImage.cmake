@@ -1,10 +1,11 @@
-# velk_add_image(<target> DICT <folder> [POS <pos>...] [OUTPUT_DIR <dir>])
+# velk_add_image(<target> DICT <folder> [POS <pos>...] [OUTPUT_DIR <dir>]
+#                [DEPENDS <files>...])
 #
 # Runs the image generator on a dictionary folder at build time and makes an
 # object library <target> of the generated data module. Link it, with
 # velk_runtime, into a program to get a library over that image.
 function(velk_add_image target)
-  cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR" "POS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR" "POS;DEPENDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target})
   endif()
@@ -17,9 +18,13 @@ function(velk_add_image target)
   else()
     set(parts noun verb adj adv)
   endif()
-  foreach(part IN LISTS parts)
-    list(APPEND inputs ${ARG_DICT}/data.${part} ${ARG_DICT}/index.${part})
-  endforeach()
+  if(ARG_DEPENDS)
+    set(inputs ${ARG_DEPENDS})
+  else()
+    foreach(part IN LISTS parts)
+      list(APPEND inputs ${ARG_DICT}/data.${part} ${ARG_DICT}/index.${part})
+    endforeach()
+  endif()
   add_custom_command(
     OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
