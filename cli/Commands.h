@@ -1,0 +1,35 @@
+// The velk host program's commands. main.cpp picks one by the first argument
+// and hands it the remaining arguments; each command lives in its own file.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace velkcli {
+
+using Arguments = std::span<const std::string_view>;
+
+// Every command prints its answer on standard output and any error on
+// standard error, and returns the process's exit status.
+
+// velk synset N: the synset's part of speech, words with lex ids and gloss.
+int runSynsetCommand(Arguments arguments);
+// velk children N [relation names...]: the synset's edges.
+int runChildrenCommand(Arguments arguments);
+// velk lookup WORD... (or velk WORD...): the senses of each word.
+int runLookupCommand(Arguments arguments);
+// velk path WORD1 WORD2 ...: shortest paths between words.
+int runPathCommand(Arguments arguments);
+
+// Shared by the commands: texts for the codes of the public header.
+const char* namePartOfSpeech(int pos);
+// The relation code with this name (as namePrintedRelation gives it, case
+// ignored), or -1.
+int findRelationCode(std::string_view name);
+const char* nameRelation(int code);
+// Reads a synset number in range, or prints an error and returns -1.
+int parseSynsetNumber(std::string_view text);
+// Prints a command's error on standard error; returns the usage status 2.
+int reportUsageError(std::string_view message);
+
+}  // namespace velkcli

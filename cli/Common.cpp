@@ -1,0 +1,92 @@
+// Texts and argument parsing shared by the velk commands.
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "Commands.h"
+#include "Velk.h"
+
+namespace velkcli {
+
+namespace {
+
+constexpr const char* kPosNames[] = {"noun", "verb", "adjective", "adverb"};
+
+// Indexed by RelationCode.
+constexpr const char* kRelationNames[VELK_RELATION_COUNT] = {"AlsoSee",
+                                                             "Antonym",
+                                                             "Attribute",
+                                                             "Cause",
+                                                             "DerivedFromAdjective",
+                                                             "DerivationallyRelated",
+                                                             "DomainTopic",
+                                                             "DomainRegion",
+                                                             "DomainUsage",
+                                                             "Entailment",
+                                                             "Hypernym",
+                                                             "Hyponym",
+                                                             "MemberHolonym",
+                                                             "MemberMeronym",
+                                                             "DomainMemberTopic",
+                                                             "DomainMemberRegion",
+                                                             "DomainMemberUsage",
+                                                             "PartHolonym",
+                                                             "PartMeronym",
+                                                             "Participle",
+                                                             "Pertainym",
+                                                             "SimilarTo",
+                                                             "SubstanceHolonym",
+                                                             "SubstanceMeronym",
+                                                             "VerbGroup"};
+
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lowerLetter(a[i]) != lowerLetter(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* namePartOfSpeech(int pos) {
+    if (pos < 0 || pos > 3) return "unknown part of speech";
+    return kPosNames[pos];
+}
+
+const char* nameRelation(int code) {
+    if (code < 0 || code >= VELK_RELATION_COUNT) return "unknown relation";
+    return kRelationNames[code];
+}
+
+int findRelationCode(std::string_view name) {
+    for (int code = 0; code < VELK_RELATION_COUNT; ++code) {
+        if (equalIgnoringCase(name, kRelationNames[code])) return code;
+    }
+    return -1;
+}
+
+int parseSynsetNumber(std::string_view text) {
+    int count = getVelkSynsetCount();
+    int value = -1;
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || next != end || value < 0 || value >= count) {
+        std::fprintf(stderr, "velk: '%.*s' is not a synset number (0 to %d)\n",
+                     static_cast<int>(text.size()), text.data(), count - 1);
+        return -1;
+    }
+    return value;
+}
+
+int reportUsageError(std::string_view message) {
+    std::fprintf(stderr, "velk: %.*s (see velk help)\n", static_cast<int>(message.size()),
+                 message.data());
+    return 2;
+}
+
+}  // namespace velkcli

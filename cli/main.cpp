@@ -1,0 +1,58 @@
+// velk: a command-line host over the Velk library.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "Commands.h"
+
+namespace {
+
+using velkcli::Arguments;
+
+struct Command {
+    std::string_view name;
+    int (*run)(Arguments);
+};
+
+constexpr Command kCommands[] = {
+    {"synset", velkcli::runSynsetCommand},
+    {"children", velkcli::runChildrenCommand},
+    {"lookup", velkcli::runLookupCommand},
+    {"path", velkcli::runPathCommand},
+};
+
+constexpr const char* kUsage =
+    "usage: velk WORD...                      senses of each word (same as lookup)\n"
+    "       velk lookup WORD...               senses of each word\n"
+    "       velk synset N                     part of speech, words and gloss of synset N\n"
+    "       velk children N [RELATION...]     edges of synset N (all relations when none given)\n"
+    "       velk path WORD1 WORD2 ...         shortest paths between words\n"
+    "       velk help                         this text\n";
+
+bool isHelpRequest(std::string_view word) {
+    return word == "help" || word == "-h" || word == "--help";
+}
+
+const Command* findCommand(std::string_view name) {
+    for (const Command& command : kCommands) {
+        if (command.name == name) return &command;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (words.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (isHelpRequest(words[0])) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Arguments all(words);
+    if (const Command* command = findCommand(words[0])) return command->run(all.subspan(1));
+    return velkcli::runLookupCommand(all);
+}
