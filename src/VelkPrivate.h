@@ -85,6 +85,10 @@ struct ImageRoot {
 // The two records of the generated data module.
 extern const LemmaIndex gLemmaIndex;
 extern const SynsetStore gSynsetStore;
+// Summary values of the data module: the most words and the most edges of
+// one synset. No operation reads them.
+extern const int32_t maxSynsetWords;
+extern const int32_t maxSynsetEdges;
 
 // The library's one root.
 extern const ImageRoot gImageRoot;

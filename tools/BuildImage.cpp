@@ -1,0 +1,395 @@
+// Building the image tables from the dictionary: edges, lemma entries, the
+// trie and the flat arrays with their end elements.
+#include <algorithm>
+#include <numeric>
+
+#include "VelkGen.h"
+
+namespace velkgen {
+
+namespace {
+
+bool isPunctuationRun(char c) {
+    return c == '-' || c == '\'';
+}
+
+// Senses of one lemma in one part of speech while they are being collected.
+struct LemmaHolders {
+    std::vector<int32_t> synsets;  // synset order, each once
+    const IndexLine* indexLine = nullptr;
+};
+
+using LemmaKey = std::pair<int, std::string>;
+
+std::map<LemmaKey, LemmaHolders> collectHolders(const Dictionary& dictionary) {
+    std::map<LemmaKey, LemmaHolders> holders;
+    for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
+        const Synset& synset = dictionary.synsets[s];
+        for (const Word& word : synset.words) {
+            auto& synsets = holders[{synset.pos, lowerAsciiLetters(word.text)}].synsets;
+            if (synsets.empty() || synsets.back() != static_cast<int32_t>(s)) {
+                synsets.push_back(static_cast<int32_t>(s));
+            }
+        }
+    }
+    return holders;
+}
+
+void attachIndexLines(const Dictionary& dictionary, std::map<LemmaKey, LemmaHolders>& holders) {
+    for (int pos = 0; pos < kPosCount; ++pos) {
+        for (const IndexLine& line : dictionary.indexLines[pos]) {
+            auto found = holders.find({pos, line.lemma});
+            if (found == holders.end()) {
+                failAt(line.source, "no synset of data." + std::string(kPosNames[pos]) +
+                                        " holds the lemma '" + line.lemma + "'");
+            }
+            if (found->second.indexLine) {
+                failAt(line.source, "second index line for the lemma '" + line.lemma + "'");
+            }
+            found->second.indexLine = &line;
+        }
+    }
+}
+
+// The index line's synsets first, in its order, then any holder it leaves
+// out, in synset order.
+std::vector<int32_t> orderSenses(const Dictionary& dictionary, int pos, const LemmaHolders& holders,
+                                 InputNotes& notes) {
+    std::vector<int32_t> senses;
+    std::vector<bool> taken(holders.synsets.size(), false);
+    if (holders.indexLine) {
+        const IndexLine& line = *holders.indexLine;
+        for (uint32_t offset : line.offsets) {
+            auto found = dictionary.synsetAtOffset[pos].find(offset);
+            if (found == dictionary.synsetAtOffset[pos].end()) {
+                failAt(line.source, "offset " + formatOffset(offset) + " names no synset in data." +
+                                        kPosNames[pos]);
+            }
+            auto at =
+                std::lower_bound(holders.synsets.begin(), holders.synsets.end(), found->second);
+            if (at == holders.synsets.end() || *at != found->second) {
+                failAt(line.source, "the synset at offset " + formatOffset(offset) +
+                                        " does not hold the lemma '" + line.lemma + "'");
+            }
+            size_t k = static_cast<size_t>(at - holders.synsets.begin());
+            if (taken[k]) {
+                ++notes.repeatedOffsets;
+                continue;
+            }
+            taken[k] = true;
+            senses.push_back(found->second);
+        }
+    }
+    for (size_t k = 0; k < holders.synsets.size(); ++k) {
+        if (taken[k]) continue;
+        ++notes.unlistedSenses;
+        senses.push_back(holders.synsets[k]);
+    }
+    return senses;
+}
+
+std::string findStoredSpelling(const Synset& synset, const std::string& folded) {
+    for (const Word& word : synset.words) {
+        if (lowerAsciiLetters(word.text) == folded) return word.text;
+    }
+    return folded;  // unreachable: the synset holds the lemma
+}
+
+void sortLemmas(std::vector<LemmaRecord>& lemmas) {
+    std::vector<IndexKey> keys;
+    keys.reserve(lemmas.size());
+    for (const LemmaRecord& lemma : lemmas) keys.push_back(makeIndexKey(lemma.folded, lemma.pos));
+    std::vector<size_t> order(lemmas.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return precedesInIndex(keys[a], keys[b]); });
+    std::vector<LemmaRecord> sorted;
+    sorted.reserve(lemmas.size());
+    for (size_t k : order) sorted.push_back(std::move(lemmas[k]));
+    lemmas = std::move(sorted);
+}
+
+int32_t composeGlossLength(const std::vector<std::string>& tokens) {
+    size_t length = tokens.empty() ? 0 : tokens.size() - 1;
+    for (const std::string& token : tokens) length += token.size();
+    return static_cast<int32_t>(length);
+}
+
+// Limits a single synset can break; they name its line.
+void checkSynsetLimits(const Synset& synset) {
+    if (synset.words.empty()) failAt(synset.source, "synset has no words");
+    if (synset.gloss.empty()) failAt(synset.source, "synset has no gloss");
+    for (const Word& word : synset.words) {
+        if (word.text.size() > kWordBufferSize - 1) {
+            failAt(synset.source, "word of " + std::to_string(word.text.size()) +
+                                      " characters, more than " +
+                                      std::to_string(kWordBufferSize - 1));
+        }
+    }
+    int32_t glossLength = composeGlossLength(synset.gloss);
+    if (glossLength > kGlossBufferSize - 1) {
+        failAt(synset.source, "gloss of " + std::to_string(glossLength) +
+                                  " characters, more than " + std::to_string(kGlossBufferSize - 1));
+    }
+}
+
+void appendStrings(std::vector<std::string>& all, std::vector<std::string> strings,
+                   int32_t& distinct) {
+    std::sort(strings.begin(), strings.end());
+    strings.erase(std::unique(strings.begin(), strings.end()), strings.end());
+    distinct = static_cast<int32_t>(strings.size());
+    all.insert(all.end(), std::make_move_iterator(strings.begin()),
+               std::make_move_iterator(strings.end()));
+}
+
+std::vector<std::string> collectStrings(const Dictionary& dictionary,
+                                        const std::vector<LemmaRecord>& lemmas,
+                                        ImageSummary& summary) {
+    std::vector<std::string> spellings, words, tokens;
+    for (const LemmaRecord& lemma : lemmas) spellings.push_back(lemma.spelling);
+    for (const Synset& synset : dictionary.synsets) {
+        for (const Word& word : synset.words) words.push_back(word.text);
+        tokens.insert(tokens.end(), synset.gloss.begin(), synset.gloss.end());
+    }
+    std::vector<std::string> all;
+    appendStrings(all, std::move(spellings), summary.lemmaStrings);
+    appendStrings(all, std::move(words), summary.wordStrings);
+    appendStrings(all, std::move(tokens), summary.glossStrings);
+    return all;
+}
+
+void fillSynsetArrays(const Dictionary& dictionary, const BuiltTrie& trie, ImageTables& tables) {
+    for (const Synset& synset : dictionary.synsets) {
+        tables.synsets.push_back(
+            {static_cast<uint32_t>(tables.glossTokens.size()),
+             makePosStartWord(static_cast<int32_t>(tables.wordNodes.size()), synset.pos)});
+        for (const Word& word : synset.words) {
+            tables.wordNodes.push_back(trie.ids.at(word.text));
+            tables.wordLexIds.push_back(word.lexId);
+        }
+        for (const std::string& token : synset.gloss) {
+            tables.glossTokens.push_back(trie.ids.at(token));
+        }
+        tables.maxSynsetWords =
+            std::max(tables.maxSynsetWords, static_cast<int32_t>(synset.words.size()));
+        tables.maxGlossLength = std::max(tables.maxGlossLength, composeGlossLength(synset.gloss));
+        for (const Word& word : synset.words) {
+            tables.maxWordLength =
+                std::max(tables.maxWordLength, static_cast<int32_t>(word.text.size()));
+        }
+    }
+    tables.synsetCount = static_cast<int32_t>(dictionary.synsets.size());
+    tables.wordCount = static_cast<int32_t>(tables.wordNodes.size());
+    tables.glossTokenCount = static_cast<int32_t>(tables.glossTokens.size());
+    tables.synsets.push_back({static_cast<uint32_t>(tables.glossTokenCount),
+                              makePosStartWord(tables.wordCount, PosNoun)});
+    tables.wordNodes.push_back(-1);
+    tables.wordLexIds.push_back('0');
+    tables.glossTokens.push_back(-1);
+}
+
+void fillEdgeArrays(const std::vector<std::vector<Edge>>& edges, ImageTables& tables) {
+    for (const std::vector<Edge>& run : edges) {
+        tables.edgeStart.push_back(static_cast<uint32_t>(tables.edgeCodes.size()));
+        for (const Edge& edge : run) {
+            tables.edgeCodes.push_back(edge.code);
+            tables.edgeTargets.push_back(edge.target);
+        }
+        tables.maxSynsetEdges = std::max(tables.maxSynsetEdges, static_cast<int32_t>(run.size()));
+    }
+    tables.edgeCount = static_cast<int32_t>(tables.edgeCodes.size());
+    tables.edgeStart.push_back(static_cast<uint32_t>(tables.edgeCount));
+    tables.edgeCodes.push_back(-1);
+    tables.edgeTargets.push_back(0xFFFFFFFFu);
+}
+
+void fillLemmaArrays(const std::vector<LemmaRecord>& lemmas, const BuiltTrie& trie,
+                     ImageTables& tables) {
+    for (const LemmaRecord& lemma : lemmas) {
+        tables.entries.push_back(
+            {trie.ids.at(lemma.spelling),
+             makePosStartWord(static_cast<int32_t>(tables.senseSynsets.size()), lemma.pos)});
+        tables.senseSynsets.insert(tables.senseSynsets.end(), lemma.senses.begin(),
+                                   lemma.senses.end());
+        tables.senseFanout =
+            std::max(tables.senseFanout, static_cast<int32_t>(lemma.senses.size()));
+        tables.maxLemmaLength =
+            std::max(tables.maxLemmaLength, static_cast<int32_t>(lemma.spelling.size()));
+    }
+    tables.entryCount = static_cast<int32_t>(lemmas.size());
+    tables.senseCount = static_cast<int32_t>(tables.senseSynsets.size());
+    tables.entries.push_back({-1, makePosStartWord(tables.senseCount, PosNoun)});
+    tables.senseSynsets.push_back(-1);
+}
+
+std::string describeSynset(const Synset& synset) {
+    std::string text = "{";
+    for (const Word& word : synset.words) {
+        if (text.size() > 1) text += ", ";
+        text += word.text;
+    }
+    return text + "}";
+}
+
+std::string describeEntry(const LemmaRecord& lemma) {
+    return "\"" + lemma.spelling + "\" (" + kPosNames[lemma.pos] + ")";
+}
+
+void summarize(const Dictionary& dictionary, const std::vector<LemmaRecord>& lemmas,
+               const BuiltTrie& trie, const ImageTables& tables, ImageSummary& summary) {
+    for (const Synset& synset : dictionary.synsets) ++summary.synsetsByPos[synset.pos];
+    for (const LemmaRecord& lemma : lemmas) {
+        ++summary.entriesByPos[lemma.pos];
+        summary.sensesByPos[lemma.pos] += static_cast<int32_t>(lemma.senses.size());
+    }
+    for (int32_t k = 0; k < tables.edgeCount; ++k) ++summary.edgesByCode[tables.edgeCodes[k]];
+    for (size_t n = 1; n + 1 < trie.nodes.size(); ++n) {
+        if (trie.nodes[n].subtreeSize == 0) ++summary.trieLeaves;
+    }
+    summary.stringEnds = static_cast<int32_t>(trie.ids.size());
+    if (!dictionary.synsets.empty()) {
+        summary.firstSynset = describeSynset(dictionary.synsets.front());
+        summary.lastSynset = describeSynset(dictionary.synsets.back());
+    }
+    if (!lemmas.empty()) {
+        summary.firstEntry = describeEntry(lemmas.front());
+        summary.lastEntry = describeEntry(lemmas.back());
+    }
+}
+
+[[noreturn]] void failLimit(const std::string& message) {
+    throw GenError("the image would break a limit: " + message);
+}
+
+}  // namespace
+
+std::vector<std::vector<Edge>> resolveEdges(const Dictionary& dictionary, InputNotes& notes) {
+    std::vector<std::vector<Edge>> edges(dictionary.synsets.size());
+    for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
+        const Synset& synset = dictionary.synsets[s];
+        for (const Pointer& pointer : synset.pointers) {
+            if (!dictionary.selected[pointer.targetPos]) {
+                ++notes.droppedPointers;
+                continue;
+            }
+            const auto& offsets = dictionary.synsetAtOffset[pointer.targetPos];
+            auto found = offsets.find(pointer.targetOffset);
+            if (found == offsets.end()) {
+                failAt(synset.source, "pointer to offset " + formatOffset(pointer.targetOffset) +
+                                          " names no synset in data." +
+                                          kPosNames[pointer.targetPos]);
+            }
+            edges[s].push_back({pointer.code, static_cast<uint32_t>(found->second)});
+        }
+    }
+    return edges;
+}
+
+std::vector<LemmaRecord> collectLemmas(const Dictionary& dictionary, InputNotes& notes) {
+    std::map<LemmaKey, LemmaHolders> holders = collectHolders(dictionary);
+    attachIndexLines(dictionary, holders);
+    std::vector<LemmaRecord> lemmas;
+    lemmas.reserve(holders.size());
+    for (const auto& [key, found] : holders) {
+        LemmaRecord lemma;
+        lemma.pos = key.first;
+        lemma.folded = key.second;
+        lemma.senses = orderSenses(dictionary, key.first, found, notes);
+        lemma.spelling = findStoredSpelling(dictionary.synsets[lemma.senses.front()], lemma.folded);
+        lemmas.push_back(std::move(lemma));
+    }
+    sortLemmas(lemmas);
+    return lemmas;
+}
+
+IndexKey makeIndexKey(const std::string& lemma, int pos) {
+    IndexKey key;
+    key.pos = pos;
+    key.runs.emplace_back();
+    for (char c : lowerAsciiLetters(lemma)) {
+        if (isPunctuationRun(c)) {
+            key.runs.back() += c;
+            continue;
+        }
+        key.folded += c;
+        key.runs.emplace_back();
+    }
+    return key;
+}
+
+// std::string compares its bytes as unsigned values.
+bool precedesInIndex(const IndexKey& a, const IndexKey& b) {
+    if (int order = a.folded.compare(b.folded); order != 0) return order < 0;
+    for (size_t k = a.runs.size(); k-- > 0;) {
+        if (int order = a.runs[k].compare(b.runs[k]); order != 0) return order < 0;
+    }
+    return a.pos > b.pos;
+}
+
+BuiltTrie buildTrie(std::vector<std::string> strings) {
+    std::sort(strings.begin(), strings.end());
+    strings.erase(std::unique(strings.begin(), strings.end()), strings.end());
+    BuiltTrie trie;
+    trie.nodes.push_back({0, 0});
+    std::vector<int32_t> path = {0};  // the nodes of the previous string, root first
+    auto closeLast = [&]() {
+        int32_t node = path.back();
+        trie.nodes[node].subtreeSize = static_cast<uint32_t>(trie.nodes.size() - 1 - node);
+        path.pop_back();
+    };
+    const std::string* previous = nullptr;
+    for (const std::string& text : strings) {
+        size_t common = 0;
+        if (previous) {
+            size_t limit = std::min(previous->size(), text.size());
+            while (common < limit && (*previous)[common] == text[common]) ++common;
+        }
+        while (path.size() > common + 1) closeLast();
+        for (size_t i = common; i < text.size(); ++i) {
+            path.push_back(static_cast<int32_t>(trie.nodes.size()));
+            trie.nodes.push_back({static_cast<unsigned char>(text[i]), 0});
+        }
+        trie.ids.emplace_hint(trie.ids.end(), text, path.back());
+        previous = &text;
+    }
+    while (!path.empty()) closeLast();
+    trie.nodes.push_back({0, 0});
+    return trie;
+}
+
+void checkLimits(const ImageTables& tables) {
+    int64_t nodesBelowRoot = static_cast<int64_t>(tables.trie.size()) - 2;
+    if (nodesBelowRoot > kTrieSizeLimit) {
+        failLimit(std::to_string(nodesBelowRoot) + " trie nodes below the root, more than " +
+                  std::to_string(kTrieSizeLimit));
+    }
+    for (int64_t start : {int64_t{tables.wordCount}, int64_t{tables.glossTokenCount},
+                          int64_t{tables.senseCount}, int64_t{tables.edgeCount}}) {
+        if (start >= kStartLimit) {
+            failLimit("a start index of " + std::to_string(start) + ", not below " +
+                      std::to_string(kStartLimit));
+        }
+    }
+    if (tables.synsetCount > kTargetLimit) {
+        failLimit(std::to_string(tables.synsetCount) + " synsets, more than edge targets hold (" +
+                  std::to_string(kTargetLimit) + ")");
+    }
+    if (tables.entryCount == 0 || tables.synsetCount == 0) failLimit("the image holds no synset");
+}
+
+ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {
+    for (const Synset& synset : dictionary.synsets) checkSynsetLimits(synset);
+    std::vector<std::vector<Edge>> edges = resolveEdges(dictionary, summary.notes);
+    std::vector<LemmaRecord> lemmas = collectLemmas(dictionary, summary.notes);
+    BuiltTrie trie = buildTrie(collectStrings(dictionary, lemmas, summary));
+    ImageTables tables;
+    fillSynsetArrays(dictionary, trie, tables);
+    fillEdgeArrays(edges, tables);
+    fillLemmaArrays(lemmas, trie, tables);
+    tables.trie = trie.nodes;
+    checkLimits(tables);
+    summarize(dictionary, lemmas, trie, tables, summary);
+    return tables;
+}
+
+}  // namespace velkgen

@@ -1,0 +1,76 @@
+// The command line and the whole run of the generator.
+#include <iostream>
+
+#include "VelkGen.h"
+
+namespace velkgen {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velkgen --input DIR --output DIR [--pos noun,verb,adj,adv] [--quiet]";
+
+const std::string& takeValue(const std::vector<std::string>& args, size_t& k) {
+    if (k + 1 >= args.size()) throw GenError(args[k] + " needs a value\n" + kUsage);
+    return args[++k];
+}
+
+}  // namespace
+
+std::array<bool, kPosCount> parsePosList(const std::string& list) {
+    std::array<bool, kPosCount> selected{};
+    size_t at = 0;
+    while (at <= list.size()) {
+        size_t end = list.find(',', at);
+        if (end == std::string::npos) end = list.size();
+        std::string name = list.substr(at, end - at);
+        int pos = 0;
+        while (pos < kPosCount && name != kPosNames[pos]) ++pos;
+        if (pos == kPosCount) {
+            throw GenError("--pos: unknown part of speech '" + name +
+                           "' (use noun, verb, adj, adv)");
+        }
+        selected[pos] = true;
+        at = end + 1;
+    }
+    return selected;
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (size_t k = 0; k < args.size(); ++k) {
+        if (args[k] == "--input") {
+            options.input = takeValue(args, k);
+        } else if (args[k] == "--output") {
+            options.output = takeValue(args, k);
+        } else if (args[k] == "--pos") {
+            options.selected = parsePosList(takeValue(args, k));
+        } else if (args[k] == "--quiet") {
+            options.quiet = true;
+        } else {
+            throw GenError("unknown argument '" + args[k] + "'\n" + kUsage);
+        }
+    }
+    if (options.input.empty() || options.output.empty()) throw GenError(kUsage);
+    return options;
+}
+
+int runGenerator(const std::vector<std::string>& args) {
+    try {
+        Options options = parseOptions(args);
+        Dictionary dictionary = readDictionary(options.input, options.selected);
+        ImageSummary summary;
+        ImageTables tables = buildImage(dictionary, summary);
+        writeOutputs(options.output, formatModule(tables), formatSummaryHeader(tables, summary));
+        if (!options.quiet) std::cout << formatReport(tables, summary);
+        return 0;
+    } catch (const GenError& error) {
+        std::cerr << "velkgen: " << error.what() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "velkgen: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace velkgen

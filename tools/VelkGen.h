@@ -1,0 +1,212 @@
+// The image generator's working tables and steps: reading the dictionary
+// files, building the image arrays and writing the data module.
+//
+// Every step reports bad input by throwing GenError with a message that
+// names the file and, where there is one, the line.
+#ifndef VELK_GEN_H
+#define VELK_GEN_H
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "VelkPrivate.h"
+
+namespace velkgen {
+
+constexpr int kPosCount = 4;
+constexpr int kRelationCount = VELK_RELATION_COUNT;
+
+// The file stems of the four parts of speech, in PosCode order.
+extern const std::array<const char*, kPosCount> kPosNames;
+
+class GenError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where a line came from, for messages.
+struct SourceLine {
+    std::string file;
+    int64_t line = 0;
+};
+
+struct Word {
+    std::string text;  // underscores as spaces, adjective marker removed
+    char lexId = '0';  // one upper-case hexadecimal digit
+};
+
+// A pointer as the data line writes it, before its target is resolved.
+struct Pointer {
+    signed char code = 0;
+    int targetPos = 0;
+    uint32_t targetOffset = 0;
+};
+
+struct Synset {
+    int pos = 0;
+    uint32_t offset = 0;
+    SourceLine source;
+    std::vector<Word> words;
+    std::vector<std::string> gloss;
+    std::vector<Pointer> pointers;
+};
+
+struct Edge {
+    signed char code = 0;
+    uint32_t target = 0;
+};
+
+// An index line: the lemma (spaces for underscores, lower case) and the
+// offsets of its synsets in sense order.
+struct IndexLine {
+    SourceLine source;
+    std::string lemma;
+    std::vector<uint32_t> offsets;
+};
+
+struct Dictionary {
+    std::array<bool, kPosCount> selected{};
+    std::vector<Synset> synsets;  // image order
+    std::array<std::map<uint32_t, int32_t>, kPosCount> synsetAtOffset;
+    std::array<std::vector<IndexLine>, kPosCount> indexLines;
+};
+
+struct LemmaRecord {
+    std::string folded;  // A-Z lowered
+    int pos = 0;
+    std::string spelling;  // first matching word of the first sense's synset
+    std::vector<int32_t> senses;
+};
+
+// What the generator tells about its input besides the image.
+struct InputNotes {
+    int64_t droppedPointers = 0;  // targets in a part of speech left out
+    int64_t unlistedSenses = 0;   // senses no index line lists
+    int64_t repeatedOffsets = 0;  // offsets an index line lists twice
+};
+
+// The finished image: every array with its end element, as written.
+struct ImageTables {
+    std::vector<TrieNode> trie;
+    std::vector<NodeId> wordNodes;
+    std::vector<NodeId> glossTokens;
+    std::vector<signed char> edgeCodes;
+    std::vector<uint32_t> edgeTargets;
+    std::vector<SynsetEntry> synsets;
+    std::vector<uint32_t> edgeStart;
+    std::vector<char> wordLexIds;
+    std::vector<int32_t> senseSynsets;
+    std::vector<LemmaEntry> entries;
+
+    int32_t synsetCount = 0;
+    int32_t wordCount = 0;
+    int32_t glossTokenCount = 0;
+    int32_t edgeCount = 0;
+    int32_t entryCount = 0;
+    int32_t senseCount = 0;
+    int32_t maxLemmaLength = 0;
+    int32_t maxWordLength = 0;
+    int32_t maxGlossLength = 0;
+    int32_t senseFanout = 0;
+    int32_t maxSynsetWords = 0;
+    int32_t maxSynsetEdges = 0;
+};
+
+// The check counts a run reports and the summary header carries.
+struct ImageSummary {
+    std::array<int32_t, kPosCount> synsetsByPos{};
+    std::array<int32_t, kPosCount> entriesByPos{};
+    std::array<int32_t, kPosCount> sensesByPos{};
+    std::array<int32_t, kRelationCount> edgesByCode{};
+    int32_t trieLeaves = 0;
+    int32_t stringEnds = 0;
+    int32_t lemmaStrings = 0;
+    int32_t wordStrings = 0;
+    int32_t glossStrings = 0;
+    std::string firstSynset;  // words joined by ", "
+    std::string lastSynset;
+    std::string firstEntry;  // "text (pos)"
+    std::string lastEntry;
+    InputNotes notes;
+};
+
+struct Options {
+    std::filesystem::path input;
+    std::filesystem::path output;
+    std::array<bool, kPosCount> selected{true, true, true, true};
+    bool quiet = false;
+};
+
+// "file:line: message" as a GenError.
+[[noreturn]] void failAt(const SourceLine& source, const std::string& message);
+// Maps A-Z to a-z and leaves every other byte alone.
+std::string lowerAsciiLetters(std::string text);
+// An offset as WordNet writes it, eight digits.
+std::string formatOffset(uint32_t offset);
+
+// --- Command line ----------------------------------------------------------
+
+Options parseOptions(const std::vector<std::string>& args);
+std::array<bool, kPosCount> parsePosList(const std::string& list);
+
+// --- Reading ---------------------------------------------------------------
+
+// Reads data.* and index.* of the selected parts of speech.
+Dictionary readDictionary(const std::filesystem::path& folder,
+                          const std::array<bool, kPosCount>& selected);
+// One data line into a synset of the file's part of speech.
+Synset parseDataLine(const std::string& line, int filePos, const SourceLine& source);
+IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine& source);
+// The RelationCode of a pointer symbol on a synset of sourcePos.
+signed char lookUpRelationCode(const std::string& symbol, int sourcePos, const SourceLine& source);
+
+// --- Building --------------------------------------------------------------
+
+// Resolves every pointer; pointers into a part of speech left out are
+// dropped and counted.
+std::vector<std::vector<Edge>> resolveEdges(const Dictionary& dictionary, InputNotes& notes);
+// The lemma entries in image order.
+std::vector<LemmaRecord> collectLemmas(const Dictionary& dictionary, InputNotes& notes);
+
+// The three keys that order lemma entries: the folded lemma (A-Z lowered,
+// hyphens and apostrophes deleted), the runs of hyphens and apostrophes
+// around its characters, and the PosCode, highest first.
+struct IndexKey {
+    std::string folded;
+    std::vector<std::string> runs;
+    int pos = 0;
+};
+IndexKey makeIndexKey(const std::string& lemma, int pos);
+bool precedesInIndex(const IndexKey& a, const IndexKey& b);
+
+// A pre-order trie over distinct strings, and the NodeId of each.
+struct BuiltTrie {
+    std::vector<TrieNode> nodes;  // root first, end element last
+    std::map<std::string, NodeId> ids;
+};
+BuiltTrie buildTrie(std::vector<std::string> strings);
+
+ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary);
+// Throws GenError when the image breaks a limit the library rests on.
+void checkLimits(const ImageTables& tables);
+
+// --- Writing ---------------------------------------------------------------
+
+std::string formatModule(const ImageTables& tables);
+std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary);
+std::string formatReport(const ImageTables& tables, const ImageSummary& summary);
+// Writes both files under temporary names and renames them into place.
+void writeOutputs(const std::filesystem::path& folder, const std::string& module,
+                  const std::string& header);
+
+// The whole run; returns the process status.
+int runGenerator(const std::vector<std::string>& args);
+
+}  // namespace velkgen
+
+#endif  // VELK_GEN_H

@@ -1,0 +1,315 @@
+// Writing the data module, the summary header and the run's report.
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+
+#include "VelkGen.h"
+
+namespace velkgen {
+
+namespace {
+
+// Elements per line in every array, so that a small change in the
+// dictionary gives a small change in the module.
+constexpr int kNumbersPerLine = 16;
+constexpr int kPairsPerLine = 8;
+
+std::string makeIdentification(const char* variable, const char* fileName, const char* qualifiers) {
+    return std::string(qualifiers) + "const char* const " + variable +
+           " =\n    \"@(#)$Workfile: " + fileName +
+           " $\\n\"\n    \"@(#)$Revision: $\\n\"\n    \"@(#)    $Date: $\\n\"\n    "
+           "\"@(#)---------:\";\n";
+}
+
+void appendInteger(std::string& out, int64_t value) {
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+void appendHex(std::string& out, uint32_t value) {
+    char digits[16];
+    auto result = std::to_chars(digits, digits + sizeof digits, value, 16);
+    out += "0x";
+    for (char* c = digits; c != result.ptr; ++c) out += static_cast<char>(std::toupper(*c));
+}
+
+// A record of two numbers; a PosStartWord is written in hexadecimal, so
+// that its part of speech shows in the top digit.
+void appendPair(std::string& out, int64_t first, uint32_t second, bool secondInHex) {
+    out += '{';
+    appendInteger(out, first);
+    out += ',';
+    if (secondInHex) {
+        appendHex(out, second);
+    } else {
+        appendInteger(out, second);
+    }
+    out += '}';
+}
+
+void appendElement(std::string& out, const TrieNode& node) {
+    appendPair(out, node.character, node.subtreeSize, false);
+}
+
+void appendElement(std::string& out, const SynsetEntry& entry) {
+    appendPair(out, entry.firstGlossToken, entry.firstWordPos, true);
+}
+
+void appendElement(std::string& out, const LemmaEntry& entry) {
+    appendPair(out, entry.node, entry.firstSensePos, true);
+}
+
+void appendElement(std::string& out, signed char code) {
+    appendInteger(out, code);
+}
+void appendElement(std::string& out, int32_t value) {
+    appendInteger(out, value);
+}
+
+// Edge targets keep their top 8 bits clear; only the end element sets them.
+void appendElement(std::string& out, uint32_t value) {
+    if (value == 0xFFFFFFFFu) {
+        out += "0xFFFFFFFF";
+        return;
+    }
+    appendInteger(out, value);
+}
+
+void appendElement(std::string& out, char lexId) {
+    out += '\'';
+    out += lexId;
+    out += '\'';
+}
+
+template <typename Element>
+void appendArray(std::string& out, const char* type, const char* name,
+                 const std::vector<Element>& elements, int perLine) {
+    out += "\nstatic const ";
+    out += type;
+    out += ' ';
+    out += name;
+    out += '[';
+    appendInteger(out, static_cast<int64_t>(elements.size()));
+    out += "] = {";
+    for (size_t k = 0; k < elements.size(); ++k) {
+        if (k % perLine == 0) out += "\n    ";
+        appendElement(out, elements[k]);
+        out += ',';
+    }
+    out += "\n};\n";
+}
+
+void appendField(std::string& out, const char* name, const std::string& value) {
+    out += "    .";
+    out += name;
+    out += " = ";
+    out += value;
+    out += ",\n";
+}
+
+void appendField(std::string& out, const char* name, int32_t value) {
+    appendField(out, name, std::to_string(value));
+}
+
+void appendSynsetStore(std::string& out, const ImageTables& tables) {
+    out += "\nextern const SynsetStore gSynsetStore = {\n";
+    appendField(out, "trie", "trie");
+    appendField(out, "maxWordLength", tables.maxWordLength);
+    appendField(out, "maxGlossLength", tables.maxGlossLength);
+    appendField(out, "synsetCount", tables.synsetCount);
+    appendField(out, "synsets", "synsets");
+    appendField(out, "edgeStart", "edgeStart");
+    appendField(out, "glossTokens", "glossTokens");
+    appendField(out, "edgeCount", tables.edgeCount);
+    appendField(out, "edgeCodes", "edgeCodes");
+    appendField(out, "edgeTargets", "edgeTargets");
+    appendField(out, "wordCount", tables.wordCount);
+    appendField(out, "wordNodes", "wordNodes");
+    appendField(out, "wordLexIds", "wordLexIds");
+    out += "};\n";
+}
+
+void appendLemmaIndex(std::string& out, const ImageTables& tables) {
+    out += "\nextern const LemmaIndex gLemmaIndex = {\n";
+    appendField(out, "entryCount", tables.entryCount);
+    appendField(out, "senseCount", tables.senseCount);
+    appendField(out, "trie", "trie");
+    appendField(out, "maxLemmaLength", tables.maxLemmaLength);
+    appendField(out, "entries", "entries");
+    appendField(out, "senseSynsets", "senseSynsets");
+    appendField(out, "senseFanout", tables.senseFanout);
+    out += "};\n";
+}
+
+void appendConstant(std::string& out, const char* qualifiers, const char* name, int64_t value) {
+    out += qualifiers;
+    out += "int32_t ";
+    out += name;
+    out += " = ";
+    appendInteger(out, value);
+    out += ";\n";
+}
+
+template <size_t N>
+void appendConstantArray(std::string& out, const char* name, const std::array<int32_t, N>& values) {
+    out += "constexpr int32_t ";
+    out += name;
+    out += "[";
+    appendInteger(out, N);
+    out += "] = {";
+    for (size_t k = 0; k < N; ++k) {
+        if (k != 0) out += ", ";
+        appendInteger(out, values[k]);
+    }
+    out += "};\n";
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    if (!out) throw GenError(path.string() + ": cannot write the file");
+}
+
+void removeQuietly(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
+std::string formatModule(const ImageTables& tables) {
+    std::string out;
+    out.reserve(40u << 20);
+    out += "// The generated data module: the whole image as constant arrays.\n";
+    out += "// Written by velkgen; do not edit.\n";
+    out += "#include \"VelkPrivate.h\"\n\n";
+    out += makeIdentification("sVelkAllId", "VelkAll.cpp", "static ");
+    appendArray(out, "TrieNode", "trie", tables.trie, kPairsPerLine);
+    appendArray(out, "NodeId", "wordNodes", tables.wordNodes, kNumbersPerLine);
+    appendArray(out, "NodeId", "glossTokens", tables.glossTokens, kNumbersPerLine);
+    appendArray(out, "signed char", "edgeCodes", tables.edgeCodes, kNumbersPerLine);
+    appendArray(out, "uint32_t", "edgeTargets", tables.edgeTargets, kNumbersPerLine);
+    appendArray(out, "SynsetEntry", "synsets", tables.synsets, kPairsPerLine);
+    appendArray(out, "uint32_t", "edgeStart", tables.edgeStart, kNumbersPerLine);
+    appendArray(out, "char", "wordLexIds", tables.wordLexIds, kNumbersPerLine);
+    appendSynsetStore(out, tables);
+    out += '\n';
+    appendConstant(out, "extern const ", "maxSynsetWords", tables.maxSynsetWords);
+    appendConstant(out, "extern const ", "maxSynsetEdges", tables.maxSynsetEdges);
+    appendArray(out, "int32_t", "senseSynsets", tables.senseSynsets, kNumbersPerLine);
+    appendArray(out, "LemmaEntry", "entries", tables.entries, kPairsPerLine);
+    appendLemmaIndex(out, tables);
+    return out;
+}
+
+std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary) {
+    std::string out;
+    out += "// The check counts of the generated image. Written by velkgen; do not edit.\n";
+    out += "#ifndef VELK_SUMMARY_H\n#define VELK_SUMMARY_H\n\n#include <cstdint>\n\n";
+    out += makeIdentification("sVelkSummaryId", "VelkSummary.h", "[[maybe_unused]] static ");
+    out += "\n// Indexed by PosCode.\n";
+    appendConstantArray(out, "kImageSynsetsByPos", summary.synsetsByPos);
+    appendConstantArray(out, "kImageEntriesByPos", summary.entriesByPos);
+    appendConstantArray(out, "kImageSensesByPos", summary.sensesByPos);
+    out += "// Indexed by RelationCode.\n";
+    appendConstantArray(out, "kImageEdgesByCode", summary.edgesByCode);
+    const char* c = "constexpr ";
+    appendConstant(out, c, "kImageSynsetCount", tables.synsetCount);
+    appendConstant(out, c, "kImageWordCount", tables.wordCount);
+    appendConstant(out, c, "kImageGlossTokenCount", tables.glossTokenCount);
+    appendConstant(out, c, "kImageEdgeCount", tables.edgeCount);
+    appendConstant(out, c, "kImageEntryCount", tables.entryCount);
+    appendConstant(out, c, "kImageSenseCount", tables.senseCount);
+    appendConstant(out, c, "kImageTrieNodeCount", static_cast<int64_t>(tables.trie.size()) - 1);
+    appendConstant(out, c, "kImageTrieLeafCount", summary.trieLeaves);
+    appendConstant(out, c, "kImageStringEndCount", summary.stringEnds);
+    appendConstant(out, c, "kImageLemmaStringCount", summary.lemmaStrings);
+    appendConstant(out, c, "kImageWordStringCount", summary.wordStrings);
+    appendConstant(out, c, "kImageGlossStringCount", summary.glossStrings);
+    appendConstant(out, c, "kImageMaxLemmaLength", tables.maxLemmaLength);
+    appendConstant(out, c, "kImageMaxWordLength", tables.maxWordLength);
+    appendConstant(out, c, "kImageMaxGlossLength", tables.maxGlossLength);
+    appendConstant(out, c, "kImageSenseFanout", tables.senseFanout);
+    appendConstant(out, c, "kImageMaxSynsetWords", tables.maxSynsetWords);
+    appendConstant(out, c, "kImageMaxSynsetEdges", tables.maxSynsetEdges);
+    appendConstant(out, c, "kImageDroppedPointers", summary.notes.droppedPointers);
+    out += "\n#endif  // VELK_SUMMARY_H\n";
+    return out;
+}
+
+std::string formatReport(const ImageTables& tables, const ImageSummary& summary) {
+    auto perPos = [](const std::array<int32_t, kPosCount>& values) {
+        std::string text;
+        for (int pos = 0; pos < kPosCount; ++pos) {
+            text +=
+                (pos ? ", " : "") + std::string(kPosNames[pos]) + " " + std::to_string(values[pos]);
+        }
+        return text;
+    };
+    std::string out;
+    out += "synsets: " + std::to_string(tables.synsetCount) + " (" + perPos(summary.synsetsByPos) +
+           ")\n";
+    out += "synset words: " + std::to_string(tables.wordCount) + "\n";
+    out += "gloss tokens: " + std::to_string(tables.glossTokenCount) + "\n";
+    out += "edges: " + std::to_string(tables.edgeCount) + "\n";
+    out += "lemma entries: " + std::to_string(tables.entryCount) + " (" +
+           perPos(summary.entriesByPos) + ")\n";
+    out +=
+        "senses: " + std::to_string(tables.senseCount) + " (" + perPos(summary.sensesByPos) + ")\n";
+    out += "trie nodes, root included: " + std::to_string(tables.trie.size() - 1) + "\n";
+    out += "trie leaves: " + std::to_string(summary.trieLeaves) +
+           "; nodes that end a stored string: " + std::to_string(summary.stringEnds) + "\n";
+    out += "distinct lemma strings, synset words, gloss tokens: " +
+           std::to_string(summary.lemmaStrings) + ", " + std::to_string(summary.wordStrings) +
+           ", " + std::to_string(summary.glossStrings) + "\n";
+    out += "maxLemmaLength " + std::to_string(tables.maxLemmaLength) + ", maxWordLength " +
+           std::to_string(tables.maxWordLength) + ", maxGlossLength " +
+           std::to_string(tables.maxGlossLength) + ", senseFanout " +
+           std::to_string(tables.senseFanout) + ", maxSynsetWords " +
+           std::to_string(tables.maxSynsetWords) + ", maxSynsetEdges " +
+           std::to_string(tables.maxSynsetEdges) + "\n";
+    out += "first and last synset: " + summary.firstSynset + "; " + summary.lastSynset + "\n";
+    out += "first and last lemma entry: " + summary.firstEntry + "; " + summary.lastEntry + "\n";
+    if (summary.notes.droppedPointers != 0) {
+        out += "pointers dropped (target part of speech left out): " +
+               std::to_string(summary.notes.droppedPointers) + "\n";
+    }
+    if (summary.notes.unlistedSenses != 0) {
+        out += "senses no index line lists (placed last, in synset order): " +
+               std::to_string(summary.notes.unlistedSenses) + "\n";
+    }
+    if (summary.notes.repeatedOffsets != 0) {
+        out += "offsets an index line repeats (kept once): " +
+               std::to_string(summary.notes.repeatedOffsets) + "\n";
+    }
+    return out;
+}
+
+void writeOutputs(const std::filesystem::path& folder, const std::string& module,
+                  const std::string& header) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::string suffix = ".tmp" + std::to_string(::getpid());
+    std::filesystem::path moduleTemp = folder / ("VelkAll.cpp" + suffix);
+    std::filesystem::path headerTemp = folder / ("VelkSummary.h" + suffix);
+    try {
+        writeFile(moduleTemp, module);
+        writeFile(headerTemp, header);
+        std::filesystem::rename(moduleTemp, folder / "VelkAll.cpp");
+        std::filesystem::rename(headerTemp, folder / "VelkSummary.h");
+    } catch (const std::filesystem::filesystem_error& failure) {
+        removeQuietly(moduleTemp);
+        removeQuietly(headerTemp);
+        throw GenError(folder.string() + ": cannot write the output: " + failure.what());
+    } catch (...) {
+        removeQuietly(moduleTemp);
+        removeQuietly(headerTemp);
+        throw;
+    }
+}
+
+}  // namespace velkgen
