@@ -1,0 +1,283 @@
+// The generator run as a program: bad input gives one message naming the
+// file and line, a non-zero status and no output; good input gives both
+// files, the same bytes every time.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// A small, valid dictionary in the fixture writer's labelled form.
+const std::map<std::string, std::string> kBaseFiles = {
+    {"data.noun",
+     "{thing} 03 n 01 thing 0 001 @ {entity} n 0000 | a separate object\n"
+     "{entity} 03 n 01 entity 0 000 | that which is perceived\n"},
+    {"data.verb", "{breathe} 29 v 01 breathe 0 000 01 + 02 00 | draw air into the lungs\n"},
+    {"data.adj", "{able} 00 a 01 able 0 000 | having the means\n"},
+    {"data.adv", "{well} 02 r 01 well 0 000 | in a good way\n"},
+    {"index.noun", "entity n 1 0 1 0 {entity}\nthing n 1 1 @ 1 0 {thing}\n"},
+    {"index.verb", "breathe v 1 0 1 0 {breathe}\n"},
+    {"index.adj", "able a 1 0 1 0 {able}\n"},
+    {"index.adv", "well r 1 0 1 0 {well}\n"},
+};
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class GeneratorProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : name) {
+            if (c == '/') c = '-';
+        }
+        root_ = fs::temp_directory_path() / ("velkgen-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "fixture");
+        fs::create_directories(output());
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path dictionary() const { return root_ / "dict"; }
+    fs::path output() const { return root_ / "out"; }
+
+    // Writes the base dictionary with some files replaced (an empty text
+    // leaves the file out) and turns it into real WordNet files.
+    void writeDictionary(const std::map<std::string, std::string>& changes = {}) {
+        for (auto [name, text] : kBaseFiles) {
+            if (auto change = changes.find(name); change != changes.end()) text = change->second;
+            if (!text.empty()) writeText(root_ / "fixture" / name, text);
+        }
+        std::string command = std::string(VELK_PYTHON) + " " + VELK_MAKE_DICTIONARY + " " +
+                              (root_ / "fixture").string() + " " + dictionary().string();
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    RunResult runGenerator(const std::string& extra = "") {
+        std::string command = std::string(VELKGEN_PROGRAM) + " --input " + dictionary().string() +
+                              " --output " + output().string() + " " + extra + " >" +
+                              (root_ / "stdout").string() + " 2>" + (root_ / "stderr").string();
+        RunResult run;
+        int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = readText(root_ / "stdout");
+        run.err = readText(root_ / "stderr");
+        return run;
+    }
+
+    std::map<std::string, std::string> outputFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(output())) {
+            files[entry.path().filename().string()] = readText(entry.path());
+        }
+        return files;
+    }
+
+    fs::path root_;
+};
+
+struct BadInput {
+    const char* name;
+    const char* file;
+    std::string text;  // the file's new labelled content
+    const char* where;
+    const char* message;
+};
+
+void PrintTo(const BadInput& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+std::string repeat(const std::string& piece, int times) {
+    std::string text;
+    for (int k = 0; k < times; ++k) text += piece;
+    return text;
+}
+
+const std::string kEntityLine = "{entity} 03 n 01 entity 0 000 | that which is perceived\n";
+const std::string kThingLine =
+    "{thing} 03 n 01 thing 0 001 @ {entity} n 0000 | a separate object\n";
+
+const BadInput kBadInputs[] = {
+    {"MissingFile", "index.adv", "", "index.adv", "cannot open the file"},
+    {"BadWordCount", "data.noun", kThingLine + "{entity} 03 n zz entity 0 000 | that\n",
+     "data.noun:2:", "bad word count 'zz'"},
+    {"TruncatedLine", "data.noun", kThingLine + "{entity} 03 n 01 entity\n",
+     "data.noun:2:", "missing lex id"},
+    {"NoGlossBar", "data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 that which is\n",
+     "data.noun:2:", "expected '|' before the gloss"},
+    {"WrongSynsetType", "data.noun", kThingLine + "{entity} 03 v 01 entity 0 000 | that\n",
+     "data.noun:2:", "synset type does not belong in data.noun"},
+    {"NoWords", "data.noun", kThingLine + "{entity} 03 n 00 000 | that\n",
+     "data.noun:2:", "synset has no words"},
+    {"OffsetFieldDiffers", "data.noun",
+     kThingLine + kEntityLine + "00000005 03 n 01 extra 0 000 | one more\n",
+     "data.noun:3:", "offset field 5 differs from the line's byte offset"},
+    {"BadVerbFrame", "data.verb", "{breathe} 29 v 01 breathe 0 000 01 x 02 00 | draw air\n",
+     "data.verb:1:", "bad frame"},
+    {"UnknownPointerSymbol", "data.noun",
+     "{thing} 03 n 01 thing 0 001 ?x {entity} n 0000 | a separate object\n" + kEntityLine,
+     "data.noun:1:", "unknown pointer symbol '?x'"},
+    {"BackslashOnANoun", "data.noun",
+     "{thing} 03 n 01 thing 0 001 \\ {entity} n 0000 | a separate object\n" + kEntityLine,
+     "data.noun:1:", "pointer symbol '\\' on a noun synset"},
+    {"PointerToNoSynset", "data.noun",
+     "{thing} 03 n 01 thing 0 001 @ 00000099 n 0000 | a separate object\n" + kEntityLine,
+     "data.noun:1:", "pointer to offset 00000099 names no synset in data.noun"},
+    {"PointerIntoAnotherFile", "data.noun",
+     "{thing} 03 n 01 thing 0 001 @ {entity} v 0000 | a separate object\n" + kEntityLine,
+     "data.noun:1:", "names no synset in data.verb"},
+    {"GlossOf599Characters", "data.noun",
+     kThingLine + "{entity} 03 n 01 entity 0 000 | " + repeat("ab ", 200) + "\n",
+     "data.noun:2:", "gloss of 599 characters, more than 511"},
+    {"EmptyGloss", "data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 |   \n",
+     "data.noun:2:", "synset has no gloss"},
+    {"WordOf72Characters", "data.noun",
+     kThingLine + "{entity} 03 n 01 " + repeat("x", 72) + " 0 000 | that\n",
+     "data.noun:2:", "word of 72 characters, more than 71"},
+    {"IndexOffsetNamesNoSynset", "index.noun",
+     "entity n 1 0 1 0 00000099\nthing n 1 1 @ 1 0 {thing}\n",
+     "index.noun:1:", "offset 00000099 names no synset in data.noun"},
+    {"IndexSynsetLacksTheLemma", "index.noun",
+     "entity n 1 0 1 0 {thing}\nthing n 1 1 @ 1 0 {thing}\n",
+     "index.noun:1:", "the synset at offset 00000000 does not hold the lemma 'entity'"},
+    {"IndexLemmaInNoSynset", "index.noun", "entity n 1 0 1 0 {entity}\nnothing n 1 0 1 0 {thing}\n",
+     "index.noun:2:", "no synset of data.noun holds the lemma 'nothing'"},
+    {"IndexLemmaTwice", "index.noun", "entity n 1 0 1 0 {entity}\nentity n 1 0 1 0 {entity}\n",
+     "index.noun:2:", "second index line for the lemma 'entity'"},
+    {"IndexWrongPartOfSpeech", "index.noun", "entity v 1 0 1 0 {entity}\n",
+     "index.noun:1:", "part of speech does not belong in index.noun"},
+    {"IndexTooFewOffsets", "index.noun", "entity n 2 0 2 0 {entity}\n",
+     "index.noun:1:", "missing synset offset"},
+};
+
+class GeneratorBadInput : public GeneratorProgram,
+                          public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(GeneratorBadInput, FailsWithOneMessageAndLeavesTheOutputAlone) {
+    const BadInput& bad = GetParam();
+    writeDictionary({{bad.file, bad.text}});
+    writeText(output() / "VelkAll.cpp", "earlier module");
+    writeText(output() / "VelkSummary.h", "earlier header");
+
+    RunResult run = runGenerator();
+
+    EXPECT_NE(run.status, 0);
+    EXPECT_THAT(run.err, StartsWith("velkgen: " + (dictionary() / bad.where).string()));
+    EXPECT_THAT(run.err, HasSubstr(bad.message));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::map<std::string, std::string> expected = {{"VelkAll.cpp", "earlier module"},
+                                                   {"VelkSummary.h", "earlier header"}};
+    EXPECT_EQ(outputFiles(), expected);
+}
+
+TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
+    writeDictionary({{GetParam().file, GetParam().text}});
+    EXPECT_NE(runGenerator().status, 0);
+    EXPECT_TRUE(outputFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadInput, ::testing::ValuesIn(kBadInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorProgram, WritesBothFilesAndTheSameBytesEveryTime) {
+    writeDictionary();
+    RunResult first = runGenerator();
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_THAT(first.out, HasSubstr("synsets: 5 (noun 2, verb 1, adj 1, adv 1)"));
+    EXPECT_THAT(first.out, HasSubstr("first and last synset: {thing}; {well}"));
+    std::map<std::string, std::string> files = outputFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_THAT(files["VelkAll.cpp"], HasSubstr("extern const LemmaIndex gLemmaIndex"));
+    EXPECT_THAT(files["VelkSummary.h"], HasSubstr("kImageSynsetCount = 5;"));
+
+    RunResult second = runGenerator("--quiet");
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(outputFiles(), files);
+}
+
+TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
+    writeDictionary();
+    ASSERT_EQ(runGenerator("--quiet").status, 0);
+    std::string module = readText(output() / "VelkAll.cpp");
+    const char* identification =
+        "static const char* const sVelkAllId =\n"
+        "    \"@(#)$Workfile: VelkAll.cpp $\\n\"\n"
+        "    \"@(#)$Revision: $\\n\"\n"
+        "    \"@(#)    $Date: $\\n\"\n"
+        "    \"@(#)---------:\";\n";
+    size_t at = module.find(identification);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(at, module.find("static const TrieNode trie["));
+    std::vector<size_t> places;
+    for (const char* name :
+         {"trie[", "wordNodes[", "glossTokens[", "edgeCodes[", "edgeTargets[", "synsets[",
+          "edgeStart[", "wordLexIds[", "gSynsetStore =", "maxSynsetWords =", "maxSynsetEdges =",
+          "senseSynsets[", "entries[", "gLemmaIndex ="}) {
+        places.push_back(module.find(name));
+        EXPECT_NE(places.back(), std::string::npos) << name;
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+    EXPECT_THAT(readText(output() / "VelkSummary.h"),
+                HasSubstr("\"@(#)$Workfile: VelkSummary.h $\\n\""));
+}
+
+// With a subset of the parts of speech, the other files need not exist and
+// pointers into them are dropped and counted.
+TEST_F(GeneratorProgram, ReadsOnlyTheChosenPartsOfSpeech) {
+    writeDictionary({{"data.noun", ""},
+                     {"index.noun", ""},
+                     {"data.verb",
+                      "{breathe} 29 v 01 breathe 0 002 + 00000099 n 0101 + 00000005 n 0101 01 + "
+                      "02 00 | draw air\n"}});
+    RunResult run = runGenerator("--pos verb,adj,adv");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("synsets: 3 (noun 0, verb 1, adj 1, adv 1)"));
+    EXPECT_THAT(run.out, HasSubstr("pointers dropped (target part of speech left out): 2"));
+    EXPECT_THAT(readText(output() / "VelkSummary.h"), HasSubstr("kImageEdgeCount = 0;"));
+}
+
+TEST_F(GeneratorProgram, RefusesABadCommandLine) {
+    writeDictionary();
+    for (const char* extra : {"--pos noun,nouns", "--pos", "--colour", "--pos ''"}) {
+        RunResult run = runGenerator(extra);
+        EXPECT_NE(run.status, 0) << extra;
+        EXPECT_THAT(run.err, StartsWith("velkgen: ")) << extra;
+    }
+    EXPECT_TRUE(outputFiles().empty());
+    std::string command =
+        std::string(VELKGEN_PROGRAM) + " --input " + dictionary().string() + " >/dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace
