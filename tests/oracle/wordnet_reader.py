@@ -57,3 +57,19 @@ def synsets_in_image_order(reader, dict_dir=DEFAULT_DICT):
                     result.append(reader.synset_from_pos_and_offset(pos, offset))
                 offset += len(line)
     return result
+
+
+def read_index_lines(dict_dir=DEFAULT_DICT):
+    """Every index line as (lemma with spaces, PosCode, synset offsets in
+    sense order): files noun, verb, adj, adv, lines in file order."""
+    for pos, part in enumerate(PARTS):
+        with open(os.path.join(dict_dir, "index." + part), encoding="latin-1") as index:
+            for line in index:
+                if line.startswith("  "):
+                    continue
+                fields = line.split()
+                pointer_count = int(fields[3])
+                offsets = fields[6 + pointer_count :]
+                assert len(offsets) == int(fields[2]), line
+                yield fields[0].replace("_", " "), pos, [int(o) for o in offsets]
+
