@@ -1,0 +1,38 @@
+# Installation: the library with its SONAME links, the public header, the
+# velk host program, a CMake package (find_package(Velk) -> Velk::velk) and a
+# pkg-config file (velk.pc).
+include(CMakePackageConfigHelpers)
+
+set(VELK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velk CACHE STRING
+    "Where the CMake package files are installed, relative to the prefix")
+
+install(TARGETS velk EXPORT VelkTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/Velk.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+# The host program finds the library beside it in the installed tree.
+file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+set_target_properties(velk_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
+install(TARGETS velk_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(EXPORT VelkTargets NAMESPACE Velk:: FILE VelkTargets.cmake
+        DESTINATION ${VELK_INSTALL_CMAKEDIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VelkConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/VelkConfig.cmake
+                              INSTALL_DESTINATION ${VELK_INSTALL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VelkConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/VelkConfig.cmake ${PROJECT_BINARY_DIR}/VelkConfigVersion.cmake
+        DESTINATION ${VELK_INSTALL_CMAKEDIR})
+
+# velk.pc names its prefix relative to its own folder, so the installed tree
+# works wherever `cmake --install --prefix` puts it.
+file(RELATIVE_PATH velk_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+     ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" velk_pc_to_prefix "${velk_pc_to_prefix}")
+set(VELK_PC_PREFIX "\${pcfiledir}/${velk_pc_to_prefix}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/velk.pc.in ${PROJECT_BINARY_DIR}/velk.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/velk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

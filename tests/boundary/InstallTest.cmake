@@ -1,0 +1,61 @@
+# Installs the build tree into a fresh prefix, builds the C host against the
+# installed package twice (CMake's find_package and pkg-config) and runs it.
+#
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_DIR=... -DC_COMPILER=...
+#       -DPKG_CONFIG=... [-DHOST_FLAGS=...] -P InstallTest.cmake
+foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "InstallTest.cmake needs -D${var}=...")
+  endif()
+endforeach()
+separate_arguments(host_flags UNIX_COMMAND "${HOST_FLAGS}")
+
+function(run_step what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${result}):\n${out}\n${err}")
+  endif()
+  message(STATUS "${what}: ok\n${out}")
+  set(step_output "${out}" PARENT_SCOPE)
+endfunction()
+
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+foreach(installed include/Velk.h bin/velk)
+  if(NOT EXISTS ${prefix}/${installed})
+    message(FATAL_ERROR "the install left out ${installed}")
+  endif()
+endforeach()
+
+# 1. CMake package
+run_step("configure the host with find_package(Velk)"
+         ${CMAKE_COMMAND} -S ${HOST_DIR} -B ${WORK_DIR}/cmake-host -G Ninja
+         -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
+         "-DCMAKE_C_FLAGS=${HOST_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${HOST_FLAGS}")
+run_step("build the host" ${CMAKE_COMMAND} --build ${WORK_DIR}/cmake-host)
+run_step("run the CMake-built host" ${WORK_DIR}/cmake-host/velk_host)
+
+# 2. pkg-config
+set(ENV{PKG_CONFIG_PATH} "")
+set(ENV{PKG_CONFIG_LIBDIR} "")
+file(GLOB_RECURSE pc_files ${prefix}/*/velk.pc)
+list(LENGTH pc_files pc_count)
+if(NOT pc_count EQUAL 1)
+  message(FATAL_ERROR "expected one installed velk.pc, found: ${pc_files}")
+endif()
+get_filename_component(pc_dir ${pc_files} DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+run_step("pkg-config --cflags --libs velk" ${PKG_CONFIG} --cflags --libs velk)
+separate_arguments(pc_flags UNIX_COMMAND "${step_output}")
+run_step("pkg-config --variable=libdir velk" ${PKG_CONFIG} --variable=libdir velk)
+string(STRIP "${step_output}" libdir)
+run_step("build the host with pkg-config"
+         ${C_COMPILER} -std=c99 -Wall -Wextra -pedantic-errors -Werror ${host_flags}
+         ${HOST_DIR}/host.c -o ${WORK_DIR}/pkg-config-host ${pc_flags} -Wl,-rpath,${libdir})
+run_step("run the pkg-config-built host" ${WORK_DIR}/pkg-config-host)
+
+# The installed velk program finds its library in the installed tree.
+run_step("run the installed velk" ${prefix}/bin/velk synset 0)
