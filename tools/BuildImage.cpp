@@ -258,7 +258,7 @@ void summarize(const Dictionary& dictionary, const std::vector<LemmaRecord>& lem
 }
 
 [[noreturn]] void failLimit(const std::string& message) {
-    throw GenError("the image would break a limit: " + message);
+    throw LimitError("the image would break a limit: " + message);
 }
 
 }  // namespace
@@ -358,15 +358,16 @@ BuiltTrie buildTrie(std::vector<std::string> strings) {
 }
 
 void checkLimits(const ImageTables& tables) {
+    if (tables.synsetCount == 0) failLimit("the dictionary holds no synset");
     int64_t nodesBelowRoot = static_cast<int64_t>(tables.trie.size()) - 2;
     if (nodesBelowRoot > kTrieSizeLimit) {
         failLimit(std::to_string(nodesBelowRoot) + " trie nodes below the root, more than " +
                   std::to_string(kTrieSizeLimit));
     }
-    for (int64_t start : {int64_t{tables.wordCount}, int64_t{tables.glossTokenCount},
-                          int64_t{tables.senseCount}, int64_t{tables.edgeCount}}) {
-        if (start >= kStartLimit) {
-            failLimit("a start index of " + std::to_string(start) + ", not below " +
+    // Word and sense starts share a word with the part of speech.
+    for (int32_t total : {tables.wordCount, tables.senseCount}) {
+        if (total >= kStartLimit) {
+            failLimit("a start index of " + std::to_string(total) + ", not below " +
                       std::to_string(kStartLimit));
         }
     }
@@ -374,7 +375,6 @@ void checkLimits(const ImageTables& tables) {
         failLimit(std::to_string(tables.synsetCount) + " synsets, more than edge targets hold (" +
                   std::to_string(kTargetLimit) + ")");
     }
-    if (tables.entryCount == 0 || tables.synsetCount == 0) failLimit("the image holds no synset");
 }
 
 ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {

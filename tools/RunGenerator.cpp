@@ -55,14 +55,26 @@ Options parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+namespace {
+
+void generateImage(const Options& options) {
+    Dictionary dictionary = readDictionary(options.input, options.selected);
+    ImageSummary summary;
+    ImageTables tables;
+    try {
+        tables = buildImage(dictionary, summary);
+    } catch (const LimitError& error) {
+        throw GenError(options.input.string() + ": " + error.what());
+    }
+    writeOutputs(options.output, formatModule(tables), formatSummaryHeader(tables, summary));
+    if (!options.quiet) std::cout << formatReport(tables, summary);
+}
+
+}  // namespace
+
 int runGenerator(const std::vector<std::string>& args) {
     try {
-        Options options = parseOptions(args);
-        Dictionary dictionary = readDictionary(options.input, options.selected);
-        ImageSummary summary;
-        ImageTables tables = buildImage(dictionary, summary);
-        writeOutputs(options.output, formatModule(tables), formatSummaryHeader(tables, summary));
-        if (!options.quiet) std::cout << formatReport(tables, summary);
+        generateImage(parseOptions(args));
         return 0;
     } catch (const GenError& error) {
         std::cerr << "velkgen: " << error.what() << "\n";

@@ -29,6 +29,12 @@ class GenError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// An image the library could not read; no single line is to blame.
+class LimitError : public GenError {
+  public:
+    using GenError::GenError;
+};
+
 // Where a line came from, for messages.
 struct SourceLine {
     std::string file;

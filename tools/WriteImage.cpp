@@ -187,7 +187,7 @@ std::string formatModule(const ImageTables& tables) {
     out += "// The generated data module: the whole image as constant arrays.\n";
     out += "// Written by velkgen; do not edit.\n";
     out += "#include \"VelkPrivate.h\"\n\n";
-    out += makeIdentification("sVelkAllId", "VelkAll.cpp", "static ");
+    out += makeIdentification("sVelkAllId", "VelkAll.cpp", "[[maybe_unused]] static ");
     appendArray(out, "TrieNode", "trie", tables.trie, kPairsPerLine);
     appendArray(out, "NodeId", "wordNodes", tables.wordNodes, kNumbersPerLine);
     appendArray(out, "NodeId", "glossTokens", tables.glossTokens, kNumbersPerLine);

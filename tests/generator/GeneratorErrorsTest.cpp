@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "VelkGen.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,6 +176,9 @@ const BadInput kBadInputs[] = {
      "index.noun:2:", "second index line for the lemma 'entity'"},
     {"IndexWrongPartOfSpeech", "index.noun", "entity v 1 0 1 0 {entity}\n",
      "index.noun:1:", "part of speech does not belong in index.noun"},
+    {"NulByte", "data.noun",
+     kThingLine + std::string("{entity} 03 n 01 ent\0ity 0 000 | that\n", 38),
+     "data.noun:2:", "line holds a NUL byte"},
     {"IndexTooFewOffsets", "index.noun", "entity n 2 0 2 0 {entity}\n",
      "index.noun:1:", "missing synset offset"},
 };
@@ -231,7 +236,7 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     ASSERT_EQ(runGenerator("--quiet").status, 0);
     std::string module = readText(output() / "VelkAll.cpp");
     const char* identification =
-        "static const char* const sVelkAllId =\n"
+        "[[maybe_unused]] static const char* const sVelkAllId =\n"
         "    \"@(#)$Workfile: VelkAll.cpp $\\n\"\n"
         "    \"@(#)$Revision: $\\n\"\n"
         "    \"@(#)    $Date: $\\n\"\n"
@@ -267,6 +272,17 @@ TEST_F(GeneratorProgram, ReadsOnlyTheChosenPartsOfSpeech) {
     EXPECT_THAT(readText(output() / "VelkSummary.h"), HasSubstr("kImageEdgeCount = 0;"));
 }
 
+TEST_F(GeneratorProgram, RefusesADictionaryWithoutSynsets) {
+    std::map<std::string, std::string> empty;
+    for (const auto& [name, text] : kBaseFiles) empty[name] = "  1 licence only\n";
+    writeDictionary(empty);
+    RunResult run = runGenerator();
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.err, "velkgen: " + dictionary().string() +
+                           ": the image would break a limit: the dictionary holds no synset\n");
+    EXPECT_TRUE(outputFiles().empty());
+}
+
 TEST_F(GeneratorProgram, RefusesABadCommandLine) {
     writeDictionary();
     for (const char* extra : {"--pos noun,nouns", "--pos", "--colour", "--pos ''"}) {
@@ -278,6 +294,32 @@ TEST_F(GeneratorProgram, RefusesABadCommandLine) {
     std::string command =
         std::string(VELKGEN_PROGRAM) + " --input " + dictionary().string() + " >/dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+// Limits too large for a fixture: tables that stand just inside and just
+// outside each one.
+TEST(GeneratorLimits, RefuseTablesTheLibraryCouldNotRead) {
+    auto tablesWith = [](auto change) {
+        velkgen::ImageTables tables;
+        tables.synsetCount = 1;
+        tables.trie.resize(3);
+        change(tables);
+        return tables;
+    };
+    auto check = [](const velkgen::ImageTables& tables) { velkgen::checkLimits(tables); };
+    EXPECT_NO_THROW(check(tablesWith([](auto&) {})));
+    EXPECT_NO_THROW(check(tablesWith([](auto& t) { t.trie.resize(kTrieSizeLimit + 2); })));
+    EXPECT_THROW(check(tablesWith([](auto& t) { t.trie.resize(kTrieSizeLimit + 3); })),
+                 velkgen::LimitError);
+    EXPECT_NO_THROW(check(tablesWith([](auto& t) { t.wordCount = kStartLimit - 1; })));
+    EXPECT_THROW(check(tablesWith([](auto& t) { t.wordCount = kStartLimit; })),
+                 velkgen::LimitError);
+    EXPECT_THROW(check(tablesWith([](auto& t) { t.senseCount = kStartLimit; })),
+                 velkgen::LimitError);
+    EXPECT_NO_THROW(check(tablesWith([](auto& t) { t.synsetCount = kTargetLimit; })));
+    EXPECT_THROW(check(tablesWith([](auto& t) { t.synsetCount = kTargetLimit + 1; })),
+                 velkgen::LimitError);
+    EXPECT_THROW(check(tablesWith([](auto& t) { t.synsetCount = 0; })), velkgen::LimitError);
 }
 
 }  // namespace
