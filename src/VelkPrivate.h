@@ -224,6 +224,12 @@ extern uint32_t* gEndEdge;
 extern uint32_t* gCursor;
 extern int32_t* gEdgeCount;
 extern int32_t* gPendingDepth;
+// The graph and the caller's arrays, taken whole at the start of a search.
+extern const uint32_t* gEdgeStart;
+extern const uint32_t* gEdgeTargets;
+extern const signed char* gEdgeCodes;
+extern int* gDistances;
+extern const int* gWeights;
 extern int32_t* gLevels;
 extern int32_t gGoal;
 extern int32_t gResume;
@@ -238,7 +244,7 @@ void initDistances(int32_t start, int* distances);
 void runDistanceWalk();
 void initLevels(int32_t start, int32_t* levels);
 void runDepthWalk();
-void restorePath(const PathStep* path, int32_t length);
+void restorePath(const PathStep* path, int32_t length, int32_t goal, int32_t resume);
 void runPathWalk();
 void storePath(PathStep* path, int* pathLength);
 

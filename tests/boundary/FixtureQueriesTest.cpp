@@ -112,6 +112,10 @@ struct WordsCase {
     std::vector<Word> words;
 };
 
+void PrintTo(const WordsCase& c, std::ostream* out) {
+    *out << "{" << c.firstWord << "}";
+}
+
 class BoundaryWords : public BoundaryFixture, public testing::WithParamInterface<WordsCase> {};
 
 TEST_P(BoundaryWords, ReportsEveryWordWithPosAndLexId) {

@@ -20,11 +20,16 @@ const std::set<std::string> kExports = {
     "enumVelkSynsetWords", "getVelkSynsetGloss", "enumVelkSynsetChildren", "calcVelkDistances",
     "calcVelkDepth",       "calcVelkSearchInfos"};
 
-// Start-up and shut-down code the compiler's own start files and the
-// sanitizers put into every shared object.
-const std::set<std::string> kToolchainInitCode = {
-    "_init",           "_fini", "frame_dummy", "__do_global_dtors_aux", "asan.module_ctor",
-    "asan.module_dtor"};
+// Start-up and shut-down code the compiler's own start files put into every
+// shared object, and the sanitizers' registration of instrumented globals
+// (GCC names those after their reserved priority 99).
+bool isToolchainCode(const std::string& name) {
+    static const std::set<std::string> kNames = {
+        "_init",           "_fini", "frame_dummy", "__do_global_dtors_aux", "asan.module_ctor",
+        "asan.module_dtor"};
+    return kNames.count(name) != 0 || name.starts_with("_sub_I_00099_") ||
+           name.starts_with("_sub_D_00099_");
+}
 
 // A minimal reader of a 64-bit ELF file's sections and symbols.
 class ElfFile {
@@ -189,7 +194,8 @@ TEST_F(BoundaryLibraryFile, RunsNoStartUpOrShutDownCodeOfOurs) {
         for (uint64_t address : library_->addressesIn(array)) code.push_back(address);
     }
     for (uint64_t address : code) {
-        EXPECT_THAT(kToolchainInitCode, testing::Contains(library_->nameFunctionAt(address)));
+        EXPECT_TRUE(isToolchainCode(library_->nameFunctionAt(address)))
+            << library_->nameFunctionAt(address);
     }
     for (const ElfFile::Symbol& symbol : library_->symbols(".symtab", ".strtab")) {
         EXPECT_THAT(symbol.name, testing::Not(testing::StartsWith("_GLOBAL__sub_")));

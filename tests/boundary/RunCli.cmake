@@ -1,0 +1,26 @@
+# Runs the velk program once and checks its exit status and output.
+#
+# cmake -DVELK=<program> -DEXIT=<status> -DOUTPUT=<regex> [-DERROR=<regex>]
+#       -P RunCli.cmake -- <arguments of velk>...
+set(ARGS)
+set(seen_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(k RANGE ${last})
+  if(seen_separator)
+    list(APPEND ARGS "${CMAKE_ARGV${k}}")
+  elseif(CMAKE_ARGV${k} STREQUAL "--")
+    set(seen_separator TRUE)
+  endif()
+endforeach()
+execute_process(COMMAND ${VELK} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+set(report "velk ${ARGS}: exit ${status}\nstdout:\n${out}\nstderr:\n${err}")
+if(NOT status STREQUAL EXIT)
+  message(FATAL_ERROR "expected exit ${EXIT}; ${report}")
+endif()
+if(NOT out MATCHES "${OUTPUT}")
+  message(FATAL_ERROR "stdout does not match '${OUTPUT}'; ${report}")
+endif()
+if(DEFINED ERROR AND NOT err MATCHES "${ERROR}")
+  message(FATAL_ERROR "stderr does not match '${ERROR}'; ${report}")
+endif()
