@@ -16,7 +16,8 @@ using Arguments = std::span<const std::string_view>;
 int runSynsetCommand(Arguments arguments);
 // velk children N [relation names...]: the synset's edges.
 int runChildrenCommand(Arguments arguments);
-// velk lookup WORD... (or velk WORD...): the senses of each word.
+// velk lookup [--pos POS] WORD... (or velk WORD...): the senses of one lemma;
+// several words are joined by spaces.
 int runLookupCommand(Arguments arguments);
 // velk path WORD1 WORD2 ...: shortest paths between words.
 int runPathCommand(Arguments arguments);

@@ -13,9 +13,6 @@ int reportNotAvailable(const char* name) {
 }
 }  // namespace
 
-int runLookupCommand(Arguments) {
-    return reportNotAvailable("lookup");
-}
 int runPathCommand(Arguments) {
     return reportNotAvailable("path");
 }
