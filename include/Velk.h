@@ -171,8 +171,10 @@ VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* dista
 VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset);
 
 /* Returns the synset's gloss, its words joined by single spaces, in a buffer
- * of VELK_GLOSS_BUFFER_SIZE characters that the library owns. Every call
- * returns the same address and overwrites the text of the previous one. */
+ * of VELK_GLOSS_BUFFER_SIZE characters that the library owns: the host
+ * neither frees nor writes it. Every call returns the same address and
+ * overwrites the text of the previous one, so the text is valid until the
+ * next call. */
 VELK_API const char* getVelkSynsetGloss(int synset);
 
 /* Calls childCallback for each edge leaving the synset, in stored order,
