@@ -81,6 +81,21 @@ TEST(ImageCounts, Maxima) {
     EXPECT_EQ(maxSynsetEdges, figure("max_synset_edges"));
 }
 
+TEST(ImageCounts, GlossTokensAndLexIds) {
+    int32_t longestToken = 0, mostTokens = 0;
+    for (int32_t s = 0; s < kStore->synsetCount; ++s) {
+        mostTokens = std::max(mostTokens, getGlossTokenCount(kStore, s));
+        for (int32_t j = 0; j < getGlossTokenCount(kStore, s); ++j) {
+            longestToken = std::max(
+                longestToken, static_cast<int32_t>(decodeNode(getGlossToken(kStore, s, j)).size()));
+        }
+    }
+    std::set<char> digits(kStore->wordLexIds, kStore->wordLexIds + kStore->wordCount);
+    EXPECT_EQ(longestToken, figure("max_token_length"));
+    EXPECT_EQ(mostTokens, figure("max_synset_tokens"));
+    EXPECT_EQ(std::string(digits.begin(), digits.end()), Figures::get().text("lexid_digits"));
+}
+
 // Distinct NodeIds of a range of references: the distinct strings, since a
 // pre-order trie gives every string one node.
 template <typename NodeAt>

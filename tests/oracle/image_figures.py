@@ -152,7 +152,6 @@ def synset_figures(out, synsets, edges):
     out["max_token_length"] = max(len(t) for s in synsets for t in s.gloss)
     out["max_synset_words"] = max(len(s.words) for s in synsets)
     out["max_synset_tokens"] = max(len(s.gloss) for s in synsets)
-    out["synsets_without_tokens"] = sum(1 for s in synsets if not s.gloss)
     out["lexid_digits"] = "".join(sorted({x for s in synsets for x in s.lexids}))
     out["max_synset_edges"] = max(len(run) for run in edges)
     pos_figures(out, "edgeless", [sum(1 for s, run in zip(synsets, edges) if s.pos == p and not run)
@@ -199,7 +198,6 @@ def string_figures(out, synsets, entries):
     out["strings.words"] = len(words)
     out["strings.tokens"] = len(tokens)
     out["strings.tokens_also_words"] = len(tokens & words)
-    out["strings.lemmas_not_words"] = len(lemmas - words)
     out["strings.total"] = len(strings)
     prefixes, leaves = count_prefixes(strings)
     out["trie.nodes"] = prefixes + 1
@@ -236,6 +234,8 @@ def spot_figures(out, synsets, edges, entries, reader):
                       index_of[(POS_LETTERS[nltk_synset.pos()], nltk_synset.offset())]))
     named.append(("most_words", max(range(len(synsets)), key=lambda i: len(synsets[i].words))))
     named.append(("most_edges", max(range(len(synsets)), key=lambda i: len(edges[i]))))
+    named.append(("longest_word", max(range(len(synsets)),
+                                      key=lambda i: max(len(w) for w in synsets[i].words))))
     named.append(("longest_gloss",
                   max(range(len(synsets)), key=lambda i: len(" ".join(synsets[i].gloss)))))
     for name, index in named:
