@@ -399,6 +399,12 @@ void enumerateLemmaSenses(const ImageRoot* root, const LemmaFilter* filterChain,
     enumerateLemmaSenses(root->lemmaIndex, filterChain, params, distances, synsetCallback);
 }
 
+// The host's slots are 0 to 2; a filter given any other slot is left out of
+// the chain rather than written outside it.
+static void placeFilter(LemmaFilter* filterChain, int slot, LemmaFilter filter) {
+    if (slot >= 0 && slot < kFilterSlots - 1) filterChain[slot] = filter;
+}
+
 extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
                                        int posFilterOn, int pos, int posSlot,
                                        LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
@@ -406,10 +412,11 @@ extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const
                                        LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
                                        int senseNumber, int senseSlot,
                                        LemmaGroupCallback senseGroupCallback) {
-    LemmaFilter filterChain[kFilterSlots];
-    filterChain[posSlot] = filterByPos;
-    filterChain[lemmaSlot] = filterByLemma;
-    filterChain[senseSlot] = filterBySenseNumber;
+    // A slot that no filter takes ends the chain there.
+    LemmaFilter filterChain[kFilterSlots] = {};
+    placeFilter(filterChain, posSlot, filterByPos);
+    placeFilter(filterChain, lemmaSlot, filterByLemma);
+    placeFilter(filterChain, senseSlot, filterBySenseNumber);
     const LemmaFilterParams params = {posFilterOn,   pos,         posGroupCallback,
                                       lemmaFilterOn, lemma,       lemmaGroupCallback,
                                       senseFilterOn, senseNumber, senseGroupCallback};

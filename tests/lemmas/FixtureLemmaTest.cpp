@@ -345,6 +345,35 @@ TEST(FixtureLemmaEnumeration, EachGroupCallbackSeesWhatTheEarlierSlotsPassed) {
     EXPECT_THAT(synsetsByFilters[7][0], ElementsAre(8));
 }
 
+// Slots outside 0 to 2, or taken twice, must not write outside the chain or
+// leave a slot unset: the chain ends at the first slot that no filter holds.
+TEST(FixtureLemmaEnumeration, FiltersWithoutASlotOfTheirOwnAreLeftOut) {
+    struct Case {
+        int posSlot, lemmaSlot, senseSlot;
+        std::vector<int> synsets;
+    } const cases[] = {
+        {0, 0, 5, {12, 1, 3, 5, 4, 6, 0, 2}},  // only the lemma filter stands
+        {-1, 0, 1, {3}},                       // lemma, then sense number
+        {3, 0, 1, {3}},                        // slot 3 ends the chain
+        {0, 2, 2, {18}},                       // slot 1 is empty: only the part of speech
+        // No filter at all.
+        {INT_MIN, INT_MAX, 100000, allSynsetsOf({std::begin(kSenses), std::end(kSenses)})},
+    };
+    for (const Case& c : cases) {
+        Query query = reportEverything();
+        query.pos = {true, c.posSlot, true};
+        query.lemma = {true, c.lemmaSlot, true};
+        query.sense = {true, c.senseSlot, true};
+        query.posValue = 3;
+        query.lemmaText = "dog";
+        query.senseValue = 1;
+        Recording recording = enumerate(query);
+        EXPECT_EQ(recording.result, 0);
+        EXPECT_THAT(recording.synsets, ElementsAreArray(c.synsets))
+            << "slots " << c.posSlot << ", " << c.lemmaSlot << ", " << c.senseSlot;
+    }
+}
+
 // --- Callbacks ---------------------------------------------------------------
 
 TEST(FixtureLemmaEnumeration, CallbackResultsChangeNothing) {
