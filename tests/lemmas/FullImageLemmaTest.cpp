@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -27,6 +28,7 @@ struct Expectations {
     int senses = -1;
     int first = -1;
     int last = -1;
+    std::vector<int> order;
     std::map<std::string, int> groups;  // by filter: pos, lemma, sense
     std::map<std::string, GroupCall> firstGroup;
     std::map<std::string, GroupCall> secondGroup;
@@ -55,6 +57,7 @@ void readRecord(const std::vector<std::string>& f, Expectations& e) {
     if (kind == "senses") e.senses = std::stoi(f[1]);
     if (kind == "first") e.first = std::stoi(f[1]);
     if (kind == "last") e.last = std::stoi(f[1]);
+    if (kind == "order") e.order = parseSynsets(f[1]);
     if (kind == "groups") e.groups[f[1]] = std::stoi(f[2]);
     if (kind == "firstGroup") e.firstGroup[f[1]] = {std::stoi(f[2]), f[3], std::stoi(f[4])};
     if (kind == "secondGroup") e.secondGroup[f[1]] = {std::stoi(f[2]), f[3], std::stoi(f[4])};
@@ -108,6 +111,12 @@ TEST_F(FullImageLemmaEnumeration, EveryFilterOffReportsEverySenseOnce) {
     ASSERT_THAT(recording.synsets, SizeIs(e.senses));
     EXPECT_EQ(recording.synsets.front(), e.first);
     EXPECT_EQ(recording.synsets.back(), e.last);
+    ASSERT_THAT(e.order, SizeIs(e.senses));
+    auto [ours, theirs] =
+        std::mismatch(recording.synsets.begin(), recording.synsets.end(), e.order.begin());
+    EXPECT_TRUE(ours == recording.synsets.end())
+        << "sense " << (ours - recording.synsets.begin()) << " has synset " << *ours
+        << ", the index files give " << *theirs;
     ASSERT_THAT(recording.posGroups, SizeIs(e.groups.at("pos")));
     ASSERT_THAT(recording.lemmaGroups, SizeIs(e.groups.at("lemma")));
     ASSERT_THAT(recording.senseGroups, SizeIs(e.groups.at("sense")));

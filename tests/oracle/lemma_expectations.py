@@ -13,6 +13,7 @@ usage: lemma_expectations.py DICT_DIR OUTPUT_FILE
 Output, one record a line, fields separated by tabs:
   senses COUNT            every sense, all filters off
   first SYNSET / last SYNSET
+  order SYNSET...         the synset of every sense, in index order
   groups pos|lemma|sense COUNT
   firstGroup pos|lemma|sense POS TEXT SENSE   the first call of each group callback
   secondGroup pos|lemma|sense POS TEXT SENSE  the second call
@@ -167,6 +168,7 @@ def main():
     with open(output + ".part", "w") as out:
         out.write("senses\t%d\n" % len(senses))
         out.write("first\t%d\nlast\t%d\n" % (senses[0], senses[-1]))
+        out.write("order\t%s\n" % " ".join(map(str, senses)))
         write_group_records(out, "pos", group_calls(entries, lambda e, j: e["pos"]))
         write_group_records(out, "lemma", group_calls(entries, lambda e, j: e["text"]))
         write_group_records(out, "sense", group_calls(entries, lambda e, j: j))
