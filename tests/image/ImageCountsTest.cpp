@@ -81,6 +81,20 @@ TEST(ImageCounts, Maxima) {
     EXPECT_EQ(maxSynsetEdges, figure("max_synset_edges"));
 }
 
+// The roots of the noun hierarchy.
+TEST(ImageCounts, NounsWithoutHypernym) {
+    int64_t roots = 0;
+    for (int32_t s = 0; s < kStore->synsetCount; ++s) {
+        if (getSynsetPos(kStore, s) != PosNoun) continue;
+        bool hasHypernym = false;
+        for (int32_t j = 0; j < getSynsetEdgeCount(kStore, s); ++j) {
+            hasHypernym = hasHypernym || getEdgeCode(kStore, s, j) == Hypernym;
+        }
+        roots += !hasHypernym;
+    }
+    EXPECT_EQ(roots, figure("nouns_without_hypernym"));
+}
+
 TEST(ImageCounts, GlossTokensAndLexIds) {
     int32_t longestToken = 0, mostTokens = 0;
     for (int32_t s = 0; s < kStore->synsetCount; ++s) {

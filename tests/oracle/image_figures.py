@@ -154,6 +154,8 @@ def synset_figures(out, synsets, edges):
     out["max_synset_tokens"] = max(len(s.gloss) for s in synsets)
     out["lexid_digits"] = "".join(sorted({x for s in synsets for x in s.lexids}))
     out["max_synset_edges"] = max(len(run) for run in edges)
+    out["nouns_without_hypernym"] = sum(1 for s, run in zip(synsets, edges)
+                                        if s.pos == 0 and all(c != 10 for c, _ in run))
     pos_figures(out, "edgeless", [sum(1 for s, run in zip(synsets, edges) if s.pos == p and not run)
                                   for p in range(4)])
 
