@@ -22,14 +22,14 @@ constexpr Command kCommands[] = {
 };
 
 constexpr const char* kUsage =
-    "usage: velk WORD...                      senses of a word (same as lookup)\n"
-    "       velk lookup [--pos POS] WORD...   senses of a word, any letter case; several words\n"
-    "                                         make one (velk hot dog); POS is noun, verb, adj\n"
-    "                                         or adv\n"
-    "       velk synset N                     part of speech, words and gloss of synset N\n"
-    "       velk children N [RELATION...]     edges of synset N (all relations when none given)\n"
-    "       velk path WORD1 WORD2 ...         shortest paths between words\n"
-    "       velk help                         this text\n";
+    "usage: velk [--pos POS] WORD...                 senses of each word (same as lookup)\n"
+    "       velk lookup [--pos POS] WORD...          senses of each word; POS is noun, verb,\n"
+    "                                                adj or adv\n"
+    "       velk synset N                            part of speech, words and gloss of synset N\n"
+    "       velk children N [RELATION...]            edges of synset N (all relations when none\n"
+    "                                                given; names as in Velk.h, e.g. Hypernym)\n"
+    "       velk path WORD1 WORD2 ...                shortest paths between words\n"
+    "       velk help                                this text\n";
 
 bool isHelpRequest(std::string_view word) {
     return word == "help" || word == "-h" || word == "--help";
