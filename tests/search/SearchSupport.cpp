@@ -17,9 +17,13 @@ Weights makeUniformWeights(int weight) {
 namespace {
 std::string gFirstWord;
 int gWordCount = 0;
+int gWordPos = -1;
 
-int keepFirstWord(int, const char* word, int) {
-    if (gWordCount++ == 0) gFirstWord = word;
+int keepFirstWord(int pos, const char* word, int) {
+    if (gWordCount++ == 0) {
+        gFirstWord = word;
+        gWordPos = pos;
+    }
     return 0;
 }
 }  // namespace
@@ -33,6 +37,13 @@ int findSynset(const std::string& firstWord) {
     }
     ADD_FAILURE() << "no synset begins with " << firstWord;
     return -1;
+}
+
+int findSynsetPos(int synset) {
+    gWordCount = 0;
+    gWordPos = -1;
+    enumVelkSynsetWords(keepFirstWord, synset);
+    return gWordPos;
 }
 
 std::vector<int> calcDistances(int start, const Weights& weights) {

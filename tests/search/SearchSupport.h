@@ -23,6 +23,9 @@ Weights makeUniformWeights(int weight);
 // The synset whose first word is this text; fails the test when there is none.
 int findSynset(const std::string& firstWord);
 
+// The part of speech of a synset, as its words report it.
+int findSynsetPos(int synset);
+
 std::vector<int> calcDistances(int start, const Weights& weights);
 int calcDepth(int start, const std::vector<int>& distances, const Weights& weights);
 
