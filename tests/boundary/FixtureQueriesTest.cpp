@@ -105,6 +105,22 @@ class BoundaryFixture : public testing::Test {
     void TearDown() override { gCallbackResult = 0; }
 };
 
+// --- Fixed values ---------------------------------------------------------
+
+TEST_F(BoundaryFixture, VersionIsStoredThroughBothPointersOnEveryCall) {
+    for (int call = 1; call <= 2; ++call) {
+        int major = -7, minor = -7;
+        EXPECT_EQ(getVelkVersion(&major, &minor), 0) << "call " << call;
+        EXPECT_EQ(major, 0) << "call " << call;
+        EXPECT_EQ(minor, 72) << "call " << call;
+    }
+}
+
+TEST_F(BoundaryFixture, CountsAreThoseOfTheFixture) {
+    EXPECT_EQ(getVelkSynsetCount(), 17);  // 13 noun, 3 verb, 1 adjective lines
+    EXPECT_EQ(getVelkSenseFanout(), 3);   // the noun "dilation"
+}
+
 // --- Words ----------------------------------------------------------------
 
 struct WordsCase {
