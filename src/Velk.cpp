@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "VelkPrivate.h"
 
@@ -28,26 +29,29 @@ int32_t getSubtreeSize(const TrieNode* trie, int32_t node) {
 
 // The trie is in pre-order with ascending children, so a child's subtree is
 // the run of nodes after it; the walk skips a whole subtree per step and
-// needs no parent links.
-void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length) {
+// needs no parent links. The scan of from's children begins after node c
+// (c = from for the first child). When a trail is given, it receives the
+// node of every character written.
+static void walkToNode(const TrieNode* trie, int32_t from, int32_t c, NodeId node, char* buffer,
+                       int32_t* length, DecodeTrail* trail) {
     int32_t end = from + getSubtreeSize(trie, from);
-    int32_t c = from;
     while (c < end) {
         int32_t child = c + 1;
-        if (child == node) {
-            buffer[(*length)++] = static_cast<char>(trie[child].character);
-            return;
-        }
         int32_t last = child + getSubtreeSize(trie, child);
-        if (child < node && node <= last) {
-            buffer[(*length)++] = static_cast<char>(trie[child].character);
-            from = child;
-            end = from + getSubtreeSize(trie, from);
-            c = from;
-        } else {
+        if (child != node && (child > node || node > last)) {
             c = last;
+            continue;
         }
+        buffer[(*length)++] = static_cast<char>(trie[child].character);
+        if (trail != nullptr) trail->nodes[*length] = child;
+        if (child == node) return;
+        c = child;
+        end = last;
     }
+}
+
+void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length) {
+    walkToNode(trie, from, from, node, buffer, length, nullptr);
 }
 
 int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer) {
@@ -57,13 +61,40 @@ int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer) {
     return length;
 }
 
+static bool isInSubtree(const TrieNode* trie, int32_t root, NodeId node) {
+    return root <= node && node <= root + getSubtreeSize(trie, root);
+}
+
+// Keep the characters of the deepest trail node whose subtree holds the
+// target, and walk on from there; when the target lies after the trail's next
+// node, the siblings before that node need no second look.
+int32_t decodeStringAlongTrail(const TrieNode* trie, DecodeTrail* trail, NodeId node) {
+    int32_t length = trail->length;
+    while (length > 0 && !isInSubtree(trie, trail->nodes[length], node)) --length;
+    int32_t from = trail->nodes[length];
+    if (from != node) {
+        int32_t c = from;
+        if (length < trail->length && trail->nodes[length + 1] < node) {
+            c = trail->nodes[length + 1] - 1;
+        }
+        walkToNode(trie, from, c, node, trail->text, &length, trail);
+    }
+    trail->length = length;
+    trail->text[length] = '\0';
+    return length;
+}
+
 // ===========================================================================
 // Lemma index
 // ===========================================================================
 
-int32_t getEntryCount(const LemmaIndex* index) { return index->entryCount; }
+int32_t getEntryCount(const LemmaIndex* index) {
+    return index->entryCount;
+}
 
-LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry) { return index->entries[entry]; }
+LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry) {
+    return index->entries[entry];
+}
 
 NodeId getLemmaNode(const LemmaIndex* index, int32_t entry) {
     return getLemmaEntry(index, entry).node;
@@ -71,6 +102,14 @@ NodeId getLemmaNode(const LemmaIndex* index, int32_t entry) {
 
 int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer) {
     return decodeString(index->trie, getLemmaNode(index, entry), buffer);
+}
+
+// The trail keeps its own copy of the text: the caller may change the buffer.
+int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail* trail,
+                               char* buffer) {
+    int32_t length = decodeStringAlongTrail(index->trie, trail, getLemmaNode(index, entry));
+    std::memcpy(buffer, trail->text, static_cast<size_t>(length) + 1);
+    return length;
 }
 
 int32_t getFirstSense(const LemmaIndex* index, int32_t entry) {
@@ -89,7 +128,9 @@ int32_t getSenseSynset(const LemmaIndex* index, int32_t entry, int32_t senseNumb
     return index->senseSynsets[getFirstSense(index, entry) + senseNumber];
 }
 
-int32_t getSenseFanout(const LemmaIndex* index) { return index->senseFanout; }
+int32_t getSenseFanout(const LemmaIndex* index) {
+    return index->senseFanout;
+}
 
 // ===========================================================================
 // Synset store
@@ -99,7 +140,9 @@ SynsetEntry getSynsetEntry(const SynsetStore* store, int32_t synset) {
     return store->synsets[synset];
 }
 
-int32_t getSynsetCount(const SynsetStore* store) { return store->synsetCount; }
+int32_t getSynsetCount(const SynsetStore* store) {
+    return store->synsetCount;
+}
 
 static int32_t getFirstWord(const SynsetStore* store, int32_t synset) {
     return getStartIndex(getSynsetEntry(store, synset).firstWordPos);
@@ -172,17 +215,25 @@ int getEdgeCode(const SynsetStore* store, int32_t synset, int32_t position) {
     return getSynsetEdgeCodes(store, synset)[position];
 }
 
-const uint32_t* getEdgeTargetArray(const SynsetStore* store) { return store->edgeTargets; }
+const uint32_t* getEdgeTargetArray(const SynsetStore* store) {
+    return store->edgeTargets;
+}
 
-const uint32_t* getEdgeStartArray(const SynsetStore* store) { return store->edgeStart; }
+const uint32_t* getEdgeStartArray(const SynsetStore* store) {
+    return store->edgeStart;
+}
 
 // ===========================================================================
 // Image-level forwarders
 // ===========================================================================
 
-int32_t getSenseFanout(const ImageRoot* root) { return getSenseFanout(root->lemmaIndex); }
+int32_t getSenseFanout(const ImageRoot* root) {
+    return getSenseFanout(root->lemmaIndex);
+}
 
-int32_t getSynsetCount(const ImageRoot* root) { return getSynsetCount(root->synsetStore); }
+int32_t getSynsetCount(const ImageRoot* root) {
+    return getSynsetCount(root->synsetStore);
+}
 
 int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset) {
     return getSynsetWordCount(root->synsetStore, synset);
@@ -251,9 +302,13 @@ VELK_API int getVelkVersion(int* major, int* minor) {
     return 0;
 }
 
-VELK_API int getVelkSynsetCount(void) { return getSynsetCount(&gImageRoot); }
+VELK_API int getVelkSynsetCount(void) {
+    return getSynsetCount(&gImageRoot);
+}
 
-VELK_API int getVelkSenseFanout(void) { return getSenseFanout(&gImageRoot); }
+VELK_API int getVelkSenseFanout(void) {
+    return getSenseFanout(&gImageRoot);
+}
 
 VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset) {
     char word[kWordBufferSize];
@@ -378,10 +433,13 @@ void enumerateLemmaSenses(const LemmaIndex* index, const LemmaFilter* filterChai
                           const LemmaFilterParams* params, const int* distances,
                           LemmaSynsetCallback synsetCallback) {
     char text[kWordBufferSize];
+    // Neighbouring entries lie close together in the trie, so each lemma is
+    // decoded from where the last one's path parts from it.
+    DecodeTrail trail = {};
     int32_t entryCount = getEntryCount(index);
     resetFilterMemories();
     for (int32_t i = 0; i < entryCount; ++i) {
-        getLemmaText(index, i, text);
+        getLemmaTextAlongTrail(index, i, &trail, text);
         gCurrentLemma = getLemmaNode(index, i);
         int32_t senseCount = getSenseCount(index, i);
         int pos = getLemmaPos(index, i);

@@ -107,7 +107,9 @@ constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
 inline int32_t getStartIndex(PosStartWord word) {
     return static_cast<int32_t>(word << 3) >> 3;
 }
-inline int getPosCode(PosStartWord word) { return static_cast<int32_t>(word) >> 29; }
+inline int getPosCode(PosStartWord word) {
+    return static_cast<int32_t>(word) >> 29;
+}
 inline PosStartWord makePosStartWord(int32_t start, int pos) {
     return (static_cast<uint32_t>(start) & 0x1FFFFFFFu) | (static_cast<uint32_t>(pos) << 29);
 }
@@ -118,12 +120,27 @@ int32_t getSubtreeSize(const TrieNode* trie, int32_t node);
 void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length);
 int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer);
 
+// The last string decoded along a trail, with its path: nodes[k] is the node
+// of its k-th character, nodes[0] the root. Lets a walk over many nearby
+// strings decode each from where the previous one's path parts from it.
+struct DecodeTrail {
+    int32_t length;
+    int32_t nodes[kWordBufferSize + 1];
+    char text[kWordBufferSize];
+};
+
+// decodeString into the trail's own text (a zeroed trail holds the empty
+// string), starting from the path it shares with the trail's last string.
+int32_t decodeStringAlongTrail(const TrieNode* trie, DecodeTrail* trail, NodeId node);
+
 // --- Lemma index -----------------------------------------------------------
 
 int32_t getEntryCount(const LemmaIndex* index);
 LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry);
 NodeId getLemmaNode(const LemmaIndex* index, int32_t entry);
 int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer);
+int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail* trail,
+                               char* buffer);
 int32_t getFirstSense(const LemmaIndex* index, int32_t entry);
 int32_t getSenseCount(const LemmaIndex* index, int32_t entry);
 int getLemmaPos(const LemmaIndex* index, int32_t entry);
@@ -136,8 +153,7 @@ SynsetEntry getSynsetEntry(const SynsetStore* store, int32_t synset);
 int32_t getSynsetCount(const SynsetStore* store);
 int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset);
 int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer);
-int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position,
-                          char* buffer);
+int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position, char* buffer);
 char getSynsetWordLexId(const SynsetStore* store, int32_t synset, int32_t position);
 int getSynsetPos(const SynsetStore* store, int32_t synset);
 int32_t getGlossTokenCount(const SynsetStore* store, int32_t synset);
@@ -184,8 +200,7 @@ struct LemmaFilterParams {
     LemmaGroupCallback senseGroupCallback;
 };
 
-typedef int (*LemmaFilter)(const LemmaFilterParams* params, int pos, char* text,
-                           int senseNumber);
+typedef int (*LemmaFilter)(const LemmaFilterParams* params, int pos, char* text, int senseNumber);
 
 constexpr int kFilterSlots = 4;
 
