@@ -631,7 +631,17 @@ static void makeRoomForLevel() {
     if (gDepth >= gCapacity - 1 && growSearchWorkspace() != 0) abortStackGrowth();
 }
 
+// The search benchmark builds this module with VELK_COUNT_LEVEL_ENTRIES to
+// report how many levels a walk enters; the library itself keeps no count.
+#ifdef VELK_COUNT_LEVEL_ENTRIES
+int64_t gLevelEntries = 0;
+#define VELK_NOTE_LEVEL_ENTRY() (++gLevelEntries)
+#else
+#define VELK_NOTE_LEVEL_ENTRY() ((void)0)
+#endif
+
 static void enterMarkedLevel() {
+    VELK_NOTE_LEVEL_ENTRY();
     enterLevel();
     if (gDepth > gDeepest) gDeepest = gDepth;
 }
@@ -805,7 +815,8 @@ void storePath(PathStep* path, int* pathLength) {
 // workspace; the host's array holds that many steps in either case.
 static int32_t getPathCapacity(int32_t length, int32_t maxDepth) {
     int32_t deepest = length > maxDepth ? length : maxDepth;
-    return (deepest > 0 ? deepest : 0) + 1;
+    if (deepest < 0) return 1;
+    return deepest < INT32_MAX ? deepest + 1 : INT32_MAX;
 }
 
 // --- Exports ---------------------------------------------------------------
