@@ -336,6 +336,17 @@ TEST_F(PathEnumeration, NeverGoesDeeperThanMaxDepth) {
     expectGuardsIntact();
 }
 
+TEST_F(PathEnumeration, NegativeMaxDepthStillHoldsTheStart) {
+    // The stack always holds level 0, the step the host has handed in.
+    prepare("dilation", makeWeights({{Hypernym, 1}}));
+    depth = -1;
+    ASSERT_EQ(next(start, 0), 0);
+    EXPECT_EQ(current(), (Steps{{start, -1}}));
+    ASSERT_EQ(next(synset("expansion"), 0), 0);
+    EXPECT_EQ(length, -1);
+    EXPECT_EQ(path[1].synset, kGuard.synset);
+}
+
 TEST_F(PathEnumeration, GivenPathLongerThanMaxDepthIsStillContinued) {
     // The host hands in the first path, two edges long, with maxDepth 1:
     // the stack takes the given path's levels and the walk goes on from it.
