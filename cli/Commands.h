@@ -19,7 +19,8 @@ int runChildrenCommand(Arguments arguments);
 // velk lookup [--pos POS] WORD... (or velk WORD...): the senses of one lemma;
 // several words are joined by spaces.
 int runLookupCommand(Arguments arguments);
-// velk path WORD1 WORD2 ...: shortest paths between words.
+// velk path WORD1 WORD2 [--relations R,...] [--weights W,...] [--max-paths N]:
+// every shortest path between senses of two words.
 int runPathCommand(Arguments arguments);
 
 // Shared by the commands: texts for the codes of the public header.

@@ -28,7 +28,11 @@ constexpr const char* kUsage =
     "       velk synset N                            part of speech, words and gloss of synset N\n"
     "       velk children N [RELATION...]            edges of synset N (all relations when none\n"
     "                                                given; names as in Velk.h, e.g. Hypernym)\n"
-    "       velk path WORD1 WORD2 ...                shortest paths between words\n"
+    "       velk path WORD1 WORD2 [OPTIONS]          every shortest path between senses of two\n"
+    "                                                words; options: --relations R,... (default\n"
+    "                                                Hypernym,Hyponym), --weights W,... (1 to\n"
+    "                                                10000, one for all or one per relation),\n"
+    "                                                --max-paths N (default 100)\n"
     "       velk help                                this text\n";
 
 bool isHelpRequest(std::string_view word) {
