@@ -96,8 +96,7 @@ int32_t findEntry(const std::string& lemma, int pos) {
 }
 
 const Figures& Figures::get() {
-    const char* path = std::getenv("VELK_IMAGE_FIGURES");
-    static const Figures figures(path != nullptr ? path : "");
+    static const Figures figures(VELK_IMAGE_FIGURES);
     return figures;
 }
 
@@ -114,7 +113,7 @@ const std::string& Figures::text(const std::string& key) const {
     auto found = values_.find(key);
     if (found == values_.end()) {
         throw std::runtime_error("no figure '" + key + "' in '" + path_ +
-                                 "' (VELK_IMAGE_FIGURES names the oracle's output)");
+                                 "' (the oracle's output; run it first)");
     }
     return found->second;
 }

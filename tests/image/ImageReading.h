@@ -42,7 +42,7 @@ std::string joinEntrySenses(int32_t entry);
 int32_t findEntry(const std::string& lemma, int pos);
 
 // Figures from the independent reading, one key=value per line, loaded from
-// the file that VELK_IMAGE_FIGURES names. A missing file or key throws, so
+// the file that the build names in VELK_IMAGE_FIGURES. A missing file or key throws, so
 // the test that asks fails with the reason.
 class Figures {
   public:

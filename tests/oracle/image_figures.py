@@ -2,7 +2,7 @@
 """The figures a database image of a WordNet dictionary must show, read
 straight from the dictionary files and checked against NLTK's reader.
 
-Usage: image_figures.py --dict DIR --output FILE
+Usage: image_figures.py DICT_DIR OUTPUT_FILE
 
 Writes one `key=value` line per figure. The synsets are numbered as the
 image numbers them: files noun, verb, adj, adv, lines in file order. Every
@@ -295,8 +295,8 @@ def compare_with_nltk(synsets, edges, entries, reader, dict_dir):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--dict", default=wordnet_reader.DEFAULT_DICT)
-    parser.add_argument("--output", required=True)
+    parser.add_argument("dict")
+    parser.add_argument("output")
     args = parser.parse_args()
 
     synsets = read_synsets(args.dict)
