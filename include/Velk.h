@@ -160,9 +160,8 @@ VELK_API int getVelkSenseFanout(void);
 VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
                             int posFilterOn, int pos, int posSlot,
                             LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
-                            const char* lemma, int lemmaSlot,
-                            LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
-                            int senseNumber, int senseSlot,
+                            const char* lemma, int lemmaSlot, LemmaGroupCallback lemmaGroupCallback,
+                            int senseFilterOn, int senseNumber, int senseSlot,
                             LemmaGroupCallback senseGroupCallback);
 
 /* Calls callback once for every word of the synset, in stored order, with the

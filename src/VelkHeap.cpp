@@ -12,8 +12,14 @@ static const char* const VELK_UNUSED sVelkHeapId =
     "@(#)    $Date: $\n"
     "@(#)---------:";
 
-void* obtainBlock(size_t bytes) { return std::malloc(bytes); }
+void* obtainBlock(size_t bytes) {
+    return std::malloc(bytes);
+}
 
-void* resizeBlock(void* block, size_t bytes) { return std::realloc(block, bytes); }
+void* resizeBlock(void* block, size_t bytes) {
+    return std::realloc(block, bytes);
+}
 
-void releaseBlock(void* block) { std::free(block); }
+void releaseBlock(void* block) {
+    std::free(block);
+}

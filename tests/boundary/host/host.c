@@ -1,11 +1,10 @@
 /* A small C host of the installed library: it asks for the version and the
  * counts, reads synset 0 and its edges, and fails unless every answer is
  * plausible. */
+#include <Velk.h>
 #include <limits.h>
 #include <stdio.h>
 #include <string.h>
-
-#include <Velk.h>
 
 static int wordCount = 0;
 static char firstWord[VELK_WORD_BUFFER_SIZE];
