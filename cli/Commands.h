@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace velkcli {
@@ -25,10 +26,16 @@ int runPathCommand(Arguments arguments);
 
 // Shared by the commands: texts for the codes of the public header.
 const char* namePartOfSpeech(int pos);
-// The relation code with this name (as namePrintedRelation gives it, case
-// ignored), or -1.
+// The relation code with this name (as nameRelation gives it, case ignored),
+// or -1.
 int findRelationCode(std::string_view name);
 const char* nameRelation(int code);
+// The synset's words, joined by ", ".
+std::string joinSynsetWords(int synset);
+// Adds a word to a lemma: several words make one lemma, joined by single
+// spaces, and an underscore, as WordNet's own files write it, stands for a
+// space.
+void appendLemmaWord(std::string& lemma, std::string_view word);
 // Reads a synset number in range, or prints an error and returns -1.
 int parseSynsetNumber(std::string_view text);
 // Prints a command's error on standard error; returns the usage status 2.

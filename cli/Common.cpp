@@ -51,7 +51,28 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The callback carries no user pointer, so the words collect here for the
+// length of one call.
+std::string gWords;
+
+int appendWord(int, const char* word, int) {
+    if (!gWords.empty()) gWords += ", ";
+    gWords += word;
+    return 0;
+}
+
 }  // namespace
+
+std::string joinSynsetWords(int synset) {
+    gWords.clear();
+    enumVelkSynsetWords(appendWord, synset);
+    return gWords;
+}
+
+void appendLemmaWord(std::string& lemma, std::string_view word) {
+    if (!lemma.empty()) lemma += ' ';
+    for (char c : word) lemma += c == '_' ? ' ' : c;
+}
 
 const char* namePartOfSpeech(int pos) {
     if (pos < 0 || pos > 3) return "unknown part of speech";

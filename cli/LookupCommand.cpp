@@ -29,7 +29,6 @@ struct PosSenses {
 // what they collect here for the length of one call.
 PosSenses gFound[kPartsOfSpeech];
 int gCurrentPos = 0;
-std::string gWords;
 
 // The part-of-speech filter stands behind the lemma filter, so its group
 // callback announces each part of speech of the word before its senses.
@@ -44,18 +43,6 @@ int keepSense(int synset) {
     return 0;
 }
 
-int appendWord(int, const char* word, int) {
-    if (!gWords.empty()) gWords += ", ";
-    gWords += word;
-    return 0;
-}
-
-std::string joinSynsetWords(int synset) {
-    gWords.clear();
-    enumVelkSynsetWords(appendWord, synset);
-    return gWords;
-}
-
 int parsePartOfSpeech(std::string_view name) {
     static constexpr std::string_view kNames[][2] = {
         {"noun", "n"}, {"verb", "v"}, {"adj", "adjective"}, {"adv", "adverb"}};
@@ -63,13 +50,6 @@ int parsePartOfSpeech(std::string_view name) {
         if (name == kNames[pos][0] || name == kNames[pos][1]) return pos;
     }
     return kAnyPartOfSpeech;
-}
-
-// Several words make one lemma, joined by single spaces; an underscore, as
-// WordNet's own files write it, stands for a space.
-void appendLemmaWord(std::string& lemma, std::string_view word) {
-    if (!lemma.empty()) lemma += ' ';
-    for (char c : word) lemma += c == '_' ? ' ' : c;
 }
 
 // Returns false after reporting a usage error.

@@ -36,18 +36,11 @@ struct SensePair {
 // The callbacks of the library carry no user pointer, so the command keeps
 // what they collect here for the length of one call.
 std::vector<int> gSenses;
-std::string gWords;
 int gWantedEdge = 0;
 int gEdgeCode = -1;
 
 int keepSense(int synset) {
     gSenses.push_back(synset);
-    return 0;
-}
-
-int appendWord(int, const char* word, int) {
-    if (!gWords.empty()) gWords += ", ";
-    gWords += word;
     return 0;
 }
 
@@ -63,24 +56,11 @@ std::vector<int> findSenses(const std::string& lemma) {
     return gSenses;
 }
 
-std::string joinSynsetWords(int synset) {
-    gWords.clear();
-    enumVelkSynsetWords(appendWord, synset);
-    return gWords;
-}
-
 int findEdgeCode(int synset, int edge, const int* weights) {
     gWantedEdge = edge;
     gEdgeCode = -1;
     enumVelkSynsetChildren(keepWantedEdgeCode, synset, nullptr, weights);
     return gEdgeCode;
-}
-
-// An underscore, as WordNet's own files write it, stands for a space.
-std::string readLemma(std::string_view word) {
-    std::string lemma;
-    for (char c : word) lemma += c == '_' ? ' ' : c;
-    return lemma;
 }
 
 std::vector<std::string_view> splitList(std::string_view list) {
@@ -174,7 +154,7 @@ bool parseRequest(Arguments arguments, PathRequest& request) {
         if (arguments[i].starts_with("--")) {
             if (!parseOption(arguments, i, request)) return false;
         } else {
-            words.push_back(readLemma(arguments[i]));
+            appendLemmaWord(words.emplace_back(), arguments[i]);
         }
     }
     if (words.size() != 2) {

@@ -166,6 +166,8 @@ void fillSynsetArrays(const Dictionary& dictionary, const BuiltTrie& trie, Image
         for (const Word& word : synset.words) {
             tables.wordNodes.push_back(trie.ids.at(word.text));
             tables.wordLexIds.push_back(word.lexId);
+            tables.maxWordLength =
+                std::max(tables.maxWordLength, static_cast<int32_t>(word.text.size()));
         }
         for (const std::string& token : synset.gloss) {
             tables.glossTokens.push_back(trie.ids.at(token));
@@ -173,10 +175,6 @@ void fillSynsetArrays(const Dictionary& dictionary, const BuiltTrie& trie, Image
         tables.maxSynsetWords =
             std::max(tables.maxSynsetWords, static_cast<int32_t>(synset.words.size()));
         tables.maxGlossLength = std::max(tables.maxGlossLength, composeGlossLength(synset.gloss));
-        for (const Word& word : synset.words) {
-            tables.maxWordLength =
-                std::max(tables.maxWordLength, static_cast<int32_t>(word.text.size()));
-        }
     }
     tables.synsetCount = static_cast<int32_t>(dictionary.synsets.size());
     tables.wordCount = static_cast<int32_t>(tables.wordNodes.size());

@@ -76,9 +76,6 @@ int runGenerator(const std::vector<std::string>& args) {
     try {
         generateImage(parseOptions(args));
         return 0;
-    } catch (const GenError& error) {
-        std::cerr << "velkgen: " << error.what() << "\n";
-        return 1;
     } catch (const std::exception& error) {
         std::cerr << "velkgen: " << error.what() << "\n";
         return 1;
