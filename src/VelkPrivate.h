@@ -114,6 +114,12 @@ inline PosStartWord makePosStartWord(int32_t start, int pos) {
     return (static_cast<uint32_t>(start) & 0x1FFFFFFFu) | (static_cast<uint32_t>(pos) << 29);
 }
 
+// The sum is taken in unsigned arithmetic so that it wraps like the 32-bit
+// two's-complement sum it stands for, also when the base is INT_MAX.
+inline int addWrapping(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
 // --- String trie -----------------------------------------------------------
 
 int32_t getSubtreeSize(const TrieNode* trie, int32_t node);

@@ -1,0 +1,77 @@
+// The plain exports: fixed values, synset words and gloss, children.
+#include <climits>
+
+#include "VelkPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sQueriesId =
+    "@(#)$Workfile: Queries.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// ===========================================================================
+// Exports: fixed values, synset words and gloss, children
+// ===========================================================================
+
+static const char kLexIdDigits[] = "0123456789ABCDEF";
+
+constinit char gGlossBuffer[kGlossBufferSize] = {};
+
+static int getLexIdValue(char lexId) {
+    for (int i = 0; i < 16; ++i) {
+        if (kLexIdDigits[i] == lexId) return i;
+    }
+    return -1;
+}
+
+extern "C" {
+
+VELK_API int getVelkVersion(int* major, int* minor) {
+    *major = 0;
+    *minor = 72;
+    return 0;
+}
+
+VELK_API int getVelkSynsetCount(void) {
+    return getSynsetCount(&gImageRoot);
+}
+
+VELK_API int getVelkSenseFanout(void) {
+    return getSenseFanout(&gImageRoot);
+}
+
+VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset) {
+    char word[kWordBufferSize];
+    int32_t count = getSynsetWordCount(&gImageRoot, synset);
+    for (int32_t j = 0; j < count; ++j) {
+        getSynsetWordText(&gImageRoot, synset, j, word);
+        int lexId = getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, j));
+        callback(getSynsetPos(&gImageRoot, synset), word, lexId);
+    }
+    return 0;
+}
+
+VELK_API const char* getVelkSynsetGloss(int synset) {
+    getGlossText(&gImageRoot, synset, gGlossBuffer);
+    return gGlossBuffer;
+}
+
+VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
+                                    const int* distances, const int* weights) {
+    int32_t count = getSynsetEdgeCount(&gImageRoot, synset);
+    int base = distances != nullptr ? distances[synset] : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        int target = static_cast<int>(getEdgeTarget(&gImageRoot, synset, i));
+        int code = getEdgeCode(&gImageRoot, synset, i);
+        int weight = weights[code];
+        if (weight == INT_MAX) continue;
+        if (distances != nullptr && addWrapping(base, weight) != distances[target]) continue;
+        childCallback(target, i, code);
+    }
+    return 0;
+}
+
+}  // extern "C"
