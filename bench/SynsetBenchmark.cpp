@@ -62,7 +62,8 @@ std::vector<SynsetPlace> readDataFilePlaces() {
 // The data file writes spaces as underscores and may end an adjective with
 // a marker such as "(p)"; Velk stores neither.
 std::string toVelkWord(std::string word) {
-    if (size_t marker = word.find('('); marker != std::string::npos) word.resize(marker);
+    size_t marker = word.rfind('(');
+    if (marker != std::string::npos && word.back() == ')') word.resize(marker);
     for (char& c : word) {
         if (c == '_') c = ' ';
     }
