@@ -2,8 +2,8 @@
 #                [DEPENDS <files>...])
 #
 # Runs the image generator on a dictionary folder at build time and makes an
-# object library <target> of the generated data module. Link it, with
-# velk_runtime, into a program to get a library over that image.
+# object library <target> of the generated data and links modules. Link it,
+# with velk_runtime, into a program to get a library over that image.
 function(velk_add_image target)
   cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR" "POS;DEPENDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
@@ -27,16 +27,18 @@ function(velk_add_image target)
   endif()
   add_custom_command(
     OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
+           ${ARG_OUTPUT_DIR}/VelkLinks.cpp
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
     COMMAND velkgen --input ${ARG_DICT} --output ${ARG_OUTPUT_DIR} ${pos_args} --quiet
     DEPENDS velkgen ${inputs}
     COMMENT "Generating the ${target} image from ${ARG_DICT}"
     VERBATIM)
-  add_library(${target} OBJECT ${ARG_OUTPUT_DIR}/VelkAll.cpp)
+  add_library(${target} OBJECT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkLinks.cpp)
   velk_configure_image(${target} ${ARG_OUTPUT_DIR})
 endfunction()
 
-# Settings every data module is compiled with: it is plain constant data.
+# Settings every data and links module is compiled with: they are plain
+# constant data. The folder <dir> holds the modules' summary header.
 function(velk_configure_image target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
                              ${PROJECT_SOURCE_DIR}/include ${dir})

@@ -16,8 +16,6 @@ static const char* const VELK_UNUSED sQueriesId =
 // Exports: fixed values, synset words and gloss, children
 // ===========================================================================
 
-static const char kLexIdDigits[] = "0123456789ABCDEF";
-
 constinit char gGlossBuffer[kGlossBufferSize] = {};
 
 static int getLexIdValue(char lexId) {

@@ -1,7 +1,5 @@
 // Record- and image-level operations over the constant image: the lemma
 // index, the synset store and the relation graph.
-#include <cstring>
-
 #include "VelkPrivate.h"
 
 // git expands no keywords: the revision carries the project's version from
@@ -32,15 +30,13 @@ NodeId getLemmaNode(const LemmaIndex* index, int32_t entry) {
 }
 
 int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer) {
-    return decodeString(index->trie, getLemmaNode(index, entry), buffer);
+    return decodeString(index->trie, gTrieParents, getLemmaNode(index, entry), buffer);
 }
 
-// The trail keeps its own copy of the text: the caller may change the buffer.
-int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail* trail,
-                               char* buffer) {
-    int32_t length = decodeStringAlongTrail(index->trie, trail, getLemmaNode(index, entry));
-    std::memcpy(buffer, trail->text, static_cast<size_t>(length) + 1);
-    return length;
+// Climbing the parent links decodes the full lemma pass faster than reusing
+// the previous lemma's path did, so the trail is left alone.
+int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail*, char* buffer) {
+    return getLemmaText(index, entry, buffer);
 }
 
 int32_t getFirstSense(const LemmaIndex* index, int32_t entry) {
@@ -84,7 +80,7 @@ int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset) {
 }
 
 int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer) {
-    return decodeString(store->trie, store->wordNodes[word], buffer);
+    return decodeString(store->trie, gTrieParents, store->wordNodes[word], buffer);
 }
 
 int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position,
@@ -117,7 +113,8 @@ int32_t getGlossText(const SynsetStore* store, int32_t synset, char* buffer) {
     int32_t count = getGlossTokenCount(store, synset);
     for (int32_t j = 0; j < count; ++j) {
         if (length != 0) buffer[length++] = ' ';
-        length += decodeString(store->trie, getGlossToken(store, synset, j), buffer + length);
+        length += decodeString(store->trie, gTrieParents, getGlossToken(store, synset, j),
+                               buffer + length);
     }
     return length;
 }

@@ -1,4 +1,5 @@
-// The string trie: decoding a NodeId into its text.
+// The string trie: decoding a NodeId into its text, by the parent links or,
+// as the reference, by a scan from the root.
 #include <cstring>
 
 #include "VelkPrivate.h"
@@ -16,18 +17,13 @@ static const char* const VELK_UNUSED sTrieId =
 // String trie
 // ===========================================================================
 
-int32_t getSubtreeSize(const TrieNode* trie, int32_t node) {
-    return static_cast<int32_t>(trie[node].subtreeSize << 8) >> 8;
-}
-
 // The trie is in pre-order with ascending children, so a child's subtree is
-// the run of nodes after it; the walk skips a whole subtree per step and
-// needs no parent links. The scan of from's children begins after node c
-// (c = from for the first child). When a trail is given, it receives the
-// node of every character written.
-static void walkToNode(const TrieNode* trie, int32_t from, int32_t c, NodeId node, char* buffer,
-                       int32_t* length, DecodeTrail* trail) {
-    int32_t end = from + getSubtreeSize(trie, from);
+// the run of nodes after it; the scan skips a whole subtree per step and
+// needs no parent links.
+int32_t decodeStringByScan(const TrieNode* trie, NodeId node, char* buffer) {
+    int32_t length = 0;
+    int32_t c = 0;
+    int32_t end = getSubtreeSize(trie, 0);
     while (c < end) {
         int32_t child = c + 1;
         int32_t last = child + getSubtreeSize(trie, child);
@@ -35,21 +31,11 @@ static void walkToNode(const TrieNode* trie, int32_t from, int32_t c, NodeId nod
             c = last;
             continue;
         }
-        buffer[(*length)++] = static_cast<char>(trie[child].character);
-        if (trail != nullptr) trail->nodes[*length] = child;
-        if (child == node) return;
+        buffer[length++] = static_cast<char>(trie[child].character);
+        if (child == node) break;
         c = child;
         end = last;
     }
-}
-
-void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length) {
-    walkToNode(trie, from, from, node, buffer, length, nullptr);
-}
-
-int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer) {
-    int32_t length = 0;
-    appendPath(trie, 0, node, buffer, &length);
     buffer[length] = '\0';
     return length;
 }
@@ -58,21 +44,22 @@ static bool isInSubtree(const TrieNode* trie, int32_t root, NodeId node) {
     return root <= node && node <= root + getSubtreeSize(trie, root);
 }
 
-// Keep the characters of the deepest trail node whose subtree holds the
-// target, and walk on from there; when the target lies after the trail's next
-// node, the siblings before that node need no second look.
-int32_t decodeStringAlongTrail(const TrieNode* trie, DecodeTrail* trail, NodeId node) {
-    int32_t length = trail->length;
-    while (length > 0 && !isInSubtree(trie, trail->nodes[length], node)) --length;
-    int32_t from = trail->nodes[length];
-    if (from != node) {
-        int32_t c = from;
-        if (length < trail->length && trail->nodes[length + 1] < node) {
-            c = trail->nodes[length + 1] - 1;
+// The links give the characters last first, so they are written backwards
+// from the end of a scratch buffer and then copied to the front of the
+// caller's: the caller's buffer may hold less than a word buffer past its
+// start (a gloss is decoded token by token into one buffer). Only the first
+// id needs the range test: every parent of a node in the root's subtree is
+// in it too.
+int32_t decodeString(const TrieNode* trie, const NodeId* parents, NodeId node, char* buffer) {
+    char reversed[kWordBufferSize];
+    int32_t start = kWordBufferSize - 1;
+    if (isInSubtree(trie, 0, node)) {
+        for (NodeId n = node; n != 0 && start > 0; n = parents[n]) {
+            reversed[--start] = static_cast<char>(trie[n].character);
         }
-        walkToNode(trie, from, c, node, trail->text, &length, trail);
     }
-    trail->length = length;
-    trail->text[length] = '\0';
+    int32_t length = kWordBufferSize - 1 - start;
+    std::memcpy(buffer, reversed + start, static_cast<size_t>(length));
+    buffer[length] = '\0';
     return length;
 }

@@ -5,6 +5,8 @@
 // elements; every count is the difference of two neighbouring start
 // positions, and every start array ends with an element carrying the totals.
 // Only the two top records have external names: gLemmaIndex and gSynsetStore.
+// A second generated module (data/VelkLinks.cpp) adds the trie's parent
+// links, gTrieParents.
 #ifndef VELK_PRIVATE_H
 #define VELK_PRIVATE_H
 
@@ -85,6 +87,11 @@ struct ImageRoot {
 // The two records of the generated data module.
 extern const LemmaIndex gLemmaIndex;
 extern const SynsetStore gSynsetStore;
+// The parent of every node of the trie both records share, indexed like the
+// trie (its end element included); -1 for the root and the end element. It
+// comes from the links module, apart from the records, whose layout is the
+// image format.
+extern const NodeId gTrieParents[];
 // Summary values of the data module: the most words and the most edges of
 // one synset. No operation reads them.
 extern const int32_t maxSynsetWords;
@@ -101,6 +108,9 @@ constexpr int32_t kTrieSizeLimit = (1 << 23) - 1;
 constexpr int32_t kTargetLimit = 1 << 24;
 constexpr int kWordBufferSize = VELK_WORD_BUFFER_SIZE;
 constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
+// A lex id is stored as one upper-case hexadecimal digit: the digit of value
+// v is kLexIdDigits[v].
+inline constexpr char kLexIdDigits[] = "0123456789ABCDEF";
 
 // --- PosStartWord ----------------------------------------------------------
 
@@ -122,22 +132,25 @@ inline int addWrapping(int a, int b) {
 
 // --- String trie -----------------------------------------------------------
 
-int32_t getSubtreeSize(const TrieNode* trie, int32_t node);
-void appendPath(const TrieNode* trie, int32_t from, NodeId node, char* buffer, int32_t* length);
-int32_t decodeString(const TrieNode* trie, NodeId node, char* buffer);
+// The subtree size is a signed 24-bit field.
+inline int32_t getSubtreeSize(const TrieNode* trie, int32_t node) {
+    return static_cast<int32_t>(trie[node].subtreeSize << 8) >> 8;
+}
+// The text of a node, written with its NUL into buffer; returns its length.
+// An id outside the root's subtree (the -1 of an end element, the trie's
+// end element) decodes as the empty string. The scan finds the node from the
+// root by skipping whole subtrees of siblings and needs no links: it is the
+// reference the parent-link decoder is tested against.
+int32_t decodeStringByScan(const TrieNode* trie, NodeId node, char* buffer);
+// The same text, found by following the parent links up from the node: time
+// in proportion to the text's length. Writes at most kWordBufferSize - 1
+// characters (the generator refuses longer strings).
+int32_t decodeString(const TrieNode* trie, const NodeId* parents, NodeId node, char* buffer);
 
-// The last string decoded along a trail, with its path: nodes[k] is the node
-// of its k-th character, nodes[0] the root. Lets a walk over many nearby
-// strings decode each from where the previous one's path parts from it.
-struct DecodeTrail {
-    int32_t length;
-    int32_t nodes[kWordBufferSize + 1];
-    char text[kWordBufferSize];
-};
-
-// decodeString into the trail's own text (a zeroed trail holds the empty
-// string), starting from the path it shares with the trail's last string.
-int32_t decodeStringAlongTrail(const TrieNode* trie, DecodeTrail* trail, NodeId node);
+// The state a walk over many lemmas carries from one to the next. Decoding by
+// the parent links needs none, so it holds nothing; the walk still passes one
+// to getLemmaTextAlongTrail.
+struct DecodeTrail {};
 
 // --- Lemma index -----------------------------------------------------------
 
@@ -145,6 +158,7 @@ int32_t getEntryCount(const LemmaIndex* index);
 LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry);
 NodeId getLemmaNode(const LemmaIndex* index, int32_t entry);
 int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer);
+// getLemmaText, for a walk over the entries in order.
 int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail* trail,
                                char* buffer);
 int32_t getFirstSense(const LemmaIndex* index, int32_t entry);

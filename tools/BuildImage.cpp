@@ -115,17 +115,21 @@ int32_t composeGlossLength(const std::vector<std::string>& tokens) {
     return static_cast<int32_t>(length);
 }
 
+// Every stored string must fit a word buffer: the library decodes a string
+// into a word-sized scratch buffer whether it is a word or a gloss token.
+void checkStringLength(const Synset& synset, const char* what, const std::string& text) {
+    if (text.size() > kWordBufferSize - 1) {
+        failAt(synset.source, std::string(what) + " of " + std::to_string(text.size()) +
+                                  " characters, more than " + std::to_string(kWordBufferSize - 1));
+    }
+}
+
 // Limits a single synset can break; they name its line.
 void checkSynsetLimits(const Synset& synset) {
     if (synset.words.empty()) failAt(synset.source, "synset has no words");
     if (synset.gloss.empty()) failAt(synset.source, "synset has no gloss");
-    for (const Word& word : synset.words) {
-        if (word.text.size() > kWordBufferSize - 1) {
-            failAt(synset.source, "word of " + std::to_string(word.text.size()) +
-                                      " characters, more than " +
-                                      std::to_string(kWordBufferSize - 1));
-        }
-    }
+    for (const Word& word : synset.words) checkStringLength(synset, "word", word.text);
+    for (const std::string& token : synset.gloss) checkStringLength(synset, "gloss token", token);
     int32_t glossLength = composeGlossLength(synset.gloss);
     if (glossLength > kGlossBufferSize - 1) {
         failAt(synset.source, "gloss of " + std::to_string(glossLength) +
@@ -355,6 +359,22 @@ BuiltTrie buildTrie(std::vector<std::string> strings) {
     return trie;
 }
 
+// The nodes on the path from the root to the last node visited form a stack:
+// a node's parent is the deepest of them whose subtree still reaches it.
+std::vector<NodeId> findTrieParents(const std::vector<TrieNode>& nodes) {
+    std::vector<NodeId> parents(nodes.size(), -1);
+    std::vector<int32_t> path;
+    int32_t end = static_cast<int32_t>(nodes.size()) - 1;  // the end element
+    for (int32_t n = 0; n < end; ++n) {
+        while (!path.empty() && path.back() + getSubtreeSize(nodes.data(), path.back()) < n) {
+            path.pop_back();
+        }
+        if (!path.empty()) parents[n] = path.back();
+        path.push_back(n);
+    }
+    return parents;
+}
+
 void checkLimits(const ImageTables& tables) {
     if (tables.synsetCount == 0) failLimit("the dictionary holds no synset");
     int64_t nodesBelowRoot = static_cast<int64_t>(tables.trie.size()) - 2;
@@ -385,6 +405,7 @@ ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {
     fillEdgeArrays(edges, tables);
     fillLemmaArrays(lemmas, trie, tables);
     tables.trie = trie.nodes;
+    tables.trieParents = findTrieParents(tables.trie);
     checkLimits(tables);
     summarize(dictionary, lemmas, trie, tables, summary);
     return tables;

@@ -102,7 +102,7 @@ Word readWord(FieldReader& reader, int pos) {
     if (pos == PosAdjective) removeAdjectiveMarker(word.text);
     replaceUnderscores(word.text);
     int64_t lexId = readNumber(reader, 16, 1, "lex id");
-    word.lexId = "0123456789ABCDEF"[lexId];
+    word.lexId = kLexIdDigits[lexId];
     return word;
 }
 

@@ -66,7 +66,7 @@ void generateImage(const Options& options) {
     } catch (const LimitError& error) {
         throw GenError(options.input.string() + ": " + error.what());
     }
-    writeOutputs(options.output, formatModule(tables), formatSummaryHeader(tables, summary));
+    writeOutputs(options.output, formatOutputs(tables, summary));
     if (!options.quiet) std::cout << formatReport(tables, summary);
 }
 

@@ -1,5 +1,6 @@
 // The image generator's working tables and steps: reading the dictionary
-// files, building the image arrays and writing the data module.
+// files, building the image arrays and writing the data module, its summary
+// header and the links module.
 //
 // Every step reports bad input by throwing GenError with a message that
 // names the file and, where there is one, the line.
@@ -108,6 +109,9 @@ struct ImageTables {
     std::vector<char> wordLexIds;
     std::vector<int32_t> senseSynsets;
     std::vector<LemmaEntry> entries;
+    // Per trie element, the end element included: the node's parent, -1 for
+    // the root and the end element.
+    std::vector<NodeId> trieParents;
 
     int32_t synsetCount = 0;
     int32_t wordCount = 0;
@@ -196,6 +200,9 @@ struct BuiltTrie {
     std::map<std::string, NodeId> ids;
 };
 BuiltTrie buildTrie(std::vector<std::string> strings);
+// The parent of every element of a pre-order trie (root first, end element
+// last), found from the subtree sizes alone.
+std::vector<NodeId> findTrieParents(const std::vector<TrieNode>& nodes);
 
 ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary);
 // Throws GenError when the image breaks a limit the library rests on.
@@ -205,10 +212,19 @@ void checkLimits(const ImageTables& tables);
 
 std::string formatModule(const ImageTables& tables);
 std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary);
+std::string formatLinksModule(const ImageTables& tables);
 std::string formatReport(const ImageTables& tables, const ImageSummary& summary);
-// Writes both files under temporary names and renames them into place.
-void writeOutputs(const std::filesystem::path& folder, const std::string& module,
-                  const std::string& header);
+
+struct OutputFile {
+    std::string name;
+    std::string content;
+};
+// The three files of an image: the data module, its summary header and the
+// links module, under the names the build compiles.
+std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary);
+// Writes every file under a temporary name, then renames them all into
+// place: a failure leaves the folder's earlier files as they were.
+void writeOutputs(const std::filesystem::path& folder, const std::vector<OutputFile>& files);
 
 // The whole run; returns the process status.
 int runGenerator(const std::vector<std::string>& args);

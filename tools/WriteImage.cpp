@@ -1,4 +1,5 @@
-// Writing the data module, the summary header and the run's report.
+// Writing the data module, the summary header, the links module and the
+// run's report.
 #include <unistd.h>
 
 #include <charconv>
@@ -86,8 +87,10 @@ void appendElement(std::string& out, char lexId) {
 
 template <typename Element>
 void appendArray(std::string& out, const char* type, const char* name,
-                 const std::vector<Element>& elements, int perLine) {
-    out += "\nstatic const ";
+                 const std::vector<Element>& elements, int perLine,
+                 const char* qualifiers = "static const ") {
+    out += '\n';
+    out += qualifiers;
     out += type;
     out += ' ';
     out += name;
@@ -174,6 +177,13 @@ void writeFile(const std::filesystem::path& path, const std::string& content) {
     if (!out) throw GenError(path.string() + ": cannot write the file");
 }
 
+// A file cannot be renamed onto a folder.
+void checkReplaceable(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path))) {
+        throw GenError(path.string() + ": cannot replace it: it is a folder");
+    }
+}
+
 void removeQuietly(const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -241,6 +251,36 @@ std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& s
     return out;
 }
 
+// The parents are laid out as the data module's number arrays are, so that a
+// small change in the dictionary gives a small change here too. The summary
+// header, written in the same run, says how many nodes the trie has; the
+// compiler checks that the two files agree.
+std::string formatLinksModule(const ImageTables& tables) {
+    std::string out;
+    out.reserve(8u << 20);
+    out += "// The generated links module: the parent of every trie node of the data\n";
+    out += "// module VelkAll.cpp, so that a string is decoded from its last node up.\n";
+    out += "// Written by velkgen (tools/) together with VelkAll.cpp and VelkSummary.h;\n";
+    out += "// do not edit. Regenerate all three after a change to the generator:\n";
+    out += "//     build/tools/velkgen --input /usr/share/wordnet --output data\n";
+    out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
+    out += makeIdentification("sVelkLinksId", "VelkLinks.cpp", "[[maybe_unused]] static ");
+    appendArray(out, "NodeId", "gTrieParents", tables.trieParents, kNumbersPerLine,
+                "extern const ");
+    out += "\n// The trie's nodes, root included, and its end element.\n";
+    out +=
+        "static_assert(sizeof gTrieParents / sizeof gTrieParents[0] == "
+        "kImageTrieNodeCount + 1,\n";
+    out += "              \"VelkLinks.cpp and VelkSummary.h come from different runs\");\n";
+    return out;
+}
+
+std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary) {
+    return {{"VelkAll.cpp", formatModule(tables)},
+            {"VelkSummary.h", formatSummaryHeader(tables, summary)},
+            {"VelkLinks.cpp", formatLinksModule(tables)}};
+}
+
 std::string formatReport(const ImageTables& tables, const ImageSummary& summary) {
     auto perPos = [](const std::array<int32_t, kPosCount>& values) {
         std::string text;
@@ -289,25 +329,31 @@ std::string formatReport(const ImageTables& tables, const ImageSummary& summary)
     return out;
 }
 
-void writeOutputs(const std::filesystem::path& folder, const std::string& module,
-                  const std::string& header) {
+// Renaming cannot fail half-way for want of space or permission (the
+// temporaries sit in the same folder), but it can where an output name is
+// taken by a folder; that is checked before any rename.
+void writeOutputs(const std::filesystem::path& folder, const std::vector<OutputFile>& files) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::string suffix = ".tmp" + std::to_string(::getpid());
-    std::filesystem::path moduleTemp = folder / ("VelkAll.cpp" + suffix);
-    std::filesystem::path headerTemp = folder / ("VelkSummary.h" + suffix);
+    std::vector<std::filesystem::path> temporaries;
+    auto removeTemporaries = [&temporaries]() {
+        for (const std::filesystem::path& path : temporaries) removeQuietly(path);
+    };
     try {
-        writeFile(moduleTemp, module);
-        writeFile(headerTemp, header);
-        std::filesystem::rename(moduleTemp, folder / "VelkAll.cpp");
-        std::filesystem::rename(headerTemp, folder / "VelkSummary.h");
+        for (const OutputFile& file : files) {
+            temporaries.push_back(folder / (file.name + suffix));
+            writeFile(temporaries.back(), file.content);
+        }
+        for (const OutputFile& file : files) checkReplaceable(folder / file.name);
+        for (size_t k = 0; k < files.size(); ++k) {
+            std::filesystem::rename(temporaries[k], folder / files[k].name);
+        }
     } catch (const std::filesystem::filesystem_error& failure) {
-        removeQuietly(moduleTemp);
-        removeQuietly(headerTemp);
+        removeTemporaries();
         throw GenError(folder.string() + ": cannot write the output: " + failure.what());
     } catch (...) {
-        removeQuietly(moduleTemp);
-        removeQuietly(headerTemp);
+        removeTemporaries();
         throw;
     }
 }

@@ -1,5 +1,6 @@
 # Regenerates the image from DICT into OUTPUT and fails on any byte that
-# differs from the committed files in COMMITTED.
+# differs from the committed files in COMMITTED: the data module, its summary
+# header and the links module.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${VELKGEN} --input ${DICT} --output ${OUTPUT} --quiet
@@ -7,12 +8,12 @@ execute_process(COMMAND ${VELKGEN} --input ${DICT} --output ${OUTPUT} --quiet
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "velkgen failed on ${DICT}")
 endif()
-foreach(name VelkAll.cpp VelkSummary.h)
+foreach(name VelkAll.cpp VelkSummary.h VelkLinks.cpp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}/${name}
                           ${COMMITTED}/${name}
                   RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "${COMMITTED}/${name} is not what velkgen makes of ${DICT}; "
-                        "regenerate it: velkgen --input ${DICT} --output ${COMMITTED}")
+                        "regenerate it: ${VELKGEN} --input ${DICT} --output ${COMMITTED}")
   endif()
 endforeach()

@@ -1,12 +1,15 @@
 // The generator run as a program: bad input gives one message naming the
-// file and line, a non-zero status and no output; good input gives both
-// files, the same bytes every time.
+// file and line, a non-zero status and no output; good input gives all three
+// files, the same bytes every time; the three are replaced as a unit or not
+// at all.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -45,6 +48,8 @@ std::string readText(const fs::path& path) {
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
+
+const std::string kFolderText = "(a folder)";
 
 struct RunResult {
     int status = -1;
@@ -94,10 +99,13 @@ class GeneratorProgram : public ::testing::Test {
         return run;
     }
 
+    // Every entry of the output folder with its text; a folder reads as
+    // kFolderText.
     std::map<std::string, std::string> outputFiles() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(output())) {
-            files[entry.path().filename().string()] = readText(entry.path());
+            files[entry.path().filename().string()] =
+                entry.is_directory() ? kFolderText : readText(entry.path());
         }
         return files;
     }
@@ -164,6 +172,9 @@ const BadInput kBadInputs[] = {
     {"WordOf72Characters", "data.noun",
      kThingLine + "{entity} 03 n 01 " + repeat("x", 72) + " 0 000 | that\n",
      "data.noun:2:", "word of 72 characters, more than 71"},
+    {"GlossTokenOf72Characters", "data.noun",
+     kThingLine + "{entity} 03 n 01 entity 0 000 | that " + repeat("x", 72) + "\n",
+     "data.noun:2:", "gloss token of 72 characters, more than 71"},
     {"IndexOffsetNamesNoSynset", "index.noun",
      "entity n 1 0 1 0 00000099\nthing n 1 1 @ 1 0 {thing}\n",
      "index.noun:1:", "offset 00000099 names no synset in data.noun"},
@@ -186,11 +197,19 @@ const BadInput kBadInputs[] = {
 class GeneratorBadInput : public GeneratorProgram,
                           public ::testing::WithParamInterface<BadInput> {};
 
+// The outputs of an earlier run, for a run that must leave them alone.
+const std::map<std::string, std::string> kEarlierOutputs = {{"VelkAll.cpp", "earlier module"},
+                                                            {"VelkSummary.h", "earlier header"},
+                                                            {"VelkLinks.cpp", "earlier links"}};
+
+void writeEarlierOutputs(const fs::path& folder) {
+    for (const auto& [name, text] : kEarlierOutputs) writeText(folder / name, text);
+}
+
 TEST_P(GeneratorBadInput, FailsWithOneMessageAndLeavesTheOutputAlone) {
     const BadInput& bad = GetParam();
     writeDictionary({{bad.file, bad.text}});
-    writeText(output() / "VelkAll.cpp", "earlier module");
-    writeText(output() / "VelkSummary.h", "earlier header");
+    writeEarlierOutputs(output());
 
     RunResult run = runGenerator();
 
@@ -199,9 +218,7 @@ TEST_P(GeneratorBadInput, FailsWithOneMessageAndLeavesTheOutputAlone) {
     EXPECT_THAT(run.err, HasSubstr(bad.message));
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
-    std::map<std::string, std::string> expected = {{"VelkAll.cpp", "earlier module"},
-                                                   {"VelkSummary.h", "earlier header"}};
-    EXPECT_EQ(outputFiles(), expected);
+    EXPECT_EQ(outputFiles(), kEarlierOutputs);
 }
 
 TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
@@ -213,7 +230,7 @@ TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadInput, ::testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GeneratorProgram, WritesBothFilesAndTheSameBytesEveryTime) {
+TEST_F(GeneratorProgram, WritesAllThreeFilesAndTheSameBytesEveryTime) {
     writeDictionary();
     RunResult first = runGenerator();
     ASSERT_EQ(first.status, 0) << first.err;
@@ -221,9 +238,10 @@ TEST_F(GeneratorProgram, WritesBothFilesAndTheSameBytesEveryTime) {
     EXPECT_THAT(first.out, HasSubstr("synsets: 5 (noun 2, verb 1, adj 1, adv 1)"));
     EXPECT_THAT(first.out, HasSubstr("first and last synset: {thing}; {well}"));
     std::map<std::string, std::string> files = outputFiles();
-    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(files.size(), 3u);
     EXPECT_THAT(files["VelkAll.cpp"], HasSubstr("extern const LemmaIndex gLemmaIndex"));
     EXPECT_THAT(files["VelkSummary.h"], HasSubstr("kImageSynsetCount = 5;"));
+    EXPECT_THAT(files["VelkLinks.cpp"], HasSubstr("extern const NodeId gTrieParents["));
 
     RunResult second = runGenerator("--quiet");
     ASSERT_EQ(second.status, 0) << second.err;
@@ -255,6 +273,60 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
                 HasSubstr("\"@(#)$Workfile: VelkSummary.h $\\n\""));
+    std::string links = readText(output() / "VelkLinks.cpp");
+    EXPECT_THAT(links, StartsWith("// The generated links module"));
+    EXPECT_THAT(links, HasSubstr("do not edit"));
+    EXPECT_THAT(links, HasSubstr("velkgen --input /usr/share/wordnet --output data"));
+    EXPECT_THAT(links, HasSubstr("\"@(#)$Workfile: VelkLinks.cpp $\\n\""));
+}
+
+// A folder where an output belongs cannot be replaced; it is found before
+// any file is renamed into place.
+TEST_F(GeneratorProgram, ReplacesNoFileWhenOneOutputNameIsAFolder) {
+    writeDictionary();
+    for (const auto& [taken, text] : kEarlierOutputs) {
+        SCOPED_TRACE(taken);
+        fs::remove_all(output());
+        fs::create_directories(output() / taken / "inside");
+        std::map<std::string, std::string> expected;
+        for (const auto& [name, earlier] : kEarlierOutputs) {
+            if (name == taken) continue;
+            writeText(output() / name, earlier);
+            expected[name] = earlier;
+        }
+        expected[taken] = kFolderText;
+        RunResult run = runGenerator("--quiet");
+        EXPECT_NE(run.status, 0);
+        EXPECT_EQ(run.err, "velkgen: " + (output() / taken).string() +
+                               ": cannot replace it: it is a folder\n");
+        EXPECT_EQ(outputFiles(), expected);
+    }
+}
+
+// The data module and the summary header are written before the links
+// module; a links module that cannot be written must leave them unreplaced.
+// A file size limit makes the last write fail.
+TEST_F(GeneratorProgram, ReplacesNoFileWhenTheLastOneCannotBeWritten) {
+    writeEarlierOutputs(output());
+    const std::vector<velkgen::OutputFile> files = {{"VelkAll.cpp", "new module"},
+                                                    {"VelkSummary.h", "new header"},
+                                                    {"VelkLinks.cpp", std::string(1 << 16, 'x')}};
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 1 << 12;
+    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    bool failed = false;
+    try {
+        velkgen::writeOutputs(output(), files);
+    } catch (const velkgen::GenError& error) {
+        failed = std::string(error.what()).find("VelkLinks.cpp") != std::string::npos;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(outputFiles(), kEarlierOutputs);
 }
 
 // With a subset of the parts of speech, the other files need not exist and

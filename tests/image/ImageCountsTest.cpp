@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <set>
 
+#include "ImageFigures.h"
 #include "ImageReading.h"
 
 namespace imagetest {
 namespace {
+
+using namespace imagereading;
 
 const char* const kPartNames[] = {"noun", "verb", "adj", "adv"};
 

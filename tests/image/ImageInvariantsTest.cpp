@@ -9,10 +9,13 @@
 #include <unordered_set>
 #include <utility>
 
+#include "ImageFigures.h"
 #include "ImageReading.h"
 
 namespace imagetest {
 namespace {
+
+using namespace imagereading;
 
 // One start array: its element count before the end element, how to read
 // element i, and whether neighbours must differ.

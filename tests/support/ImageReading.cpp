@@ -1,11 +1,6 @@
 #include "ImageReading.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
-namespace imagetest {
+namespace imagereading {
 
 int32_t getNodeCount() {
     return 1 + getSubtreeSize(kStore->trie, 0);
@@ -23,7 +18,7 @@ int32_t getFirstWordOf(int32_t synset) {
 // trie has nodes, so a buffer of the node count holds any of them.
 std::string decodeNode(NodeId node) {
     static std::vector<char> buffer(static_cast<size_t>(getNodeCount()) + 1);
-    int32_t length = decodeString(kStore->trie, node, buffer.data());
+    int32_t length = decodeStringByScan(kStore->trie, node, buffer.data());
     return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
@@ -38,11 +33,19 @@ std::string getLemmaString(int32_t entry) {
     return decodeNode(getLemmaNode(kIndex, entry));
 }
 
+std::vector<std::string> listSynsetWords(int32_t synset) {
+    std::vector<std::string> words;
+    for (int32_t j = 0; j < getSynsetWordCount(kStore, synset); ++j) {
+        words.push_back(decodeNode(kStore->wordNodes[getFirstWordOf(synset) + j]));
+    }
+    return words;
+}
+
 std::string joinSynsetWords(int32_t synset) {
     std::string out;
-    for (int32_t j = 0; j < getSynsetWordCount(kStore, synset); ++j) {
-        if (j != 0) out += '|';
-        out += decodeNode(kStore->wordNodes[getFirstWordOf(synset) + j]);
+    for (const std::string& word : listSynsetWords(synset)) {
+        if (!out.empty()) out += '|';
+        out += word;
     }
     return out;
 }
@@ -67,23 +70,50 @@ std::string composeGloss(int32_t synset) {
     return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
+std::vector<std::pair<int, uint32_t>> listSynsetEdges(int32_t synset) {
+    std::vector<std::pair<int, uint32_t>> edges;
+    for (int32_t j = 0; j < getSynsetEdgeCount(kStore, synset); ++j) {
+        edges.emplace_back(getEdgeCode(kStore, synset, j), getEdgeTarget(kStore, synset, j));
+    }
+    return edges;
+}
+
 std::string joinSynsetEdges(int32_t synset) {
     std::string out;
-    for (int32_t j = 0; j < getSynsetEdgeCount(kStore, synset); ++j) {
-        if (j != 0) out += ' ';
-        out += std::to_string(getEdgeCode(kStore, synset, j)) + ":" +
-               std::to_string(getEdgeTarget(kStore, synset, j));
+    for (const auto& [code, target] : listSynsetEdges(synset)) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(code) + ":" + std::to_string(target);
     }
     return out;
 }
 
+std::vector<int32_t> listEntrySenses(int32_t entry) {
+    std::vector<int32_t> senses;
+    for (int32_t j = 0; entry >= 0 && j < getSenseCount(kIndex, entry); ++j) {
+        senses.push_back(getSenseSynset(kIndex, entry, j));
+    }
+    return senses;
+}
+
 std::string joinEntrySenses(int32_t entry) {
     std::string out;
-    for (int32_t j = 0; j < getSenseCount(kIndex, entry); ++j) {
-        if (j != 0) out += ' ';
-        out += std::to_string(getSenseSynset(kIndex, entry, j));
+    for (int32_t synset : listEntrySenses(entry)) {
+        if (!out.empty()) out += ' ';
+        out += std::to_string(synset);
     }
     return out;
+}
+
+void PrintTo(const EntryView& entry, std::ostream* out) {
+    *out << '"' << entry.text << "\" (" << entry.pos << ')';
+}
+
+std::vector<EntryView> listEntries() {
+    std::vector<EntryView> entries;
+    for (int32_t e = 0; e < getEntryCount(kIndex); ++e) {
+        entries.push_back({getLemmaString(e), getLemmaPos(kIndex, e)});
+    }
+    return entries;
 }
 
 int32_t findEntry(const std::string& lemma, int pos) {
@@ -95,39 +125,19 @@ int32_t findEntry(const std::string& lemma, int pos) {
     return -1;
 }
 
-const Figures& Figures::get() {
-    static const Figures figures(VELK_IMAGE_FIGURES);
-    return figures;
-}
-
-Figures::Figures(const std::string& path) : path_(path) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        size_t equals = line.find('=');
-        if (equals != std::string::npos) values_[line.substr(0, equals)] = line.substr(equals + 1);
+int32_t findEntryBySpelling(const std::string& text, int pos) {
+    for (int32_t e = 0; e < getEntryCount(kIndex); ++e) {
+        if (getLemmaPos(kIndex, e) == pos && getLemmaString(e) == text) return e;
     }
+    return -1;
 }
 
-const std::string& Figures::text(const std::string& key) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) {
-        throw std::runtime_error("no figure '" + key + "' in '" + path_ +
-                                 "' (the oracle's output; run it first)");
+std::vector<int32_t> findSynsetsWithWords(const std::vector<std::string>& words) {
+    std::vector<int32_t> found;
+    for (int32_t s = 0; s < getSynsetCount(kStore); ++s) {
+        if (listSynsetWords(s) == words) found.push_back(s);
     }
-    return found->second;
+    return found;
 }
 
-int64_t Figures::number(const std::string& key) const {
-    return std::stoll(text(key));
-}
-
-std::vector<std::string> Figures::list(const std::string& key) const {
-    std::vector<std::string> items;
-    std::istringstream in(text(key));
-    std::string item;
-    while (std::getline(in, item, ',')) items.push_back(item);
-    return items;
-}
-
-}  // namespace imagetest
+}  // namespace imagereading
