@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OracleFigures.h"
 #include "VelkPrivate.h"
 
 // The summary values the generated module defines after the SynsetStore.
@@ -41,20 +42,12 @@ std::string joinEntrySenses(int32_t entry);
 // The entry of a lower-cased lemma and part of speech, or -1.
 int32_t findEntry(const std::string& lemma, int pos);
 
-// Figures from the independent reading, one key=value per line, loaded from
-// the file that the build names in VELK_IMAGE_FIGURES. A missing file or key throws, so
-// the test that asks fails with the reason.
-class Figures {
+// Figures from the independent reading, loaded from the file that the build
+// names in VELK_IMAGE_FIGURES.
+class Figures : public OracleFigures {
   public:
+    using OracleFigures::OracleFigures;
     static const Figures& get();
-    const std::string& text(const std::string& key) const;
-    int64_t number(const std::string& key) const;
-    std::vector<std::string> list(const std::string& key) const;
-
-  private:
-    explicit Figures(const std::string& path);
-    std::string path_;
-    std::map<std::string, std::string> values_;
 };
 
 }  // namespace imagetest
