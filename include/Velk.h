@@ -72,7 +72,7 @@ enum RelationCode {
     Antonym = 1,               /* !  antonym */
     Attribute = 2,             /* =  attribute */
     Cause = 3,                 /* >  cause */
-    DerivedFromAdjective = 4,  /* \  on an adverb: derived from adjective */
+    DerivedFromAdjective = 4,  /* \  on an adverb, noun or verb: derived from adjective */
     DerivationallyRelated = 5, /* +  derivationally related form */
     DomainTopic = 6,           /* ;c domain of synset, topic */
     DomainRegion = 7,          /* ;r domain of synset, region */

@@ -5,9 +5,23 @@
 
 #include "VelkGen.h"
 
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sBuildImageId =
+    "@(#)$Workfile: BuildImage.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
 namespace velkgen {
 
 namespace {
+
+// A file of the dictionary as messages name it beside the one at fault.
+std::string nameFile(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 bool isPunctuationRun(char c) {
     return c == '-' || c == '\'';
@@ -40,52 +54,132 @@ void attachIndexLines(const Dictionary& dictionary, std::map<LemmaKey, LemmaHold
         for (const IndexLine& line : dictionary.indexLines[pos]) {
             auto found = holders.find({pos, line.lemma});
             if (found == holders.end()) {
-                failAt(line.source, "no synset of data." + std::string(kPosNames[pos]) +
-                                        " holds the lemma '" + line.lemma + "'");
+                failAt(line.source, "no synset of " + nameFile(dictionary.dataFiles[pos]) +
+                                        " holds the lemma " + quoteField(line.lemma));
             }
             if (found->second.indexLine) {
-                failAt(line.source, "second index line for the lemma '" + line.lemma + "'");
+                failAt(line.source, "second index line for the lemma " + quoteField(line.lemma));
             }
             found->second.indexLine = &line;
         }
     }
 }
 
-// The index line's synsets first, in its order, then any holder it leaves
-// out, in synset order.
+// The index line's synsets, in its order; a lemma without one has none.
 std::vector<int32_t> orderSenses(const Dictionary& dictionary, int pos, const LemmaHolders& holders,
                                  InputNotes& notes) {
     std::vector<int32_t> senses;
+    if (!holders.indexLine) return senses;
+    const IndexLine& line = *holders.indexLine;
     std::vector<bool> taken(holders.synsets.size(), false);
-    if (holders.indexLine) {
-        const IndexLine& line = *holders.indexLine;
-        for (uint32_t offset : line.offsets) {
-            auto found = dictionary.synsetAtOffset[pos].find(offset);
-            if (found == dictionary.synsetAtOffset[pos].end()) {
-                failAt(line.source, "offset " + formatOffset(offset) + " names no synset in data." +
-                                        kPosNames[pos]);
-            }
-            auto at =
-                std::lower_bound(holders.synsets.begin(), holders.synsets.end(), found->second);
-            if (at == holders.synsets.end() || *at != found->second) {
-                failAt(line.source, "the synset at offset " + formatOffset(offset) +
-                                        " does not hold the lemma '" + line.lemma + "'");
-            }
-            size_t k = static_cast<size_t>(at - holders.synsets.begin());
-            if (taken[k]) {
-                ++notes.repeatedOffsets;
-                continue;
-            }
-            taken[k] = true;
-            senses.push_back(found->second);
+    for (uint32_t offset : line.offsets) {
+        auto found = dictionary.synsetAtOffset[pos].find(offset);
+        if (found == dictionary.synsetAtOffset[pos].end()) {
+            failAt(line.source, "offset " + formatOffset(offset) + " names no synset in " +
+                                    nameFile(dictionary.dataFiles[pos]));
         }
-    }
-    for (size_t k = 0; k < holders.synsets.size(); ++k) {
-        if (taken[k]) continue;
-        ++notes.unlistedSenses;
-        senses.push_back(holders.synsets[k]);
+        auto at = std::lower_bound(holders.synsets.begin(), holders.synsets.end(), found->second);
+        if (at == holders.synsets.end() || *at != found->second) {
+            failAt(line.source, "the synset at offset " + formatOffset(offset) +
+                                    " does not hold the lemma " + quoteField(line.lemma));
+        }
+        size_t k = static_cast<size_t>(at - holders.synsets.begin());
+        if (taken[k]) {
+            ++notes.repeatedOffsets;
+            continue;
+        }
+        taken[k] = true;
+        senses.push_back(found->second);
     }
     return senses;
+}
+
+std::string describeSynset(const Synset& synset) {
+    std::string text = "{";
+    for (const Word& word : synset.words) {
+        if (text.size() > 1) text += ", ";
+        text += word.text;
+    }
+    return text + "}";
+}
+
+// Index files are sorted by lemma, written with underscores.
+std::string spellAsInIndex(std::string lemma) {
+    std::replace(lemma.begin(), lemma.end(), ' ', '_');
+    return lemma;
+}
+
+// When every lemma without an index line sorts after the last line of the
+// index file, the file was most likely cut short at a line end.
+std::string explainMissingIndexLines(const Dictionary& dictionary, int pos,
+                                     const std::map<LemmaKey, LemmaHolders>& holders) {
+    const std::vector<IndexLine>& lines = dictionary.indexLines[pos];
+    if (lines.empty()) return " (" + nameFile(dictionary.indexFiles[pos]) + " holds no index line)";
+    std::string last = spellAsInIndex(lines.back().lemma);
+    for (const auto& [key, found] : holders) {
+        if (key.first == pos && !found.indexLine && spellAsInIndex(key.second) < last) return "";
+    }
+    return " (" + nameFile(dictionary.indexFiles[pos]) + " ends at line " +
+           std::to_string(lines.back().source.line) + ", before every lemma it lacks: cut short?)";
+}
+
+// WordNet's sense order is kept only in the index files, so every synset
+// must be reached from an index line of its part of speech: an index cut
+// short or left empty is refused rather than read as synset order. Names
+// the data line of the first synset no index line lists.
+void checkEverySynsetListed(const Dictionary& dictionary,
+                            const std::map<LemmaKey, LemmaHolders>& holders,
+                            const std::vector<LemmaRecord>& lemmas) {
+    std::vector<bool> listed(dictionary.synsets.size(), false);
+    for (const LemmaRecord& lemma : lemmas) {
+        for (int32_t s : lemma.senses) listed[s] = true;
+    }
+    auto unlisted = std::find(listed.begin(), listed.end(), false);
+    if (unlisted == listed.end()) return;
+    const Synset& first = dictionary.synsets[unlisted - listed.begin()];
+    int64_t count = 0, total = 0;
+    for (size_t s = 0; s < listed.size(); ++s) {
+        if (dictionary.synsets[s].pos != first.pos) continue;
+        ++total;
+        if (!listed[s]) ++count;
+    }
+    failAt(first.source, "no line of " + nameFile(dictionary.indexFiles[first.pos]) +
+                             " lists this synset " + quoteField(describeSynset(first)) +
+                             "; unlisted: " + std::to_string(count) + " of the " +
+                             std::to_string(total) + " synsets in this file" +
+                             explainMissingIndexLines(dictionary, first.pos, holders));
+}
+
+// Likewise each word of a synset must be listed by the index line of its
+// lemma. lemmas are in the order of holders.
+void checkEveryWordListed(const Dictionary& dictionary,
+                          const std::map<LemmaKey, LemmaHolders>& holders,
+                          const std::vector<LemmaRecord>& lemmas) {
+    int64_t count = 0;
+    int32_t first = -1;
+    const std::pair<const LemmaKey, LemmaHolders>* culprit = nullptr;
+    auto lemma = lemmas.begin();
+    for (const auto& holder : holders) {
+        const std::vector<int32_t>& senses = (lemma++)->senses;
+        count += static_cast<int64_t>(holder.second.synsets.size() - senses.size());
+        for (int32_t s : holder.second.synsets) {  // ascending
+            if (first >= 0 && s >= first) break;
+            if (std::find(senses.begin(), senses.end(), s) == senses.end()) {
+                first = s;
+                culprit = &holder;
+            }
+        }
+    }
+    if (!culprit) return;
+    const Synset& synset = dictionary.synsets[first];
+    const IndexLine* line = culprit->second.indexLine;
+    std::string index = nameFile(dictionary.indexFiles[synset.pos]);
+    std::string name = quoteField(culprit->first.second);
+    failAt(synset.source,
+           (line ? "the line of " + name + " (" + index + ":" + std::to_string(line->source.line) +
+                       ") does not list this synset, which holds the lemma"
+                 : "no line of " + index + " lists the lemma " + name + " of this synset") +
+               "; unlisted senses: " + std::to_string(count));
 }
 
 std::string findStoredSpelling(const Synset& synset, const std::string& folded) {
@@ -224,15 +318,6 @@ void fillLemmaArrays(const std::vector<LemmaRecord>& lemmas, const BuiltTrie& tr
     tables.senseSynsets.push_back(-1);
 }
 
-std::string describeSynset(const Synset& synset) {
-    std::string text = "{";
-    for (const Word& word : synset.words) {
-        if (text.size() > 1) text += ", ";
-        text += word.text;
-    }
-    return text + "}";
-}
-
 std::string describeEntry(const LemmaRecord& lemma) {
     return "\"" + lemma.spelling + "\" (" + kPosNames[lemma.pos] + ")";
 }
@@ -278,8 +363,8 @@ std::vector<std::vector<Edge>> resolveEdges(const Dictionary& dictionary, InputN
             auto found = offsets.find(pointer.targetOffset);
             if (found == offsets.end()) {
                 failAt(synset.source, "pointer to offset " + formatOffset(pointer.targetOffset) +
-                                          " names no synset in data." +
-                                          kPosNames[pointer.targetPos]);
+                                          " names no synset in " +
+                                          nameFile(dictionary.dataFiles[pointer.targetPos]));
             }
             edges[s].push_back({pointer.code, static_cast<uint32_t>(found->second)});
         }
@@ -297,8 +382,12 @@ std::vector<LemmaRecord> collectLemmas(const Dictionary& dictionary, InputNotes&
         lemma.pos = key.first;
         lemma.folded = key.second;
         lemma.senses = orderSenses(dictionary, key.first, found, notes);
-        lemma.spelling = findStoredSpelling(dictionary.synsets[lemma.senses.front()], lemma.folded);
         lemmas.push_back(std::move(lemma));
+    }
+    checkEverySynsetListed(dictionary, holders, lemmas);
+    checkEveryWordListed(dictionary, holders, lemmas);
+    for (LemmaRecord& lemma : lemmas) {
+        lemma.spelling = findStoredSpelling(dictionary.synsets[lemma.senses.front()], lemma.folded);
     }
     sortLemmas(lemmas);
     return lemmas;

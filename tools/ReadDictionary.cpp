@@ -1,10 +1,22 @@
 // Reading WordNet's database files: data.* lines into synsets, index.*
 // lines into sense orders.
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "VelkGen.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sReadDictionaryId =
+    "@(#)$Workfile: ReadDictionary.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
 
 namespace velkgen {
 
@@ -45,22 +57,30 @@ class FieldReader {
     size_t at_ = 0;
 };
 
+// Far above any count or offset WordNet writes; a field that exceeds it is
+// refused before its value could overflow.
+constexpr int64_t kNumberLimit = int64_t{1} << 40;
+
+int digitValue(char c, int base) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 int64_t parseNumber(std::string_view field, int base, size_t width, const char* what,
                     const SourceLine& source) {
-    bool sized = width == 0 || field.size() == width;
+    bool good = !field.empty() && (width == 0 || field.size() == width);
     int64_t value = 0;
     for (char c : field) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit < 0 || value > (int64_t{1} << 40)) sized = false;
+        int digit = digitValue(c, base);
+        if (digit < 0 || value > kNumberLimit) {
+            good = false;
+            break;
+        }
         value = value * base + digit;
     }
-    if (!sized || field.empty()) {
-        failAt(source,
-               std::string("malformed line: bad ") + what + " '" + std::string(field) + "'");
-    }
+    if (!good) failAt(source, std::string("malformed line: bad ") + what + " " + quoteField(field));
     return value;
 }
 
@@ -74,8 +94,7 @@ int posOfLetter(std::string_view letter, const char* what, const SourceLine& sou
         {"n", PosNoun}, {"v", PosVerb}, {"a", PosAdjective}, {"s", PosAdjective}, {"r", PosAdverb}};
     auto found = kLetters.find(letter);
     if (found == kLetters.end()) {
-        failAt(source,
-               std::string("malformed line: bad ") + what + " '" + std::string(letter) + "'");
+        failAt(source, std::string("malformed line: bad ") + what + " " + quoteField(letter));
     }
     return found->second;
 }
@@ -109,11 +128,11 @@ Word readWord(FieldReader& reader, int pos) {
 Pointer readPointer(FieldReader& reader, int sourcePos) {
     Pointer pointer;
     std::string symbol(reader.next("pointer symbol"));
-    pointer.code = lookUpRelationCode(symbol, sourcePos, reader.source());
     pointer.targetOffset = static_cast<uint32_t>(readNumber(reader, 10, 8, "pointer offset"));
     pointer.targetPos = posOfLetter(reader.next("pointer part of speech"), "pointer part of speech",
                                     reader.source());
     readNumber(reader, 16, 4, "pointer word numbers");
+    pointer.code = lookUpRelationCode(symbol, sourcePos, pointer.targetPos, reader.source());
     return pointer;
 }
 
@@ -139,40 +158,89 @@ std::vector<std::string> splitGloss(std::string_view text) {
     return tokens;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GenError(path.string() + ": cannot open the file");
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) throw GenError(path.string() + ": cannot read the file");
-    return content.str();
+[[noreturn]] void failOnFile(const std::filesystem::path& path, const std::string& message) {
+    throw GenError(path.string() + ": " + message);
 }
 
-// Calls visit(line, byteOffset, source) for every line that is not part of
-// the licence header (those start with two spaces).
+// The whole file; a message with the operating system's reason when it
+// cannot be had.
+std::string readFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        failOnFile(path, "is a directory, not a file");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
+        int reason = errno;
+        failOnFile(path, std::string("cannot open the file: ") + std::strerror(reason) +
+                             (reason == ENOENT ? " (--pos leaves out a part of speech the "
+                                                 "dictionary has no files for)"
+                                               : ""));
+    }
+    std::string content;
+    char buffer[1 << 16];
+    while (size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        content.append(buffer, got);
+    }
+    if (std::ferror(file.get())) {
+        failOnFile(path, std::string("cannot read the file: ") + std::strerror(errno));
+    }
+    return content;
+}
+
+// Every line ends with a newline, the last one too: a file that stops
+// inside a line was cut short, and its last line may still parse.
+void checkLastLineEnds(const std::string& content, const std::string& file) {
+    if (content.empty() || content.back() == '\n') return;
+    int64_t line = std::count(content.begin(), content.end(), '\n') + 1;
+    failAt({file, line}, "the file ends inside line " + std::to_string(line) + " (truncated?)");
+}
+
+// One line of a database file, its line end removed.
+struct FileLine {
+    std::string text;
+    uint64_t offset = 0;  // of its first byte in the file
+    SourceLine source;
+    bool afterCrLf = false;  // this line or an earlier one ended in CR LF
+};
+
+// Calls visit(line) for every line that is not part of the licence header
+// (those start with two spaces). Windows copies end their lines in CR LF;
+// the CR is dropped so that it reaches no lemma or gloss.
 template <typename Visit>
 void forEachLine(const std::filesystem::path& path, Visit visit) {
     std::string content = readFile(path);
-    SourceLine source{path.string(), 0};
+    checkLastLineEnds(content, path.string());
+    FileLine line;
+    line.source = {path.string(), 0};
     size_t at = 0;
     while (at < content.size()) {
         size_t end = content.find('\n', at);
-        if (end == std::string::npos) end = content.size();
-        ++source.line;
-        std::string line = content.substr(at, end - at);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find('\0') != std::string::npos) failAt(source, "line holds a NUL byte");
-        if (!line.starts_with("  ")) visit(line, static_cast<uint64_t>(at), source);
+        ++line.source.line;
+        line.offset = at;
+        line.text = content.substr(at, end - at);
+        if (!line.text.empty() && line.text.back() == '\r') {
+            line.text.pop_back();
+            line.afterCrLf = true;
+        }
+        if (line.text.find('\0') != std::string::npos) {
+            failAt(line.source, "line holds a NUL byte");
+        }
+        if (!line.text.starts_with("  ")) visit(line);
         at = end + 1;
     }
 }
 
 void readDataFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
-    forEachLine(path, [&](const std::string& line, uint64_t offset, const SourceLine& source) {
-        Synset synset = parseDataLine(line, pos, source);
-        if (synset.offset != offset) {
-            failAt(source, "offset field " + std::to_string(synset.offset) +
-                               " differs from the line's byte offset " + std::to_string(offset));
+    forEachLine(path, [&](const FileLine& line) {
+        Synset synset = parseDataLine(line.text, pos, line.source);
+        if (synset.offset != line.offset) {
+            failAt(line.source,
+                   "offset field " + std::to_string(synset.offset) +
+                       " differs from the line's byte offset " + std::to_string(line.offset) +
+                       (line.afterCrLf ? ": the file has CR LF line ends, which shift the byte "
+                                         "offsets the data lines state"
+                                       : ""));
         }
         dictionary.synsetAtOffset[pos][synset.offset] =
             static_cast<int32_t>(dictionary.synsets.size());
@@ -181,9 +249,24 @@ void readDataFile(const std::filesystem::path& path, int pos, Dictionary& dictio
 }
 
 void readIndexFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
-    forEachLine(path, [&](const std::string& line, uint64_t, const SourceLine& source) {
-        dictionary.indexLines[pos].push_back(parseIndexLine(line, pos, source));
+    forEachLine(path, [&](const FileLine& line) {
+        dictionary.indexLines[pos].push_back(parseIndexLine(line.text, pos, line.source));
     });
+}
+
+// WordNet's own name for a file (data.noun, index.noun), or the name
+// Windows copies give it (noun.dat, noun.idx) when only that one is there.
+std::filesystem::path findDictionaryFile(const std::filesystem::path& folder, const char* kind,
+                                         const char* windowsExtension, int pos) {
+    std::filesystem::path own = folder / (std::string(kind) + "." + kPosNames[pos]);
+    std::filesystem::path windows = folder / (std::string(kPosNames[pos]) + "." + windowsExtension);
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(own, ignored).type() ==
+            std::filesystem::file_type::not_found &&
+        std::filesystem::exists(windows, ignored)) {
+        return windows;
+    }
+    return own;
 }
 
 }  // namespace
@@ -199,12 +282,45 @@ std::string lowerAsciiLetters(std::string text) {
     return text;
 }
 
+std::string quoteField(std::string_view field) {
+    constexpr size_t kShown = 40;
+    std::string quoted = "'";
+    quoted.append(field.substr(0, kShown));
+    if (field.size() > kShown) quoted += "...";
+    quoted += '\'';
+    return quoted;
+}
+
 std::string formatOffset(uint32_t offset) {
     std::string digits = std::to_string(offset);
     return std::string(digits.size() < 8 ? 8 - digits.size() : 0, '0') + digits;
 }
 
-signed char lookUpRelationCode(const std::string& symbol, int sourcePos, const SourceLine& source) {
+namespace {
+
+// WordNet writes '\' for two relations that the source's part of speech
+// tells apart: on an adjective it is a pertainym (of a noun or an
+// adjective); on an adverb it is "derived from adjective". WordNet 3.1 also
+// writes it on one noun, {mellowness}, three times, pointing to the
+// adjectives {mellow, mellowed}, {laid-back, mellow} and {high, mellow}: the
+// noun is derived from the adjective, so a '\' from a noun or a verb to an
+// adjective is DerivedFromAdjective too. Any other pairing is refused.
+signed char lookUpBackslashCode(int sourcePos, int targetPos, const SourceLine& source) {
+    if (sourcePos == PosAdjective && (targetPos == PosNoun || targetPos == PosAdjective)) {
+        return Pertainym;
+    }
+    if (sourcePos != PosAdjective && targetPos == PosAdjective) return DerivedFromAdjective;
+    static const char* const kSynsetOf[kPosCount] = {"a noun", "a verb", "an adjective",
+                                                     "an adverb"};
+    failAt(source, std::string("pointer symbol '\\' from ") + kSynsetOf[sourcePos] + " to " +
+                       kSynsetOf[targetPos] +
+                       ": neither a pertainym nor derived from an adjective");
+}
+
+}  // namespace
+
+signed char lookUpRelationCode(const std::string& symbol, int sourcePos, int targetPos,
+                               const SourceLine& source) {
     static const std::map<std::string, signed char> kCodes = {
         {"^", AlsoSee},
         {"!", Antonym},
@@ -232,13 +348,9 @@ signed char lookUpRelationCode(const std::string& symbol, int sourcePos, const S
         {"%s", SubstanceMeronym},
         {"$", VerbGroup},
     };
-    if (symbol == "\\") {
-        if (sourcePos == PosAdjective) return Pertainym;
-        if (sourcePos == PosAdverb) return DerivedFromAdjective;
-        failAt(source, "pointer symbol '\\' on a " + std::string(kPosNames[sourcePos]) + " synset");
-    }
+    if (symbol == "\\") return lookUpBackslashCode(sourcePos, targetPos, source);
     auto found = kCodes.find(symbol);
-    if (found == kCodes.end()) failAt(source, "unknown pointer symbol '" + symbol + "'");
+    if (found == kCodes.end()) failAt(source, "unknown pointer symbol " + quoteField(symbol));
     return found->second;
 }
 
@@ -295,12 +407,16 @@ Dictionary readDictionary(const std::filesystem::path& folder,
     Dictionary dictionary;
     dictionary.selected = selected;
     for (int pos = 0; pos < kPosCount; ++pos) {
-        if (selected[pos])
-            readDataFile(folder / ("data." + std::string(kPosNames[pos])), pos, dictionary);
+        if (selected[pos]) {
+            dictionary.dataFiles[pos] = findDictionaryFile(folder, "data", "dat", pos).string();
+            readDataFile(dictionary.dataFiles[pos], pos, dictionary);
+        }
     }
     for (int pos = 0; pos < kPosCount; ++pos) {
-        if (selected[pos])
-            readIndexFile(folder / ("index." + std::string(kPosNames[pos])), pos, dictionary);
+        if (selected[pos]) {
+            dictionary.indexFiles[pos] = findDictionaryFile(folder, "index", "idx", pos).string();
+            readIndexFile(dictionary.indexFiles[pos], pos, dictionary);
+        }
     }
     return dictionary;
 }

@@ -13,9 +13,19 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VelkPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sVelkGenId =
+    "@(#)$Workfile: VelkGen.h $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
 
 namespace velkgen {
 
@@ -81,6 +91,9 @@ struct Dictionary {
     std::vector<Synset> synsets;  // image order
     std::array<std::map<uint32_t, int32_t>, kPosCount> synsetAtOffset;
     std::array<std::vector<IndexLine>, kPosCount> indexLines;
+    // The files read, as messages name them.
+    std::array<std::string, kPosCount> dataFiles;
+    std::array<std::string, kPosCount> indexFiles;
 };
 
 struct LemmaRecord {
@@ -93,7 +106,6 @@ struct LemmaRecord {
 // What the generator tells about its input besides the image.
 struct InputNotes {
     int64_t droppedPointers = 0;  // targets in a part of speech left out
-    int64_t unlistedSenses = 0;   // senses no index line lists
     int64_t repeatedOffsets = 0;  // offsets an index line lists twice
 };
 
@@ -156,6 +168,9 @@ struct Options {
 [[noreturn]] void failAt(const SourceLine& source, const std::string& message);
 // Maps A-Z to a-z and leaves every other byte alone.
 std::string lowerAsciiLetters(std::string text);
+// A field from the input as a message quotes it: in quotes, cut to a
+// readable length.
+std::string quoteField(std::string_view field);
 // An offset as WordNet writes it, eight digits.
 std::string formatOffset(uint32_t offset);
 
@@ -172,8 +187,10 @@ Dictionary readDictionary(const std::filesystem::path& folder,
 // One data line into a synset of the file's part of speech.
 Synset parseDataLine(const std::string& line, int filePos, const SourceLine& source);
 IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine& source);
-// The RelationCode of a pointer symbol on a synset of sourcePos.
-signed char lookUpRelationCode(const std::string& symbol, int sourcePos, const SourceLine& source);
+// The RelationCode of a pointer symbol from a synset of sourcePos to one of
+// targetPos.
+signed char lookUpRelationCode(const std::string& symbol, int sourcePos, int targetPos,
+                               const SourceLine& source);
 
 // --- Building --------------------------------------------------------------
 

@@ -318,10 +318,6 @@ std::string formatReport(const ImageTables& tables, const ImageSummary& summary)
         out += "pointers dropped (target part of speech left out): " +
                std::to_string(summary.notes.droppedPointers) + "\n";
     }
-    if (summary.notes.unlistedSenses != 0) {
-        out += "senses no index line lists (placed last, in synset order): " +
-               std::to_string(summary.notes.unlistedSenses) + "\n";
-    }
     if (summary.notes.repeatedOffsets != 0) {
         out += "offsets an index line repeats (kept once): " +
                std::to_string(summary.notes.repeatedOffsets) + "\n";

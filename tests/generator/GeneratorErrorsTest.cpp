@@ -38,6 +38,10 @@ const std::map<std::string, std::string> kBaseFiles = {
     {"index.adv", "well r 1 0 1 0 {well}\n"},
 };
 
+// Markers for writeDictionary: no such file; a folder of that name.
+const std::string kAbsent = "<absent>";
+const std::string kDirectory = "<directory>";
+
 std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -47,6 +51,13 @@ std::string readText(const fs::path& path) {
 
 void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Turns a labelled fixture folder into WordNet files.
+void makeDictionary(const fs::path& fixture, const fs::path& output) {
+    std::string command = std::string(VELK_PYTHON) + " " + VELK_MAKE_DICTIONARY + " " +
+                          fixture.string() + " " + output.string();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 const std::string kFolderText = "(a folder)";
@@ -75,21 +86,28 @@ class GeneratorProgram : public ::testing::Test {
     fs::path dictionary() const { return root_ / "dict"; }
     fs::path output() const { return root_ / "out"; }
 
-    // Writes the base dictionary with some files replaced (an empty text
-    // leaves the file out) and turns it into real WordNet files.
+    // Writes the base dictionary with some files replaced (kAbsent leaves
+    // the file out, kDirectory puts a folder in its place) and turns it into
+    // real WordNet files.
     void writeDictionary(const std::map<std::string, std::string>& changes = {}) {
         for (auto [name, text] : kBaseFiles) {
             if (auto change = changes.find(name); change != changes.end()) text = change->second;
-            if (!text.empty()) writeText(root_ / "fixture" / name, text);
+            if (text != kAbsent && text != kDirectory) writeText(root_ / "fixture" / name, text);
         }
-        std::string command = std::string(VELK_PYTHON) + " " + VELK_MAKE_DICTIONARY + " " +
-                              (root_ / "fixture").string() + " " + dictionary().string();
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        makeDictionary(root_ / "fixture", dictionary());
+        for (const auto& [name, text] : changes) {
+            if (text == kDirectory) fs::create_directories(dictionary() / name);
+        }
     }
 
     RunResult runGenerator(const std::string& extra = "") {
-        std::string command = std::string(VELKGEN_PROGRAM) + " --input " + dictionary().string() +
-                              " --output " + output().string() + " " + extra + " >" +
+        return runGeneratorOn(dictionary(), output(), extra);
+    }
+
+    RunResult runGeneratorOn(const fs::path& input, const fs::path& out,
+                             const std::string& extra = "") {
+        std::string command = std::string(VELKGEN_PROGRAM) + " --input " + input.string() +
+                              " --output " + out.string() + " " + extra + " >" +
                               (root_ / "stdout").string() + " 2>" + (root_ / "stderr").string();
         RunResult run;
         int raw = std::system(command.c_str());
@@ -99,11 +117,12 @@ class GeneratorProgram : public ::testing::Test {
         return run;
     }
 
-    // Every entry of the output folder with its text; a folder reads as
-    // kFolderText.
-    std::map<std::string, std::string> outputFiles() const {
+    std::map<std::string, std::string> outputFiles() const { return filesIn(output()); }
+
+    // Every entry of a folder with its text; a folder reads as kFolderText.
+    static std::map<std::string, std::string> filesIn(const fs::path& folder) {
         std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator(output())) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
             files[entry.path().filename().string()] =
                 entry.is_directory() ? kFolderText : readText(entry.path());
         }
@@ -115,10 +134,9 @@ class GeneratorProgram : public ::testing::Test {
 
 struct BadInput {
     const char* name;
-    const char* file;
-    std::string text;  // the file's new labelled content
+    std::map<std::string, std::string> files;  // new labelled contents
     const char* where;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const BadInput& bad, std::ostream* out) {
@@ -134,64 +152,170 @@ std::string repeat(const std::string& piece, int times) {
 const std::string kEntityLine = "{entity} 03 n 01 entity 0 000 | that which is perceived\n";
 const std::string kThingLine =
     "{thing} 03 n 01 thing 0 001 @ {entity} n 0000 | a separate object\n";
+// The two nouns with CR LF line ends and the offsets of LF ones: the first
+// line is 56 bytes long without its CR.
+const std::string kCrLfNouns =
+    "00000000 03 n 01 entity 0 000 | that which is perceived\r\n"
+    "00000056 03 n 01 thing 0 001 @ 00000000 n 0000 | a separate object\r\n";
+const std::string kCrLfNounIndex = "entity n 1 0 1 0 00000000\nthing n 1 1 @ 1 0 00000056\n";
 
 const BadInput kBadInputs[] = {
-    {"MissingFile", "index.adv", "", "index.adv", "cannot open the file"},
-    {"BadWordCount", "data.noun", kThingLine + "{entity} 03 n zz entity 0 000 | that\n",
-     "data.noun:2:", "bad word count 'zz'"},
-    {"TruncatedLine", "data.noun", kThingLine + "{entity} 03 n 01 entity\n",
-     "data.noun:2:", "missing lex id"},
-    {"NoGlossBar", "data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 that which is\n",
-     "data.noun:2:", "expected '|' before the gloss"},
-    {"WrongSynsetType", "data.noun", kThingLine + "{entity} 03 v 01 entity 0 000 | that\n",
-     "data.noun:2:", "synset type does not belong in data.noun"},
-    {"NoWords", "data.noun", kThingLine + "{entity} 03 n 00 000 | that\n",
-     "data.noun:2:", "synset has no words"},
-    {"OffsetFieldDiffers", "data.noun",
-     kThingLine + kEntityLine + "00000005 03 n 01 extra 0 000 | one more\n",
-     "data.noun:3:", "offset field 5 differs from the line's byte offset"},
-    {"BadVerbFrame", "data.verb", "{breathe} 29 v 01 breathe 0 000 01 x 02 00 | draw air\n",
-     "data.verb:1:", "bad frame"},
-    {"UnknownPointerSymbol", "data.noun",
-     "{thing} 03 n 01 thing 0 001 ?x {entity} n 0000 | a separate object\n" + kEntityLine,
-     "data.noun:1:", "unknown pointer symbol '?x'"},
-    {"BackslashOnANoun", "data.noun",
-     "{thing} 03 n 01 thing 0 001 \\ {entity} n 0000 | a separate object\n" + kEntityLine,
-     "data.noun:1:", "pointer symbol '\\' on a noun synset"},
-    {"PointerToNoSynset", "data.noun",
-     "{thing} 03 n 01 thing 0 001 @ 00000099 n 0000 | a separate object\n" + kEntityLine,
-     "data.noun:1:", "pointer to offset 00000099 names no synset in data.noun"},
-    {"PointerIntoAnotherFile", "data.noun",
-     "{thing} 03 n 01 thing 0 001 @ {entity} v 0000 | a separate object\n" + kEntityLine,
-     "data.noun:1:", "names no synset in data.verb"},
-    {"GlossOf599Characters", "data.noun",
-     kThingLine + "{entity} 03 n 01 entity 0 000 | " + repeat("ab ", 200) + "\n",
-     "data.noun:2:", "gloss of 599 characters, more than 511"},
-    {"EmptyGloss", "data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 |   \n",
-     "data.noun:2:", "synset has no gloss"},
-    {"WordOf72Characters", "data.noun",
-     kThingLine + "{entity} 03 n 01 " + repeat("x", 72) + " 0 000 | that\n",
-     "data.noun:2:", "word of 72 characters, more than 71"},
-    {"GlossTokenOf72Characters", "data.noun",
-     kThingLine + "{entity} 03 n 01 entity 0 000 | that " + repeat("x", 72) + "\n",
-     "data.noun:2:", "gloss token of 72 characters, more than 71"},
-    {"IndexOffsetNamesNoSynset", "index.noun",
-     "entity n 1 0 1 0 00000099\nthing n 1 1 @ 1 0 {thing}\n",
-     "index.noun:1:", "offset 00000099 names no synset in data.noun"},
-    {"IndexSynsetLacksTheLemma", "index.noun",
-     "entity n 1 0 1 0 {thing}\nthing n 1 1 @ 1 0 {thing}\n",
-     "index.noun:1:", "the synset at offset 00000000 does not hold the lemma 'entity'"},
-    {"IndexLemmaInNoSynset", "index.noun", "entity n 1 0 1 0 {entity}\nnothing n 1 0 1 0 {thing}\n",
-     "index.noun:2:", "no synset of data.noun holds the lemma 'nothing'"},
-    {"IndexLemmaTwice", "index.noun", "entity n 1 0 1 0 {entity}\nentity n 1 0 1 0 {entity}\n",
-     "index.noun:2:", "second index line for the lemma 'entity'"},
-    {"IndexWrongPartOfSpeech", "index.noun", "entity v 1 0 1 0 {entity}\n",
-     "index.noun:1:", "part of speech does not belong in index.noun"},
-    {"NulByte", "data.noun",
-     kThingLine + std::string("{entity} 03 n 01 ent\0ity 0 000 | that\n", 38),
-     "data.noun:2:", "line holds a NUL byte"},
-    {"IndexTooFewOffsets", "index.noun", "entity n 2 0 2 0 {entity}\n",
-     "index.noun:1:", "missing synset offset"},
+    {"MissingFile",
+     {{"index.adv", kAbsent}},
+     "index.adv",
+     "cannot open the file: No such file or directory (--pos leaves out"},
+    {"DirectoryForAFile", {{"index.adv", kDirectory}}, "index.adv", ": is a directory"},
+    {"DataFileCutInsideItsLastGloss",
+     {{"data.adv", "{well} 02 r 01 well 0 000 | in a go"}},
+     "data.adv:1:",
+     "the file ends inside line 1 (truncated?)"},
+    {"IndexFileCutAfterItsLastField",
+     {{"index.noun", "entity n 1 0 1 0 {entity}\nthing n 1 1 @ 1 0 {thing}"}},
+     "index.noun:2:",
+     "the file ends inside line 2 (truncated?)"},
+    {"IndexFileCutAtALineEnd",
+     {{"index.noun", "entity n 1 0 1 0 {entity}\n"}},
+     "data.noun:1:",
+     "no line of index.noun lists this synset '{thing}'; unlisted: 1 of the 2 synsets in this "
+     "file (index.noun ends at line 1, before every lemma it lacks: cut short?)"},
+    {"EmptyIndexFile",
+     {{"index.adv", ""}},
+     "data.adv:1:",
+     "no line of index.adv lists this synset '{well}'; unlisted: 1 of the 1 synsets in this file "
+     "(index.adv holds no index line)"},
+    {"AllIndexFilesEmpty",
+     {{"index.noun", ""}, {"index.verb", ""}, {"index.adj", ""}, {"index.adv", ""}},
+     "data.noun:1:",
+     "no line of index.noun lists this synset '{thing}'; unlisted: 2 of the 2"},
+    {"IndexLineLeavesOutASynset",
+     {{"data.noun", "{thing} 03 n 02 thing 0 entity 0 001 @ {entity} n 0000 | a separate object\n" +
+                        kEntityLine}},
+     "data.noun:1:",
+     "the line of 'entity' (index.noun:1) does not list this synset, which holds the lemma; "
+     "unlisted senses: 1"},
+    {"LemmaWithoutIndexLine",
+     {{"data.noun",
+       kThingLine + "{entity} 03 n 02 entity 0 being 0 000 | that which is perceived\n"}},
+     "data.noun:2:",
+     "no line of index.noun lists the lemma 'being' of this synset; unlisted senses: 1"},
+    {"BadWordCount",
+     {{"data.noun", kThingLine + "{entity} 03 n zz entity 0 000 | that\n"}},
+     "data.noun:2:",
+     "bad word count 'zz'"},
+    {"LongFieldQuotedInPart",
+     {{"data.noun", kThingLine + "{entity} 03 n " + repeat("z", 100) + " entity 0 000 | that\n"}},
+     "data.noun:2:",
+     "bad word count '" + repeat("z", 40) + "...'\n"},
+    {"OffsetOf20Digits",
+     {{"data.adv", "99999999999999999999 00 r 01 w 0 000 | g\n"},
+      {"index.adv", "w r 1 0 1 0 00000000\n"}},
+     "data.adv:1:",
+     "bad synset offset '99999999999999999999'"},
+    {"SynsetCountOf20Digits",
+     {{"index.adv", "well r 99999999999999999999 0 1 0 {well}\n"}},
+     "index.adv:1:",
+     "bad synset count '99999999999999999999'"},
+    {"TruncatedLine",
+     {{"data.noun", kThingLine + "{entity} 03 n 01 entity\n"}},
+     "data.noun:2:",
+     "missing lex id"},
+    {"NoGlossBar",
+     {{"data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 that which is\n"}},
+     "data.noun:2:",
+     "expected '|' before the gloss"},
+    {"WrongSynsetType",
+     {{"data.noun", kThingLine + "{entity} 03 v 01 entity 0 000 | that\n"}},
+     "data.noun:2:",
+     "synset type does not belong in data.noun"},
+    {"NoWords",
+     {{"data.noun", kThingLine + "{entity} 03 n 00 000 | that\n"}},
+     "data.noun:2:",
+     "synset has no words"},
+    {"OffsetFieldDiffers",
+     {{"data.noun", kThingLine + kEntityLine + "00000005 03 n 01 extra 0 000 | one more\n"}},
+     "data.noun:3:",
+     "offset field 5 differs from the line's byte offset 123\n"},
+    {"CrLfShiftsTheOffsets",
+     {{"data.noun", kCrLfNouns}, {"index.noun", kCrLfNounIndex}},
+     "data.noun:2:",
+     "offset field 56 differs from the line's byte offset 57: the file has CR LF line ends, which "
+     "shift the byte offsets the data lines state"},
+    {"BadVerbFrame",
+     {{"data.verb", "{breathe} 29 v 01 breathe 0 000 01 x 02 00 | draw air\n"}},
+     "data.verb:1:",
+     "bad frame"},
+    {"UnknownPointerSymbol",
+     {{"data.noun",
+       "{thing} 03 n 01 thing 0 001 ?x {entity} n 0000 | a separate object\n" + kEntityLine}},
+     "data.noun:1:",
+     "unknown pointer symbol '?x'"},
+    {"BackslashFromANounToANoun",
+     {{"data.noun",
+       "{thing} 03 n 01 thing 0 001 \\ {entity} n 0000 | a separate object\n" + kEntityLine}},
+     "data.noun:1:",
+     "pointer symbol '\\' from a noun to a noun: neither a pertainym nor"},
+    {"BackslashFromAnAdverbToAnAdverb",
+     {{"data.adv", "{well} 02 r 01 well 0 001 \\ {well} r 0000 | in a good way\n"}},
+     "data.adv:1:",
+     "pointer symbol '\\' from an adverb to an adverb"},
+    {"BackslashFromAnAdjectiveToAVerb",
+     {{"data.adj", "{able} 00 a 01 able 0 001 \\ {breathe} v 0000 | having the means\n"}},
+     "data.adj:1:",
+     "pointer symbol '\\' from an adjective to a verb"},
+    {"PointerToNoSynset",
+     {{"data.noun",
+       "{thing} 03 n 01 thing 0 001 @ 00000099 n 0000 | a separate object\n" + kEntityLine}},
+     "data.noun:1:",
+     "pointer to offset 00000099 names no synset in data.noun"},
+    {"PointerIntoAnotherFile",
+     {{"data.noun",
+       "{thing} 03 n 01 thing 0 001 @ {entity} v 0000 | a separate object\n" + kEntityLine}},
+     "data.noun:1:",
+     "names no synset in data.verb"},
+    {"GlossOf599Characters",
+     {{"data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 | " + repeat("ab ", 200) + "\n"}},
+     "data.noun:2:",
+     "gloss of 599 characters, more than 511"},
+    {"EmptyGloss",
+     {{"data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 |   \n"}},
+     "data.noun:2:",
+     "synset has no gloss"},
+    {"WordOf72Characters",
+     {{"data.noun", kThingLine + "{entity} 03 n 01 " + repeat("x", 72) + " 0 000 | that\n"}},
+     "data.noun:2:",
+     "word of 72 characters, more than 71"},
+    {"GlossTokenOf72Characters",
+     {{"data.noun", kThingLine + "{entity} 03 n 01 entity 0 000 | that " + repeat("x", 72) + "\n"}},
+     "data.noun:2:",
+     "gloss token of 72 characters, more than 71"},
+    {"IndexOffsetNamesNoSynset",
+     {{"index.noun", "entity n 1 0 1 0 00000099\nthing n 1 1 @ 1 0 {thing}\n"}},
+     "index.noun:1:",
+     "offset 00000099 names no synset in data.noun"},
+    {"IndexSynsetLacksTheLemma",
+     {{"index.noun", "entity n 1 0 1 0 {thing}\nthing n 1 1 @ 1 0 {thing}\n"}},
+     "index.noun:1:",
+     "the synset at offset 00000000 does not hold the lemma 'entity'"},
+    {"IndexLemmaInNoSynset",
+     {{"index.noun", "entity n 1 0 1 0 {entity}\nnothing n 1 0 1 0 {thing}\n"}},
+     "index.noun:2:",
+     "no synset of data.noun holds the lemma 'nothing'"},
+    {"IndexLemmaTwice",
+     {{"index.noun", "entity n 1 0 1 0 {entity}\nentity n 1 0 1 0 {entity}\n"}},
+     "index.noun:2:",
+     "second index line for the lemma 'entity'"},
+    {"IndexWrongPartOfSpeech",
+     {{"index.noun", "entity v 1 0 1 0 {entity}\n"}},
+     "index.noun:1:",
+     "part of speech does not belong in index.noun"},
+    {"NulByte",
+     {{"data.noun", kThingLine + std::string("{entity} 03 n 01 ent\0ity 0 000 | that\n", 38)}},
+     "data.noun:2:",
+     "line holds a NUL byte"},
+    {"IndexTooFewOffsets",
+     {{"index.noun", "entity n 2 0 2 0 {entity}\n"}},
+     "index.noun:1:",
+     "missing synset offset"},
 };
 
 class GeneratorBadInput : public GeneratorProgram,
@@ -208,7 +332,7 @@ void writeEarlierOutputs(const fs::path& folder) {
 
 TEST_P(GeneratorBadInput, FailsWithOneMessageAndLeavesTheOutputAlone) {
     const BadInput& bad = GetParam();
-    writeDictionary({{bad.file, bad.text}});
+    writeDictionary(bad.files);
     writeEarlierOutputs(output());
 
     RunResult run = runGenerator();
@@ -222,7 +346,7 @@ TEST_P(GeneratorBadInput, FailsWithOneMessageAndLeavesTheOutputAlone) {
 }
 
 TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
-    writeDictionary({{GetParam().file, GetParam().text}});
+    writeDictionary(GetParam().files);
     EXPECT_NE(runGenerator().status, 0);
     EXPECT_TRUE(outputFiles().empty());
 }
@@ -247,6 +371,34 @@ TEST_F(GeneratorProgram, WritesAllThreeFilesAndTheSameBytesEveryTime) {
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.out, "");
     EXPECT_EQ(outputFiles(), files);
+}
+
+// Windows copies of WordNet name the files noun.dat, noun.idx, ... and end
+// the lines of their index files in CR LF: the image is the same, byte for
+// byte, so no CR reaches a lemma.
+TEST_F(GeneratorProgram, ReadsAWindowsCopyIntoTheSameImage) {
+    makeDictionary(VELK_RULES_FIXTURE, dictionary());
+    fs::path windows = root_ / "windows";
+    fs::create_directories(windows);
+    for (std::string part : velkgen::kPosNames) {
+        fs::copy_file(dictionary() / ("data." + part), windows / (part + ".dat"));
+        std::string crLf;
+        for (char c : readText(dictionary() / ("index." + part))) {
+            if (c == '\n') crLf += '\r';
+            crLf += c;
+        }
+        writeText(windows / (part + ".idx"), crLf);
+    }
+    // Where both names are there, WordNet's own is read.
+    writeText(dictionary() / "noun.dat", "not a data file\n");
+    RunResult own = runGenerator();
+    ASSERT_EQ(own.status, 0) << own.err;
+    fs::path windowsOutput = root_ / "windows-out";
+    RunResult copy = runGeneratorOn(windows, windowsOutput);
+    ASSERT_EQ(copy.status, 0) << copy.err;
+    EXPECT_EQ(copy.out, own.out);
+    EXPECT_EQ(filesIn(windowsOutput), outputFiles());
+    EXPECT_EQ(outputFiles().size(), 3u);
 }
 
 TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
@@ -332,8 +484,8 @@ TEST_F(GeneratorProgram, ReplacesNoFileWhenTheLastOneCannotBeWritten) {
 // With a subset of the parts of speech, the other files need not exist and
 // pointers into them are dropped and counted.
 TEST_F(GeneratorProgram, ReadsOnlyTheChosenPartsOfSpeech) {
-    writeDictionary({{"data.noun", ""},
-                     {"index.noun", ""},
+    writeDictionary({{"data.noun", kAbsent},
+                     {"index.noun", kAbsent},
                      {"data.verb",
                       "{breathe} 29 v 01 breathe 0 002 + 00000099 n 0101 + 00000005 n 0101 01 + "
                       "02 00 | draw air\n"}});

@@ -14,6 +14,7 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Pair;
@@ -117,15 +118,19 @@ TEST(GeneratorEdges, FollowThePointerListWithCodesFromTheSymbol) {
 }
 
 TEST(GeneratorEdges, TurnInstancePointersIntoHypernymsAndHyponyms) {
-    EXPECT_THAT(listSynsetEdges(kRebel), ElementsAre(Pair(Hypernym, kWellNoun)));
+    EXPECT_THAT(listSynsetEdges(kRebel), ElementsAre(Pair(Hypernym, kWellNoun),
+                                                     Pair(DerivedFromAdjective, kConfederateAdj)));
     EXPECT_THAT(listSynsetEdges(kWellNoun),
                 ElementsAre(Pair(Hyponym, kRebel), Pair(DerivationallyRelated, kWellVerb)));
 }
 
-TEST(GeneratorEdges, GiveBackslashPertainymOnAdjectivesAndDerivedOnAdverbs) {
+// WordNet 3.1 writes a backslash on a few nouns too, each pointing to the
+// adjective the noun is derived from.
+TEST(GeneratorEdges, GiveBackslashPertainymOnAdjectivesAndDerivedElsewhere) {
     EXPECT_THAT(listSynsetEdges(kConfederateAdj), ElementsAre(Pair(Pertainym, kRebel)));
     EXPECT_THAT(listSynsetEdges(kChockAdverb), ElementsAre(Pair(DerivedFromAdjective, kChock),
                                                            Pair(DerivationallyRelated, kChock)));
+    EXPECT_THAT(listSynsetEdges(kRebel), Contains(Pair(DerivedFromAdjective, kConfederateAdj)));
 }
 
 TEST(GeneratorEdges, KeepPointersThatDifferOnlyInWordNumbersAsEqualEdges) {
@@ -141,8 +146,8 @@ TEST(GeneratorEdges, GiveSynsetsWithoutPointersAnEmptyRun) {
     EXPECT_EQ(getFirstEdge(kStore, kSpring), getFirstEdge(kStore, kDoomsday));
     std::vector<uint32_t> starts(kStore->edgeStart, kStore->edgeStart + kFixtureSynsets + 1);
     EXPECT_THAT(starts,
-                ElementsAreArray<uint32_t>({0,  0,  2,  2,  2,  2,  2,  2,  2,  5,  7,  8, 10,
-                                            10, 10, 10, 12, 12, 13, 13, 14, 14, 15, 17, 17}));
+                ElementsAreArray<uint32_t>({0,  0,  2,  2,  2,  2,  2,  2,  2,  5,  7,  9, 11,
+                                            11, 11, 11, 13, 13, 14, 14, 15, 15, 16, 18, 18}));
 }
 
 TEST(GeneratorLemmas, ComeInFoldedKeyThenPunctuationThenPartOfSpeechOrder) {
@@ -204,9 +209,9 @@ TEST(GeneratorLemmas, GiveASynsetWithTwoCaseFormsOneSense) {
     EXPECT_EQ(getSynsetWordCount(kStore, kUtopian), 2);
 }
 
-// Senses the index leaves out follow the listed ones in synset order; an
-// offset listed twice gives one sense.
-TEST(GeneratorLemmas, PlaceUnlistedSensesLastAndRepeatedOffsetsOnce) {
+// Senses come in the index line's order, not synset order; an offset listed
+// twice gives one sense.
+TEST(GeneratorLemmas, FollowTheIndexLineAndTakeRepeatedOffsetsOnce) {
     EXPECT_THAT(sensesOf("well", PosNoun), ElementsAre(kSpring, kWellNoun));
     EXPECT_THAT(sensesOf("spring", PosNoun), ElementsAre(kSpring));
     EXPECT_THAT(sensesOf("coop", PosNoun), ElementsAre(kCoop));

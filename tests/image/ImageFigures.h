@@ -3,27 +3,15 @@
 #ifndef VELK_IMAGE_FIGURES_H
 #define VELK_IMAGE_FIGURES_H
 
-#include <cstdint>
-#include <map>
-#include <string>
-#include <vector>
+#include "OracleFigures.h"
 
 namespace imagetest {
 
-// Figures from the independent reading, one key=value per line, loaded from
-// the file that the build names in VELK_IMAGE_FIGURES. A missing file or key throws, so
-// the test that asks fails with the reason.
-class Figures {
+// Loaded once from the file that the build names in VELK_IMAGE_FIGURES.
+class Figures : public OracleFigures {
   public:
+    using OracleFigures::OracleFigures;
     static const Figures& get();
-    const std::string& text(const std::string& key) const;
-    int64_t number(const std::string& key) const;
-    std::vector<std::string> list(const std::string& key) const;
-
-  private:
-    explicit Figures(const std::string& path);
-    std::string path_;
-    std::map<std::string, std::string> values_;
 };
 
 }  // namespace imagetest

@@ -26,7 +26,9 @@ PARTS = ("noun", "verb", "adj", "adv")
 POS_LETTERS = {"n": 0, "v": 1, "a": 2, "s": 2, "r": 3}
 NLTK_POS = ("n", "v", "a", "r")
 
-# Pointer symbols and their relation codes; "\" depends on the source.
+# Pointer symbols and their relation codes; "\" depends on the source: a
+# pertainym on an adjective, "derived from adjective" elsewhere (adverbs, and
+# the few nouns WordNet 3.1 gives it, all pointing to adjectives).
 RELATION_CODES = {
     "^": 0, "!": 1, "=": 2, ">": 3, "+": 5, ";c": 6, ";r": 7, ";u": 8,
     "*": 9, "@": 10, "@i": 10, "~": 11, "~i": 11, "#m": 12, "%m": 13,
@@ -45,9 +47,12 @@ ADJECTIVE_MARKER = re.compile(r"\((a|p|ip)\)$")
 Synset = collections.namedtuple("Synset", "pos offset words lexids gloss pointers")
 
 
-def relation_code(symbol, source_pos):
+def relation_code(symbol, source_pos, target_pos):
     if symbol == "\\":
-        return DERIVED_FROM_ADJECTIVE if source_pos == 3 else PERTAINYM
+        if source_pos == 2:
+            return PERTAINYM
+        assert target_pos == 2, "a backslash from a non-adjective to a non-adjective"
+        return DERIVED_FROM_ADJECTIVE
     return RELATION_CODES[symbol]
 
 
@@ -72,7 +77,8 @@ def parse_data_line(pos, line):
     pointers = []
     for k in range(int(fields[at])):
         symbol, offset, target_pos = fields[at + 1 + 4 * k: at + 4 + 4 * k]
-        pointers.append((relation_code(symbol, pos), POS_LETTERS[target_pos], int(offset)))
+        target = POS_LETTERS[target_pos]
+        pointers.append((relation_code(symbol, pos, target), target, int(offset)))
     tokens = [piece for piece in gloss.split(" ") if piece]
     return Synset(pos, None, words, lexids, tokens, pointers)
 
@@ -260,9 +266,11 @@ def nltk_edge_counts(reader, nltk_synsets):
     for s in nltk_synsets:
         source_pos = POS_LETTERS[s.pos()]
         for symbol, targets in s._pointers.items():
-            counts[relation_code(symbol, source_pos)] += len(targets)
+            for target in targets:
+                counts[relation_code(symbol, source_pos, POS_LETTERS[target[0]])] += 1
         for (_, symbol), targets in s._lemma_pointers.items():
-            counts[relation_code(symbol, source_pos)] += len(targets)
+            for target in targets:
+                counts[relation_code(symbol, source_pos, POS_LETTERS[target[0]])] += 1
     return counts
 
 

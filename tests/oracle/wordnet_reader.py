@@ -1,8 +1,11 @@
 """An independent reader of the WordNet database files, for test oracles.
 
 NLTK's WordNet reader also opens a `lexnames` file, which Debian's
-wordnet-base leaves out; this module copies the dictionary folder into a
-temporary one, adds the standard lexnames table and opens NLTK's reader on it.
+wordnet-base leaves out, and the morphological exception lists `*.exc`, which
+the WordNet 3.1 database files come without; this module copies the
+dictionary folder into a temporary one, adds the standard lexnames table (as
+`man 5 lexnames` gives it) and empty exception lists where there are none (no
+oracle looks words up through them), and opens NLTK's reader on it.
 """
 import os
 import shutil
@@ -27,6 +30,15 @@ DEFAULT_DICT = "/usr/share/wordnet"
 PARTS = ("noun", "verb", "adj", "adv")
 
 
+class _Reader(WordNetCorpusReader):
+    """NLTK's reader, less the map it draws for a release other than 3.0 from
+    that release to NLTK's own copy of WordNet 3.0 (for the multilingual
+    data, which no oracle uses, and from a copy this machine has not got)."""
+
+    def map_wn30(self):
+        return None
+
+
 def syntactic_category(lexname):
     """The lexnames file's third column: 1 noun, 2 verb, 3 adjective, 4 adverb."""
     return {"noun": 1, "verb": 2, "adj": 3, "adv": 4}[lexname.split(".")[0]]
@@ -42,7 +54,11 @@ def open_reader(dict_dir=DEFAULT_DICT):
     with open(os.path.join(folder, "lexnames"), "w") as out:
         for number, name in enumerate(LEXNAMES):
             out.write("%02d\t%s\t%d\n" % (number, name, syntactic_category(name)))
-    return WordNetCorpusReader(folder, None), folder
+    for part in PARTS:
+        exceptions = os.path.join(folder, part + ".exc")
+        if not os.path.exists(exceptions):
+            open(exceptions, "w").close()
+    return _Reader(folder, None), folder
 
 
 def synsets_in_image_order(reader, dict_dir=DEFAULT_DICT):

@@ -33,7 +33,7 @@ def main():
     with open(os.path.join(folder, "data.noun"), "w") as f:
         f.writelines(make_line(i, length, offsets) for i in range(length))
     with open(os.path.join(folder, "index.noun"), "w") as f:
-        f.write("link00000 n 1 1 @ 1 0 %08d\n" % offsets[0])
+        f.writelines("link%05d n 1 0 1 0 %08d\n" % (i, offsets[i]) for i in range(length))
 
 
 if __name__ == "__main__":
