@@ -54,7 +54,12 @@ int64_t parseNumber(std::string_view field, int base, size_t width, const char* 
         if (c >= '0' && c <= '9') digit = c - '0';
         if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
         if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        if (digit < 0 || value > (int64_t{1} << 40)) sized = false;
+        // A field refused here is read no further: more digits would
+        // overflow the value.
+        if (digit < 0 || value > (int64_t{1} << 40)) {
+            sized = false;
+            break;
+        }
         value = value * base + digit;
     }
     if (!sized || field.empty()) {
