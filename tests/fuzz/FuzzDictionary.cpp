@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "VelkGen.h"
 
 static const char* const VELK_UNUSED sFuzzDictionaryId =
@@ -28,12 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kFileSeparator = '\x1e';
-
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
 
 // One folder for the whole run, emptied before each input.
 const fs::path& getWorkFolder() {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Require.h"
 #include "Velk.h"
 
 static const char* const VELK_UNUSED sFuzzExportsId =
@@ -44,13 +45,6 @@ constexpr bool kOutOfRange = false;
 constexpr int kPathSteps = 256;
 // Calls of calcVelkSearchInfos after one search, at most.
 constexpr int kPathCalls = 8;
-
-// A broken promise is a finding: say which, and abort for libFuzzer.
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
 
 // ===========================================================================
 // Callbacks: each checks the values it receives

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "Require.h"
 #include "VelkGen.h"
 
 static const char* const VELK_UNUSED sFuzzLinesId =
@@ -17,12 +18,6 @@ static const char* const VELK_UNUSED sFuzzLinesId =
     "@(#)---------:";
 
 namespace {
-
-void require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
 
 bool holdsAny(const std::string& text, std::string_view bytes) {
     return text.find_first_of(bytes) != std::string::npos;
