@@ -30,23 +30,27 @@ namespace fs = std::filesystem;
 
 constexpr char kFileSeparator = '\x1e';
 
-// One folder for the whole run, emptied before each input.
-const fs::path& getWorkFolder() {
-    static const fs::path folder = [] {
+// A folder of its own for each input, removed once the input is done:
+// libFuzzer ends its runs without calling exit handlers.
+class WorkFolder {
+  public:
+    WorkFolder() {
         std::string pattern = (fs::temp_directory_path() / "velk-fuzz-XXXXXX").string();
         require(mkdtemp(pattern.data()) != nullptr, "temporary folder made");
-        std::atexit([] { fs::remove_all(getWorkFolder()); });
-        return fs::path(pattern);
-    }();
-    return folder;
-}
+        path_ = pattern;
+    }
+    ~WorkFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
 
 std::string getFileName(size_t k) {
     return std::string(k % 2 == 0 ? "data." : "index.") + velkgen::kPosNames[k / 2];
 }
 
 void writeFiles(const fs::path& folder, std::string_view text) {
-    for (const fs::directory_entry& file : fs::directory_iterator(folder)) fs::remove(file);
     size_t at = 0;
     for (size_t k = 0; k < 2 * velkgen::kPosCount && at <= text.size(); ++k) {
         size_t end = text.find(kFileSeparator, at);
@@ -81,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int pos = 0; pos < velkgen::kPosCount; ++pos) {
         selected[pos] = (data[0] & 15) == 0 || (data[0] & (1 << pos)) != 0;
     }
-    writeFiles(getWorkFolder(),
-               std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-    buildFromFolder(getWorkFolder(), selected);
+    WorkFolder folder;
+    writeFiles(folder.path(), std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    buildFromFolder(folder.path(), selected);
     return 0;
 }
