@@ -44,6 +44,8 @@ function(velk_configure_image target dir)
                              ${PROJECT_SOURCE_DIR}/include ${dir})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
                                              CXX_VISIBILITY_PRESET hidden)
-  # Instrumenting constant arrays finds nothing and costs a long compile.
-  target_compile_options(${target} PRIVATE -O0 -fno-sanitize=all)
+  # Optimising constant arrays gains nothing and costs a long compile. The
+  # sanitizers stay on: their redzones around the arrays are what reveals a
+  # read past the end of one.
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()

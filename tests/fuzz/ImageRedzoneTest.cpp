@@ -1,0 +1,54 @@
+// The image under AddressSanitizer: the data module is instrumented like the
+// rest of the library, so its arrays carry redzones and a read past the end
+// of one dies rather than returning whatever lies beyond. Built only with
+// VELK_SANITIZE.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "VelkPrivate.h"
+
+static const char* const VELK_UNUSED sImageRedzoneTestId =
+    "@(#)$Workfile: ImageRedzoneTest.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+namespace {
+
+int ignoreWord(int, const char*, int) {
+    return 0;
+}
+
+// The internal accessors take the caller's index on trust: each case reads
+// just past the end element of one array. The arrays' last elements are
+// read first, so that the redzone, not some other fault, is what kills.
+struct Case {
+    const char* array;
+    std::function<void()> readLast;
+    std::function<void()> readPast;
+};
+
+TEST(ImageRedzoneDeathTest, ReadingPastAnImageArrayDies) {
+    char buffer[kWordBufferSize];
+    const SynsetStore* store = &gSynsetStore;
+    const Case cases[] = {
+        // wordNodes holds wordCount words and the end element.
+        {"wordNodes", [&] { getWordText(store, store->wordCount - 1, buffer); },
+         [&] { getWordText(store, store->wordCount + 1, buffer); }},
+        // synsets holds synsetCount entries and the end element; the count
+        // of a synset reads its successor's entry.
+        {"synsets", [&] { enumVelkSynsetWords(ignoreWord, getVelkSynsetCount() - 1); },
+         [&] { enumVelkSynsetWords(ignoreWord, getVelkSynsetCount()); }},
+        {"edgeStart", [&] { getSynsetEdgeCount(store, store->synsetCount - 1); },
+         [&] { getSynsetEdgeCount(store, store->synsetCount); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.array);
+        c.readLast();
+        EXPECT_DEATH(c.readPast(), "ERROR: AddressSanitizer: global-buffer-overflow");
+    }
+}
+
+}  // namespace
