@@ -120,6 +120,22 @@ inline int addWrapping(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// --- Letter case and the index key -----------------------------------------
+
+// The one lower-casing of the library and the generator: WordNet's lemmas
+// and the hosts' queries differ in the case of A-Z only, so every other byte
+// is left alone.
+constexpr char lowercaseAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Hyphens and apostrophes take no part in the folded key that orders the
+// lemma entries; the generator sorts by it and the lemma lookup searches by
+// it.
+constexpr bool isDroppedFromFoldedKey(char c) {
+    return c == '-' || c == '\'';
+}
+
 // --- String trie -----------------------------------------------------------
 
 int32_t getSubtreeSize(const TrieNode* trie, int32_t node);
