@@ -238,12 +238,16 @@ int filterByLemma(const LemmaFilterParams* params, int pos, char* text, int sens
 int filterBySenseNumber(const LemmaFilterParams* params, int pos, char* text, int senseNumber);
 void runFilterChain(const LemmaFilter* filterChain, const LemmaFilterParams* params, int pos,
                     char* text, int senseNumber, int synset, LemmaSynsetCallback synsetCallback);
-void enumerateLemmaSenses(const LemmaIndex* index, const LemmaFilter* filterChain,
-                          const LemmaFilterParams* params, const int* distances,
-                          LemmaSynsetCallback synsetCallback);
-void enumerateLemmaSenses(const ImageRoot* root, const LemmaFilter* filterChain,
-                          const LemmaFilterParams* params, const int* distances,
-                          LemmaSynsetCallback synsetCallback);
+
+// Whether a lookup by index reports what the reference pass reports: the
+// lemma filter is on, and neither it nor a filter before it has a group
+// callback.
+bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* params);
+// The type of enumVelkLemmas.
+typedef decltype(enumVelkLemmas) LemmaEnumeration;
+// enumVelkLemmas always by the reference pass: the same arguments, the same
+// reports.
+extern LemmaEnumeration* const enumerateLemmasByFullPass;
 
 // --- Search workspace ------------------------------------------------------
 
