@@ -14,6 +14,15 @@
 #include "LemmaRecorder.h"
 #include "VelkPrivate.h"
 
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sLemmaLookupTestId =
+    "@(#)$Workfile: LemmaLookupTest.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
 namespace lemmatest {
 namespace {
 
