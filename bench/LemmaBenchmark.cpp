@@ -1,18 +1,64 @@
-// The lemma enumeration: one full pass with every filter off, and one lemma
-// lookup ("dog", lemma filter first), beside Princeton's WordNet library
-// looking up the same word in its index files.
+// The lemma enumeration beside Princeton's WordNet library reading its index
+// files: one lemma looked up in every part of speech ("dog", then 1000 fixed
+// lemmas, time per lookup), and one full pass with every filter off. This
+// program links the run-time module itself, so that the set-up can decode
+// the lemmas of the image.
 #include <benchmark/benchmark.h>
 #include <wn.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Velk.h"
+#include "VelkPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sLemmaBenchmarkId =
+    "@(#)$Workfile: LemmaBenchmark.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
 
 namespace {
 
 constexpr const char* kWordNetFolder = "/usr/share/wordnet";
-char gWord[] = "dog";
+constexpr int32_t kLemmaStride = 155;
+constexpr int32_t kLemmaCount = 1000;
+
+// One lemma as each library is asked for it: Velk with the stored spelling,
+// Princeton as its index files write it, lower case with underscores.
+struct LemmaPair {
+    std::string velk;
+    std::string princeton;
+};
+
+std::string spellLikePrinceton(std::string text) {
+    for (char& c : text) c = c == ' ' ? '_' : lowercaseAscii(c);
+    return text;
+}
+
+LemmaPair makeLemmaPair(std::string text) {
+    return {text, spellLikePrinceton(text)};
+}
+
+std::vector<LemmaPair> decodeFixedLemmas() {
+    std::vector<LemmaPair> lemmas;
+    char text[kWordBufferSize];
+    for (int32_t k = 0; k < kLemmaCount; ++k) {
+        getLemmaText(&gLemmaIndex, k * kLemmaStride, text);
+        lemmas.push_back(makeLemmaPair(text));
+    }
+    return lemmas;
+}
+
+const std::vector<LemmaPair>& fixedLemmas() {
+    static const std::vector<LemmaPair> lemmas = decodeFixedLemmas();
+    return lemmas;
+}
 
 int gSenses = 0;
 
@@ -21,59 +67,81 @@ int countSense(int) {
     return 0;
 }
 
-void countLemmaSenses(benchmark::State& state, int lemmaFilterOn) {
+// One enumeration with the lemma filter first and on, the part of speech
+// and sense filters off: every sense of the lemma in every part of speech.
+int lookUpVelk(const std::string& lemma) {
+    gSenses = 0;
+    enumVelkLemmas(countSense, nullptr, 0, 0, 1, nullptr, 1, lemma.c_str(), 0, nullptr, 0, 0, 2,
+                   nullptr);
+    return gSenses;
+}
+
+// Princeton's index entries of the word in each part of speech: the synset
+// offsets in sense order, what the Velk lookup delivers as synset numbers.
+int lookUpPrinceton(std::string& lemma) {
+    int senses = 0;
+    for (int pos = NOUN; pos <= ADV; ++pos) {
+        IndexPtr index = index_lookup(lemma.data(), pos);
+        if (index == nullptr) continue;
+        senses += index->off_cnt;
+        free_index(index);
+    }
+    return senses;
+}
+
+// Each iteration looks up the next of the lemmas, so the time is per lookup;
+// the counter is the senses of one round over them all.
+template <typename Lookup>
+void lookUpInTurn(benchmark::State& state, std::vector<LemmaPair> lemmas, Lookup lookUp) {
+    size_t next = 0;
+    int64_t senses = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lookUp(lemmas[next]));
+        next = next + 1 == lemmas.size() ? 0 : next + 1;
+    }
+    for (LemmaPair& lemma : lemmas) senses += lookUp(lemma);
+    state.counters["senses"] = static_cast<double>(senses);
+}
+
+int lookUpVelkPair(LemmaPair& lemma) {
+    return lookUpVelk(lemma.velk);
+}
+
+int lookUpPrincetonPair(LemmaPair& lemma) {
+    return lookUpPrinceton(lemma.princeton);
+}
+
+void VelkLookupDog(benchmark::State& state) {
+    lookUpInTurn(state, {makeLemmaPair("dog")}, lookUpVelkPair);
+}
+
+void PrincetonLookupDog(benchmark::State& state) {
+    lookUpInTurn(state, {makeLemmaPair("dog")}, lookUpPrincetonPair);
+}
+
+void VelkLookup1000(benchmark::State& state) {
+    lookUpInTurn(state, fixedLemmas(), lookUpVelkPair);
+}
+
+void PrincetonLookup1000(benchmark::State& state) {
+    lookUpInTurn(state, fixedLemmas(), lookUpPrincetonPair);
+}
+
+// Every filter off and no group callback: the pass needs no lemma text.
+void VelkFullPass(benchmark::State& state) {
     for (auto _ : state) {
         gSenses = 0;
-        enumVelkLemmas(countSense, nullptr, 0, 0, 1, nullptr, lemmaFilterOn, gWord, 0, nullptr, 0,
-                       0, 2, nullptr);
+        enumVelkLemmas(countSense, nullptr, 0, 0, 1, nullptr, 0, "", 0, nullptr, 0, 0, 2, nullptr);
         benchmark::DoNotOptimize(gSenses);
     }
     state.counters["senses"] = gSenses;
 }
 
-void VelkFullEnumeration(benchmark::State& state) {
-    countLemmaSenses(state, 0);
-}
-
-void VelkLookupDog(benchmark::State& state) {
-    countLemmaSenses(state, 1);
-}
-
-// The index entries of the word in every part of speech: the synset offsets
-// in sense order, what the Velk lookup delivers as synset numbers.
-void PrincetonIndexLookupDog(benchmark::State& state) {
-    int senses = 0;
-    for (auto _ : state) {
-        senses = 0;
-        for (int pos = NOUN; pos <= ADV; ++pos) {
-            IndexPtr index = index_lookup(gWord, pos);
-            if (index == nullptr) continue;
-            senses += index->off_cnt;
-            free_index(index);
-        }
-        benchmark::DoNotOptimize(senses);
-    }
-    state.counters["senses"] = senses;
-}
-
-// The same word's overview (every sense with its words and gloss), the
-// library's dictionary-style answer.
-void PrincetonOverviewDog(benchmark::State& state) {
-    for (auto _ : state) {
-        for (int pos = NOUN; pos <= ADV; ++pos) {
-            benchmark::DoNotOptimize(findtheinfo(gWord, pos, OVERVIEW, ALLSENSES));
-        }
-    }
-}
-
-void configure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(VelkFullEnumeration)->Apply(configure);
-BENCHMARK(VelkLookupDog)->Apply(configure);
-BENCHMARK(PrincetonIndexLookupDog)->Apply(configure);
-BENCHMARK(PrincetonOverviewDog)->Apply(configure);
+BENCHMARK(VelkLookupDog)->Name("lemma_lookup_dog/velk")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrincetonLookupDog)->Name("lemma_lookup_dog/princeton")->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelkLookup1000)->Name("lemma_lookup_1000/velk")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrincetonLookup1000)->Name("lemma_lookup_1000/princeton")->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelkFullPass)->Name("lemma_full_pass/velk")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ static const char* const VELK_UNUSED sLemmasId =
     "@(#)---------:";
 
 // ===========================================================================
-// Lemma enumeration
+// Filter chain
 // ===========================================================================
 
 // The filter memories and the key of the lemma filter. -1 is never a key, so
@@ -30,12 +30,8 @@ void resetFilterMemories() {
     gLastSenseNumber = -1;
 }
 
-static char lowercaseLetter(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 char* lowercaseInPlace(char* text) {
-    for (char* c = text; *c != '\0'; ++c) *c = lowercaseLetter(*c);
+    for (char* c = text; *c != '\0'; ++c) *c = lowercaseAscii(*c);
     return text;
 }
 
@@ -43,7 +39,7 @@ char* lowercaseInPlace(char* text) {
 // folded.
 static bool equalIgnoringLetterCase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        if (lowercaseLetter(*a) != lowercaseLetter(*b)) return false;
+        if (lowercaseAscii(*a) != lowercaseAscii(*b)) return false;
     }
     return *a == *b;
 }
@@ -89,37 +85,164 @@ void runFilterChain(const LemmaFilter* filterChain, const LemmaFilterParams* par
     if (synsetCallback != nullptr) synsetCallback(synset);
 }
 
+// ===========================================================================
+// Walking entries through the chain
+// ===========================================================================
+
+// What a walk over entries carries from one entry to the next.
+struct LemmaWalk {
+    const LemmaIndex* index;
+    const LemmaFilter* filterChain;
+    const LemmaFilterParams* params;
+    const int* distances;
+    LemmaSynsetCallback synsetCallback;
+    bool decodesText;
+    char text[kWordBufferSize];
+};
+
+// Only the lemma filter's test and the group callbacks read the text; with
+// neither, the filters are handed an empty text that nobody reads.
+static bool needsLemmaText(const LemmaFilterParams* params) {
+    return params->lemmaFilterOn != 0 || params->posGroupCallback != nullptr ||
+           params->lemmaGroupCallback != nullptr || params->senseGroupCallback != nullptr;
+}
+
+// Every walk starts from reset memories, so nothing of an earlier call
+// shows in this one.
+static void beginWalk(LemmaWalk* walk, const LemmaIndex* index, const LemmaFilter* filterChain,
+                      const LemmaFilterParams* params, const int* distances,
+                      LemmaSynsetCallback synsetCallback) {
+    walk->index = index;
+    walk->filterChain = filterChain;
+    walk->params = params;
+    walk->distances = distances;
+    walk->synsetCallback = synsetCallback;
+    walk->decodesText = needsLemmaText(params);
+    walk->text[0] = '\0';
+    resetFilterMemories();
+}
+
 static bool isUnreachable(const int* distances, int32_t synset) {
     return distances != nullptr && distances[synset] == INT_MAX;
 }
 
-void enumerateLemmaSenses(const LemmaIndex* index, const LemmaFilter* filterChain,
-                          const LemmaFilterParams* params, const int* distances,
-                          LemmaSynsetCallback synsetCallback) {
-    char text[kWordBufferSize];
-    // Neighbouring entries lie close together in the trie, so each lemma is
-    // decoded from where the last one's path parts from it.
-    DecodeTrail trail = {};
-    int32_t entryCount = getEntryCount(index);
-    resetFilterMemories();
-    for (int32_t i = 0; i < entryCount; ++i) {
-        getLemmaTextAlongTrail(index, i, &trail, text);
-        gCurrentLemma = getLemmaNode(index, i);
-        int32_t senseCount = getSenseCount(index, i);
-        int pos = getLemmaPos(index, i);
-        for (int32_t j = 0; j < senseCount; ++j) {
-            int32_t synset = getSenseSynset(index, i, j);
-            if (isUnreachable(distances, synset)) continue;
-            runFilterChain(filterChain, params, pos, text, j, synset, synsetCallback);
+// The text is decoded when the entry's first reachable sense enters the
+// chain: an entry whose senses are all unreachable is never decoded.
+static void walkEntry(LemmaWalk* walk, int32_t entry) {
+    bool decoded = !walk->decodesText;
+    gCurrentLemma = getLemmaNode(walk->index, entry);
+    int32_t senseCount = getSenseCount(walk->index, entry);
+    int pos = getLemmaPos(walk->index, entry);
+    for (int32_t j = 0; j < senseCount; ++j) {
+        int32_t synset = getSenseSynset(walk->index, entry, j);
+        if (isUnreachable(walk->distances, synset)) continue;
+        if (!decoded) {
+            getLemmaText(walk->index, entry, walk->text);
+            decoded = true;
         }
+        runFilterChain(walk->filterChain, walk->params, pos, walk->text, j, synset,
+                       walk->synsetCallback);
     }
 }
 
-void enumerateLemmaSenses(const ImageRoot* root, const LemmaFilter* filterChain,
-                          const LemmaFilterParams* params, const int* distances,
-                          LemmaSynsetCallback synsetCallback) {
-    enumerateLemmaSenses(root->lemmaIndex, filterChain, params, distances, synsetCallback);
+// The reference pass: every sense of every entry enters the chain.
+static void walkEveryEntry(LemmaWalk* walk) {
+    int32_t entryCount = getEntryCount(walk->index);
+    for (int32_t i = 0; i < entryCount; ++i) walkEntry(walk, i);
 }
+
+// ===========================================================================
+// Lookup by index
+// ===========================================================================
+
+static LemmaGroupCallback getGroupCallback(const LemmaFilterParams* params, LemmaFilter filter) {
+    if (filter == filterByPos) return params->posGroupCallback;
+    if (filter == filterByLemma) return params->lemmaGroupCallback;
+    return params->senseGroupCallback;
+}
+
+// A lookup by index walks only the run of entries whose folded key is the
+// lemma's; here is why the senses it skips cannot be observed. A host sees a
+// call only through its callbacks: the memories are reset when a walk
+// begins, and the text buffer is gone when it ends. A skipped sense has a
+// folded key other than the lemma's, so the lemma test fails on it: texts
+// equal but for the case of A-Z have equal folded keys. Before that test it
+// meets the distances test and filters without a group callback, whose
+// tests and memories report nothing, and the lemma filter itself has no
+// group callback. So it reaches no later filter and no synset callback: the
+// later filters see exactly the senses of the run, in the same order, and
+// start the same groups. Without a lemma group callback nothing lower-cases
+// the text, so every report carries the same text too. The run is one
+// stretch of the index because the generator sorts the entries by folded key
+// first.
+bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* params) {
+    if (params->lemmaFilterOn == 0) return false;
+    for (const LemmaFilter* slot = filterChain; *slot != nullptr; ++slot) {
+        if (getGroupCallback(params, *slot) != nullptr) return false;
+        if (*slot == filterByLemma) return true;
+    }
+    return false;  // the chain ends before the lemma filter
+}
+
+static const char* skipDroppedCharacters(const char* text) {
+    while (isDroppedFromFoldedKey(*text)) ++text;
+    return text;
+}
+
+// Takes one more character of an entry's text against the lemma's folded
+// key, bytes compared as unsigned values: negative, zero or positive as the
+// entry's key goes before, along with or after the lemma's so far. A NUL
+// ends the text, so a proper prefix comes first.
+static int compareNextCharacter(char c, const char** lemma) {
+    if (isDroppedFromFoldedKey(c)) return 0;
+    *lemma = skipDroppedCharacters(*lemma);
+    int order = static_cast<unsigned char>(lowercaseAscii(c)) -
+                static_cast<unsigned char>(lowercaseAscii(**lemma));
+    if (order == 0) ++*lemma;
+    return order;
+}
+
+// Compares the folded key of the entry's text with the lemma's, and stops at
+// the first difference. Decoding by the trie's parent links costs the
+// text's length, so a probe reads a handful of nodes.
+static int compareEntryWithLemma(LemmaWalk* walk, int32_t entry, const char* lemma) {
+    char text[kWordBufferSize];
+    getLemmaText(walk->index, entry, text);
+    for (const char* c = text;; ++c) {
+        if (int order = compareNextCharacter(*c, &lemma); order != 0) return order;
+        if (*c == '\0') return 0;
+    }
+}
+
+// The first entry whose folded key does not come before the lemma's.
+static int32_t findFirstCandidate(LemmaWalk* walk, const char* lemma) {
+    int32_t low = 0;
+    int32_t high = getEntryCount(walk->index);
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        if (compareEntryWithLemma(walk, middle, lemma) < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+// Only the run of entries with the lemma's folded key enters the chain, in
+// index order, exactly as in the reference pass.
+static void walkCandidates(LemmaWalk* walk) {
+    const char* lemma = walk->params->lemma;
+    int32_t entryCount = getEntryCount(walk->index);
+    for (int32_t i = findFirstCandidate(walk, lemma);
+         i < entryCount && compareEntryWithLemma(walk, i, lemma) == 0; ++i) {
+        walkEntry(walk, i);
+    }
+}
+
+// ===========================================================================
+// The export
+// ===========================================================================
 
 // The host's slots are 0 to 2; a filter given any other slot is left out of
 // the chain rather than written outside it.
@@ -127,13 +250,15 @@ static void placeFilter(LemmaFilter* filterChain, int slot, LemmaFilter filter) 
     if (slot >= 0 && slot < kFilterSlots - 1) filterChain[slot] = filter;
 }
 
-extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
-                                       int posFilterOn, int pos, int posSlot,
-                                       LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
-                                       const char* lemma, int lemmaSlot,
-                                       LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
-                                       int senseNumber, int senseSlot,
-                                       LemmaGroupCallback senseGroupCallback) {
+// One body for the export and for the reference, which never looks up by
+// index.
+template <bool kMayLookUp>
+static int enumerateLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
+                           int posFilterOn, int pos, int posSlot,
+                           LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
+                           const char* lemma, int lemmaSlot, LemmaGroupCallback lemmaGroupCallback,
+                           int senseFilterOn, int senseNumber, int senseSlot,
+                           LemmaGroupCallback senseGroupCallback) {
     // A slot that no filter takes ends the chain there.
     LemmaFilter filterChain[kFilterSlots] = {};
     placeFilter(filterChain, posSlot, filterByPos);
@@ -144,6 +269,27 @@ extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const
                                       senseFilterOn, senseNumber, senseGroupCallback};
     // The terminator is stored last, so it stands whatever the slots given.
     filterChain[kFilterSlots - 1] = nullptr;
-    enumerateLemmaSenses(&gImageRoot, filterChain, &params, distances, synsetCallback);
+    LemmaWalk walk;
+    beginWalk(&walk, gImageRoot.lemmaIndex, filterChain, &params, distances, synsetCallback);
+    if (kMayLookUp && canLookUpByIndex(filterChain, &params)) {
+        walkCandidates(&walk);
+    } else {
+        walkEveryEntry(&walk);
+    }
     return 0;
+}
+
+constinit LemmaEnumeration* const enumerateLemmasByFullPass = enumerateLemmas<false>;
+
+extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
+                                       int posFilterOn, int pos, int posSlot,
+                                       LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
+                                       const char* lemma, int lemmaSlot,
+                                       LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
+                                       int senseNumber, int senseSlot,
+                                       LemmaGroupCallback senseGroupCallback) {
+    return enumerateLemmas<true>(synsetCallback, distances, posFilterOn, pos, posSlot,
+                                 posGroupCallback, lemmaFilterOn, lemma, lemmaSlot,
+                                 lemmaGroupCallback, senseFilterOn, senseNumber, senseSlot,
+                                 senseGroupCallback);
 }

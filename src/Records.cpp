@@ -33,12 +33,6 @@ int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer) {
     return decodeString(index->trie, gTrieParents, getLemmaNode(index, entry), buffer);
 }
 
-// Climbing the parent links decodes the full lemma pass faster than reusing
-// the previous lemma's path did, so the trail is left alone.
-int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail*, char* buffer) {
-    return getLemmaText(index, entry, buffer);
-}
-
 int32_t getFirstSense(const LemmaIndex* index, int32_t entry) {
     return getStartIndex(getLemmaEntry(index, entry).firstSensePos);
 }

@@ -130,6 +130,22 @@ inline int addWrapping(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// --- Letter case and the index key -----------------------------------------
+
+// The one lower-casing of the library and the generator: WordNet's lemmas
+// and the hosts' queries differ in the case of A-Z only, so every other byte
+// is left alone.
+constexpr char lowercaseAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Hyphens and apostrophes take no part in the folded key that orders the
+// lemma entries; the generator sorts by it and the lemma lookup searches by
+// it.
+constexpr bool isDroppedFromFoldedKey(char c) {
+    return c == '-' || c == '\'';
+}
+
 // --- String trie -----------------------------------------------------------
 
 // The subtree size is a signed 24-bit field.
@@ -147,20 +163,12 @@ int32_t decodeStringByScan(const TrieNode* trie, NodeId node, char* buffer);
 // characters (the generator refuses longer strings).
 int32_t decodeString(const TrieNode* trie, const NodeId* parents, NodeId node, char* buffer);
 
-// The state a walk over many lemmas carries from one to the next. Decoding by
-// the parent links needs none, so it holds nothing; the walk still passes one
-// to getLemmaTextAlongTrail.
-struct DecodeTrail {};
-
 // --- Lemma index -----------------------------------------------------------
 
 int32_t getEntryCount(const LemmaIndex* index);
 LemmaEntry getLemmaEntry(const LemmaIndex* index, int32_t entry);
 NodeId getLemmaNode(const LemmaIndex* index, int32_t entry);
 int32_t getLemmaText(const LemmaIndex* index, int32_t entry, char* buffer);
-// getLemmaText, for a walk over the entries in order.
-int32_t getLemmaTextAlongTrail(const LemmaIndex* index, int32_t entry, DecodeTrail* trail,
-                               char* buffer);
 int32_t getFirstSense(const LemmaIndex* index, int32_t entry);
 int32_t getSenseCount(const LemmaIndex* index, int32_t entry);
 int getLemmaPos(const LemmaIndex* index, int32_t entry);
@@ -236,12 +244,16 @@ int filterByLemma(const LemmaFilterParams* params, int pos, char* text, int sens
 int filterBySenseNumber(const LemmaFilterParams* params, int pos, char* text, int senseNumber);
 void runFilterChain(const LemmaFilter* filterChain, const LemmaFilterParams* params, int pos,
                     char* text, int senseNumber, int synset, LemmaSynsetCallback synsetCallback);
-void enumerateLemmaSenses(const LemmaIndex* index, const LemmaFilter* filterChain,
-                          const LemmaFilterParams* params, const int* distances,
-                          LemmaSynsetCallback synsetCallback);
-void enumerateLemmaSenses(const ImageRoot* root, const LemmaFilter* filterChain,
-                          const LemmaFilterParams* params, const int* distances,
-                          LemmaSynsetCallback synsetCallback);
+
+// Whether a lookup by index reports what the reference pass reports: the
+// lemma filter is on, and neither it nor a filter before it has a group
+// callback.
+bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* params);
+// The type of enumVelkLemmas.
+typedef decltype(enumVelkLemmas) LemmaEnumeration;
+// enumVelkLemmas always by the reference pass: the same arguments, the same
+// reports.
+extern LemmaEnumeration* const enumerateLemmasByFullPass;
 
 // --- Search workspace ------------------------------------------------------
 

@@ -23,10 +23,6 @@ std::string nameFile(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-bool isPunctuationRun(char c) {
-    return c == '-' || c == '\'';
-}
-
 // Senses of one lemma in one part of speech while they are being collected.
 struct LemmaHolders {
     std::vector<int32_t> synsets;  // synset order, each once
@@ -398,7 +394,7 @@ IndexKey makeIndexKey(const std::string& lemma, int pos) {
     key.pos = pos;
     key.runs.emplace_back();
     for (char c : lowerAsciiLetters(lemma)) {
-        if (isPunctuationRun(c)) {
+        if (isDroppedFromFoldedKey(c)) {
             key.runs.back() += c;
             continue;
         }

@@ -276,9 +276,7 @@ void failAt(const SourceLine& source, const std::string& message) {
 }
 
 std::string lowerAsciiLetters(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : text) c = lowercaseAscii(c);
     return text;
 }
 

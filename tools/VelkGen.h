@@ -166,7 +166,7 @@ struct Options {
 
 // "file:line: message" as a GenError.
 [[noreturn]] void failAt(const SourceLine& source, const std::string& message);
-// Maps A-Z to a-z and leaves every other byte alone.
+// lowercaseAscii over a whole text: A-Z to a-z, every other byte alone.
 std::string lowerAsciiLetters(std::string text);
 // A field from the input as a message quotes it: in quotes, cut to a
 // readable length.
@@ -201,7 +201,8 @@ std::vector<std::vector<Edge>> resolveEdges(const Dictionary& dictionary, InputN
 std::vector<LemmaRecord> collectLemmas(const Dictionary& dictionary, InputNotes& notes);
 
 // The three keys that order lemma entries: the folded lemma (A-Z lowered,
-// hyphens and apostrophes deleted), the runs of hyphens and apostrophes
+// hyphens and apostrophes deleted, as isDroppedFromFoldedKey says; the
+// run-time lemma lookup searches by it), the runs of hyphens and apostrophes
 // around its characters, and the PosCode, highest first.
 struct IndexKey {
     std::string folded;

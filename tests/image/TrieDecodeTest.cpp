@@ -57,13 +57,10 @@ TEST(TrieDecode, RootAndEndElementHaveNoParent) {
     EXPECT_EQ(gTrieParents[getNodeCount()], -1);
 }
 
-// The lemma walk decodes every entry in index order, each through the trail
-// it carries.
 TEST(TrieDecode, LemmaTextsInEntryOrderMatchTheScan) {
-    DecodeTrail trail = {};
     char text[kWordBufferSize];
     for (int32_t i = 0; i < getEntryCount(&gLemmaIndex); ++i) {
-        int32_t length = getLemmaTextAlongTrail(&gLemmaIndex, i, &trail, text);
+        int32_t length = getLemmaText(&gLemmaIndex, i, text);
         std::string scanned = decodeNode(getLemmaNode(&gLemmaIndex, i));
         ASSERT_EQ(std::string(text), scanned) << "entry " << i;
         ASSERT_EQ(length, static_cast<int32_t>(scanned.size())) << "entry " << i;

@@ -428,17 +428,51 @@ TEST(FixtureLemmaEnumeration, MemoriesHoldTheLastKeysAfterTheCall) {
 
     // Only the adverb passes slot 0, and it fails the lemma test in slot 1:
     // the sense filter in slot 2 sees nothing, and its memory comes back
-    // reset.
+    // reset. That is the reference pass over every entry; a lookup by index
+    // visits only the entries of "dog" and leaves other values behind, which
+    // no host can see, since every call resets the memories first.
     query.pos = {true, 0, false};
     query.posValue = 3;
     query.lemma.slot = 1;
     query.sense.slot = 2;
     query.lemma.on = true;
     query.lemmaText = "dog";
-    enumerate(query);
+    enumerate(query, enumerateLemmasByFullPass);
     EXPECT_EQ(gLastPos, 0);
     EXPECT_EQ(gLastLemma, getLemmaNode(&gLemmaIndex, last));  // "well", adverb and noun
     EXPECT_EQ(gLastSenseNumber, -1);
+}
+
+int reportNothing(int, const char*, int) {
+    return 0;
+}
+
+TEST(FixtureLemmaEnumeration, LookupByIndexServesOnlyWhereNoSkippedSenseIsSeen) {
+    const LemmaFilter posLemmaSense[] = {filterByPos, filterByLemma, filterBySenseNumber, nullptr};
+    const LemmaFilter lemmaFirst[] = {filterByLemma, filterBySenseNumber, filterByPos, nullptr};
+    const LemmaFilter withoutLemma[] = {filterByPos, nullptr, filterByLemma, nullptr};
+    const LemmaGroupCallback r = reportNothing;
+    struct Case {
+        const LemmaFilter* chain;
+        int lemmaFilterOn;
+        LemmaGroupCallback pos, lemma, sense;  // group callbacks
+        bool lookedUp;
+    } const cases[] = {
+        {posLemmaSense, 1, nullptr, nullptr, nullptr, true},
+        {posLemmaSense, 1, nullptr, nullptr, r, true},  // the sense filter comes later
+        {posLemmaSense, 1, r, nullptr, nullptr, false},
+        {posLemmaSense, 1, nullptr, r, nullptr, false},
+        {posLemmaSense, 0, nullptr, nullptr, nullptr, false},
+        {lemmaFirst, 1, r, nullptr, r, true},
+        {lemmaFirst, 1, nullptr, r, nullptr, false},
+        {withoutLemma, 1, nullptr, nullptr, nullptr, false},  // the chain ends at slot 1
+    };
+    for (const Case& c : cases) {
+        const LemmaFilterParams params = {0,       0, c.pos, c.lemmaFilterOn, "dog",
+                                          c.lemma, 0, 0,     c.sense};
+        EXPECT_EQ(canLookUpByIndex(c.chain, &params), c.lookedUp)
+            << "case " << (&c - cases) << " of the table";
+    }
 }
 
 TEST(FixtureLemmaEnumeration, LowercaseInPlaceMapsOnlyAToZ) {

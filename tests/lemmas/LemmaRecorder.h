@@ -21,12 +21,32 @@ inline std::ostream& operator<<(std::ostream& out, const GroupCall& call) {
     return out << "(" << call.pos << ", \"" << call.text << "\", " << call.senseNumber << ")";
 }
 
+enum CallbackKind { kSynsetCallback, kPosGroupCallback, kLemmaGroupCallback, kSenseGroupCallback };
+
+// One callback with its arguments; a synset callback carries the synset in
+// `value`, a group callback the part of speech.
+struct TracedCall {
+    CallbackKind kind;
+    int value;
+    std::string text;
+    int senseNumber;
+    bool operator==(const TracedCall&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TracedCall& call) {
+    static const char* const kNames[] = {"synset", "pos group", "lemma group", "sense group"};
+    out << kNames[call.kind] << " " << call.value;
+    if (call.kind == kSynsetCallback) return out;
+    return out << ", \"" << call.text << "\", " << call.senseNumber;
+}
+
 struct Recording {
     int result = 0;
     std::vector<int> synsets;
     std::vector<GroupCall> posGroups;
     std::vector<GroupCall> lemmaGroups;
     std::vector<GroupCall> senseGroups;
+    std::vector<TracedCall> trace;  // every callback, in order
 };
 
 inline Recording gRecording;
@@ -35,19 +55,23 @@ inline int gCallbackResult = 0;
 
 inline int recordSynset(int synset) {
     gRecording.synsets.push_back(synset);
+    gRecording.trace.push_back({kSynsetCallback, synset, {}, 0});
+    return gCallbackResult;
+}
+inline int recordGroup(CallbackKind kind, std::vector<GroupCall>& calls, int pos, const char* text,
+                       int senseNumber) {
+    calls.push_back({pos, text, senseNumber});
+    gRecording.trace.push_back({kind, pos, text, senseNumber});
     return gCallbackResult;
 }
 inline int recordPosGroup(int pos, const char* text, int senseNumber) {
-    gRecording.posGroups.push_back({pos, text, senseNumber});
-    return gCallbackResult;
+    return recordGroup(kPosGroupCallback, gRecording.posGroups, pos, text, senseNumber);
 }
 inline int recordLemmaGroup(int pos, const char* text, int senseNumber) {
-    gRecording.lemmaGroups.push_back({pos, text, senseNumber});
-    return gCallbackResult;
+    return recordGroup(kLemmaGroupCallback, gRecording.lemmaGroups, pos, text, senseNumber);
 }
 inline int recordSenseGroup(int pos, const char* text, int senseNumber) {
-    gRecording.senseGroups.push_back({pos, text, senseNumber});
-    return gCallbackResult;
+    return recordGroup(kSenseGroupCallback, gRecording.senseGroups, pos, text, senseNumber);
 }
 
 // One filter's four arguments; `report` sets its recording group callback.
@@ -72,10 +96,14 @@ inline LemmaGroupCallback chooseCallback(const FilterSetting& filter, LemmaGroup
     return filter.report ? callback : nullptr;
 }
 
+// enumVelkLemmas, or an internal function with its arguments.
+typedef decltype(&enumVelkLemmas) LemmaEnumerationPointer;
+
 // Runs one enumeration and returns what it reported.
-inline Recording enumerate(const Query& query) {
+inline Recording enumerate(const Query& query,
+                           LemmaEnumerationPointer enumeration = enumVelkLemmas) {
     gRecording = {};
-    gRecording.result = enumVelkLemmas(
+    gRecording.result = enumeration(
         query.reportSynsets ? recordSynset : nullptr, query.distances, query.pos.on, query.posValue,
         query.pos.slot, chooseCallback(query.pos, recordPosGroup), query.lemma.on, query.lemmaText,
         query.lemma.slot, chooseCallback(query.lemma, recordLemmaGroup), query.sense.on,
