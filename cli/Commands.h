@@ -6,6 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "Velk.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sCommandsId =
+    "@(#)$Workfile: Commands.h $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
 namespace velkcli {
 
 using Arguments = std::span<const std::string_view>;

@@ -6,10 +6,20 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Commands.h"
 #include "Velk.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sPathCommandId =
+    "@(#)$Workfile: PathCommand.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
 
 namespace velkcli {
 
@@ -173,23 +183,39 @@ std::vector<int> makeWeights(const PathRequest& request) {
     return weights;
 }
 
-// Distances from each sense of the first word, in sense order.
-bool computeDistances(const std::vector<int>& starts, const std::vector<int>& weights,
-                      std::vector<std::vector<int>>& distances) {
-    for (int start : starts) {
-        distances.emplace_back(getVelkSynsetCount());
-        if (calcVelkDistances(start, distances.back().data(), weights.data()) != 0) return false;
-    }
-    return true;
+int findLeastDistance(const std::vector<int>& distances, const std::vector<int>& goals) {
+    int least = INT_MAX;
+    for (int goal : goals) least = distances[goal] < least ? distances[goal] : least;
+    return least;
 }
 
-int findLeastDistance(const std::vector<std::vector<int>>& distances,
-                      const std::vector<int>& goals) {
+// The senses of the first word nearest to a sense of the second, in sense
+// order, each with its distances.
+struct NearestStarts {
     int least = INT_MAX;
-    for (const std::vector<int>& fromStart : distances) {
-        for (int goal : goals) least = fromStart[goal] < least ? fromStart[goal] : least;
+    std::vector<int> starts;
+    std::vector<std::vector<int>> distances;
+};
+
+// A distance array is as large as the graph and the farther senses print no
+// path, so the search runs from one sense at a time and keeps the arrays of
+// the nearest senses only.
+bool findNearestStarts(const std::vector<int>& starts, const std::vector<int>& goals,
+                       const std::vector<int>& weights, NearestStarts& nearest) {
+    std::vector<int> distances(getVelkSynsetCount());
+    for (int start : starts) {
+        if (calcVelkDistances(start, distances.data(), weights.data()) != 0) return false;
+        int least = findLeastDistance(distances, goals);
+        if (least == INT_MAX || least > nearest.least) continue;
+        if (least < nearest.least) {
+            nearest = {};
+            nearest.least = least;
+        }
+        nearest.starts.push_back(start);
+        nearest.distances.push_back(std::move(distances));
+        distances = std::vector<int>(getVelkSynsetCount());
     }
-    return least;
+    return true;
 }
 
 void printPath(int number, const std::vector<PathStep>& path, int length, const int* weights) {
@@ -224,10 +250,11 @@ int printPaths(const SensePair& pair, const std::vector<int>& distances,
 }
 
 // Every pair of senses at the least distance, in sense order of both words.
-int printShortestPaths(const PathRequest& request, const std::vector<int>& starts,
-                       const std::vector<int>& goals,
-                       const std::vector<std::vector<int>>& distances, int least,
-                       const std::vector<int>& weights) {
+int printShortestPaths(const PathRequest& request, const NearestStarts& nearest,
+                       const std::vector<int>& goals, const std::vector<int>& weights) {
+    const std::vector<int>& starts = nearest.starts;
+    const std::vector<std::vector<int>>& distances = nearest.distances;
+    int least = nearest.least;
     int printed = 0;
     for (size_t k = 0; k < starts.size(); ++k) {
         int depth = 0;
@@ -278,16 +305,15 @@ int runPathCommand(Arguments arguments) {
     std::vector<int> goals = findSenses(request.to);
     if (goals.empty()) return reportNoSenses(request.to);
     std::vector<int> weights = makeWeights(request);
-    std::vector<std::vector<int>> distances;
-    if (!computeDistances(starts, weights, distances)) return reportNoMemory();
-    int least = findLeastDistance(distances, goals);
-    if (least == INT_MAX) {
+    NearestStarts nearest;
+    if (!findNearestStarts(starts, goals, weights, nearest)) return reportNoMemory();
+    if (nearest.least == INT_MAX) {
         std::fprintf(stderr, "velk: no path from '%s' to '%s' over these relations\n",
                      request.from.c_str(), request.to.c_str());
         return 1;
     }
-    printHeading(request, least);
-    int printed = printShortestPaths(request, starts, goals, distances, least, weights);
+    printHeading(request, nearest.least);
+    int printed = printShortestPaths(request, nearest, goals, weights);
     if (printed < 0) return reportNoMemory();
     std::printf("\n%d path%s%s\n", printed, printed == 1 ? "" : "s",
                 printed == request.maxPaths ? " shown; there may be more (see --max-paths)" : "");

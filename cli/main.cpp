@@ -5,6 +5,15 @@
 
 #include "Commands.h"
 
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sMainId =
+    "@(#)$Workfile: main.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
 namespace {
 
 using velkcli::Arguments;

@@ -1,0 +1,49 @@
+"""Timings of the peers measured outside the benchmark programs, written in the
+JSON shape of Google Benchmark's --benchmark_format=json, so that report.py
+reads them beside the programs' own results.
+
+Each timing becomes one aggregate entry, "median", named <work>/<runner> as
+the benchmark programs name theirs; an extra number of an entry (a count, the
+peak resident memory) is a key of its own, as Google Benchmark writes a user
+counter.
+"""
+import datetime
+import json
+import os
+import platform
+import statistics
+
+UNIT_SCALE = {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}
+
+
+def make_median(work, runner, wall_seconds, cpu_seconds, unit="ms", **counters):
+    """The median entry of repeated timings given in seconds, shown in unit."""
+    scale = UNIT_SCALE[unit]
+    entry = {
+        "name": "%s/%s_median" % (work, runner),
+        "run_name": "%s/%s" % (work, runner),
+        "run_type": "aggregate",
+        "repetitions": len(wall_seconds),
+        "aggregate_name": "median",
+        "real_time": statistics.median(wall_seconds) * scale,
+        "cpu_time": statistics.median(cpu_seconds) * scale,
+        "time_unit": unit,
+    }
+    entry.update(counters)
+    return entry
+
+
+def write_results(path, program, entries):
+    """Writes the entries with a context like the benchmark programs' own."""
+    document = {
+        "context": {
+            "date": datetime.datetime.now().astimezone().isoformat(timespec="seconds"),
+            "host_name": platform.node(),
+            "executable": program,
+            "num_cpus": os.cpu_count(),
+        },
+        "benchmarks": entries,
+    }
+    with open(path, "w") as out:
+        json.dump(document, out, indent=2)
+        out.write("\n")

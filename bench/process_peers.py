@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""Whole processes, start to exit: `velk dog` beside Princeton's `wn dog -over`
+(Debian's wordnet), and `velk path dog cat`. Each command runs many times, the
+commands of one work taking turns so that the machine's noise falls on all of
+them alike; every run's wall time and processor time come from its own wait4.
+
+The peak resident memory comes from a few more runs, each held at its exit
+under ptrace while its VmHWM is read: the rusage a parent gets (wait4,
+getrusage(RUSAGE_CHILDREN)) folds in the memory of the process the command
+was started from, here the Python interpreter, which is larger than wn.
+
+Writes the medians as process_dog/velk, process_dog/wn and
+process_path_dog_cat/velk, with the median peak resident memory as
+peak_rss_kib, in the JSON shape report.py reads.
+
+    bench/process_peers.py --velk build-bench/cli/velk --output processes.json
+"""
+import argparse
+import ctypes
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+from benchjson import make_median, write_results
+
+
+def make_works(velk, wn):
+    """Each work's runners and their argument vectors; wn only when found."""
+    dog = {"velk": [velk, "dog"]}
+    if wn:
+        dog["wn"] = [wn, "dog", "-over"]
+    return {"process_dog": dog, "process_path_dog_cat": {"velk": [velk, "path", "dog", "cat"]}}
+
+
+def check_answers(argv):
+    """A command that prints nothing would be timed for nothing: wn's exit
+    status is its count of senses, so the output is what tells."""
+    result = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if not result.stdout.strip():
+        sys.exit("process_peers.py: %s printed nothing (exit %d): %s"
+                 % (" ".join(argv), result.returncode, result.stderr.decode(errors="replace")))
+
+
+def run_once(argv, null):
+    """Wall seconds and processor seconds of one run."""
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, os.environ,
+                         file_actions=[(os.POSIX_SPAWN_DUP2, null, 1)])
+    _, status, usage = os.wait4(pid, 0)
+    wall = time.perf_counter() - start
+    if os.WIFSIGNALED(status):
+        sys.exit("process_peers.py: %s ended by signal %d" % (" ".join(argv), os.WTERMSIG(status)))
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+PTRACE_TRACEME = 0
+PTRACE_CONT = 7
+PTRACE_SETOPTIONS = 0x4200
+PTRACE_O_TRACEEXIT = 0x40
+PTRACE_EVENT_EXIT = 6
+
+
+def open_ptrace():
+    ptrace = ctypes.CDLL(None, use_errno=True).ptrace
+    ptrace.argtypes = [ctypes.c_long, ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p]
+    ptrace.restype = ctypes.c_long
+    return ptrace
+
+
+def read_peak_resident(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    sys.exit("process_peers.py: no VmHWM in /proc/%d/status" % pid)
+
+
+def measure_peak_resident(argv, null, ptrace):
+    """The peak resident KiB of the command's own image, read at its exit:
+    the tracer stops it after the exec and again as it exits."""
+    pid = os.fork()
+    if pid == 0:
+        os.dup2(null, 1)
+        ptrace(PTRACE_TRACEME, 0, None, None)
+        os.execv(argv[0], argv)
+    peak = None
+    while True:
+        _, status = os.waitpid(pid, 0)
+        if not os.WIFSTOPPED(status):
+            break
+        signal = os.WSTOPSIG(status)
+        if status >> 16 == PTRACE_EVENT_EXIT:
+            peak = read_peak_resident(pid)
+            signal = 0
+        elif signal == 5 and peak is None:  # SIGTRAP: the stop after the exec
+            ptrace(PTRACE_SETOPTIONS, pid, None, PTRACE_O_TRACEEXIT)
+            signal = 0
+        ptrace(PTRACE_CONT, pid, None, signal)
+    if peak is None:
+        sys.exit("process_peers.py: %s was not seen to exit" % " ".join(argv))
+    return peak
+
+
+def time_work(runners, runs, budget, warmups, null):
+    """Runs the runners in turn, each warmups times untimed, then up to runs
+    timed rounds, stopping after budget seconds once three rounds are in."""
+    for argv in runners.values():
+        check_answers(argv)
+        for _ in range(warmups):
+            run_once(argv, null)
+    samples = {runner: [] for runner in runners}
+    started = time.perf_counter()
+    for round_number in range(runs):
+        for runner, argv in runners.items():
+            samples[runner].append(run_once(argv, null))
+        if round_number >= 2 and time.perf_counter() - started > budget:
+            break
+    return samples
+
+
+def make_entries(work, runners, samples, memory_runs, null, ptrace):
+    entries = []
+    for runner, runs in samples.items():
+        wall = [run[0] for run in runs]
+        cpu = [run[1] for run in runs]
+        peaks = [measure_peak_resident(runners[runner], null, ptrace) for _ in range(memory_runs)]
+        entries.append(make_median(work, runner, wall, cpu, peak_rss_kib=statistics.median(peaks)))
+        print("%s/%s: %d timed runs" % (work, runner, len(runs)), file=sys.stderr)
+    return entries
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--velk", required=True, help="the built velk program")
+    parser.add_argument("--wn", default=shutil.which("wn"), help="Princeton's wn program")
+    parser.add_argument("--output", required=True, help="the JSON file to write")
+    parser.add_argument("--runs", type=int, default=50, help="timed runs of each command")
+    parser.add_argument("--budget", type=float, default=30.0,
+                        help="seconds of timed runs after which a work stops early")
+    parser.add_argument("--warmups", type=int, default=3)
+    parser.add_argument("--memory-runs", type=int, default=3,
+                        help="runs of each command under ptrace for its peak memory")
+    args = parser.parse_args()
+
+    null = os.open(os.devnull, os.O_WRONLY)
+    ptrace = open_ptrace()
+    entries = []
+    for work, runners in make_works(os.path.abspath(args.velk), args.wn).items():
+        samples = time_work(runners, args.runs, args.budget, args.warmups, null)
+        entries += make_entries(work, runners, samples, args.memory_runs, null, ptrace)
+    write_results(args.output, sys.argv[0], entries)
+
+
+if __name__ == "__main__":
+    main()
