@@ -8,6 +8,7 @@
 #ifndef VELK_PRIVATE_H
 #define VELK_PRIVATE_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -229,46 +230,6 @@ void enumerateLemmaSenses(const ImageRoot* root, const LemmaFilter* filterChain,
                           const LemmaFilterParams* params, const int* distances,
                           LemmaSynsetCallback synsetCallback);
 
-// --- Search workspace ------------------------------------------------------
-
-// The empty mark of gPendingDepth and of the depth search's levels.
-constexpr int32_t kNoLevel = INT32_MIN;
-// Levels the distance and depth searches start with.
-constexpr int32_t kInitialCapacity = 2800;
-
-extern int32_t gDepth;
-extern int32_t gDeepest;
-extern int32_t gCapacity;
-extern int32_t* gStack;
-extern uint32_t* gFirstEdge;
-extern uint32_t* gEndEdge;
-extern uint32_t* gCursor;
-extern int32_t* gEdgeCount;
-extern int32_t* gPendingDepth;
-// The graph and the caller's arrays, taken whole at the start of a search.
-extern const uint32_t* gEdgeStart;
-extern const uint32_t* gEdgeTargets;
-extern const signed char* gEdgeCodes;
-extern int* gDistances;
-extern const int* gWeights;
-extern int32_t* gLevels;
-extern int32_t gGoal;
-extern int32_t gResume;
-
-int allocSearchWorkspace(int32_t capacity);
-int growSearchWorkspace();
-void freeSearchWorkspace();
-void beginSearch(int32_t start, const int* distances, const int* weights);
-void enterLevel();
-
-void initDistances(int32_t start, int* distances);
-void runDistanceWalk();
-void initLevels(int32_t start, int32_t* levels);
-void runDepthWalk();
-void restorePath(const PathStep* path, int32_t length, int32_t goal, int32_t resume);
-void runPathWalk();
-void storePath(PathStep* path, int* pathLength);
-
 // --- Heap blocks -----------------------------------------------------------
 
 // The searches' only memory. A separate module, so that tests can link a
@@ -276,5 +237,149 @@ void storePath(PathStep* path, int* pathLength);
 void* obtainBlock(size_t bytes);
 void* resizeBlock(void* block, size_t bytes);
 void releaseBlock(void* block);
+
+// --- The shortest-path graph -----------------------------------------------
+
+// Whether an edge of this weight, from a synset at fromDistance to one at
+// toDistance, lies on the shortest-path graph: its code is followed and its
+// weight added to the source's distance, in wrapping 32-bit arithmetic,
+// gives the target's distance. The depth and path searches, their reference
+// walks and enumVelkSynsetChildren all ask this one question.
+inline bool isShortestPathEdge(int fromDistance, int weight, int toDistance) {
+    return weight != INT_MAX && addWrapping(fromDistance, weight) == toDistance;
+}
+
+// --- Search workspace ------------------------------------------------------
+
+// One array of the workspace: obtained on first need, enlarged when a call
+// needs more, and kept between calls.
+struct WorkArray {
+    void* data = nullptr;
+    size_t bytes = 0;
+};
+
+// Per synset reached by the depth search (or marked by the path search):
+// where its shortest-path edges begin in the compact edge list, how many of
+// its incoming shortest-path edges are not yet ordered, and the longest
+// chain of edges that ends at it.
+struct ChainNode {
+    uint32_t firstEdge;
+    int32_t pending;
+    int32_t level;
+};
+
+// One level of the path search's stack: its synset and the image index of
+// the edge the walk left it by.
+struct PathLevel {
+    int32_t synset;
+    uint32_t cursor;
+};
+
+// The searches' memory on one thread. Arrays indexed by synset are never
+// cleared between calls: a visit or mark is the current generation in
+// stamps, and the other arrays are read only where a stamp or a queue says
+// they were written by this call.
+struct SearchWorkspace {
+    uint32_t generation = 0;
+    WorkArray stamps;         // uint32_t per synset, zeroed when obtained
+    WorkArray slots;          // int32_t per synset: its place in queue
+    WorkArray queue;          // int32_t per synset: visit order
+    WorkArray nextInBucket;   // int32_t per synset: the distance search's
+    WorkArray prevInBucket;   //   bucket lists
+    WorkArray heap;           // uint64_t per edge, plus one
+    WorkArray chains;         // ChainNode per synset, plus one
+    WorkArray shortestEdges;  // int32_t per edge: targets' places in queue
+    WorkArray ready;          // int32_t per synset: Kahn's queue
+    WorkArray incomingStart;  // uint32_t per synset, plus one
+    WorkArray incoming;       // uint32_t per edge: source << 8 | code
+    WorkArray levels;         // PathLevel per level of the path stack
+};
+
+// The calling thread's workspace; its arrays go back to the heap when the
+// thread ends, or at releaseSearchWorkspace.
+SearchWorkspace* getSearchWorkspace();
+void releaseSearchWorkspace();
+
+// Makes the array hold at least count elements (their values undefined) and
+// returns it, or null when no block can be had.
+void* reserveBytes(WorkArray* array, size_t bytes);
+template <typename T>
+T* reserveArray(WorkArray* array, size_t count) {
+    return static_cast<T*>(reserveBytes(array, sizeof(T) * count));
+}
+
+// The stamps, zeroed when first obtained, or null.
+uint32_t* reserveStamps(SearchWorkspace* workspace);
+// A generation no stamp holds yet (the stamps are cleared when the count
+// wraps around).
+uint32_t beginGeneration(SearchWorkspace* workspace, uint32_t* stamps);
+
+// The image's edges by target, built on the thread's first need: the
+// incoming edges of synset t are incoming[incomingStart[t]] up to
+// incoming[incomingStart[t + 1]], each its source << kIncomingCodeBits | its
+// code, in the order of their sources. False when no block can be had.
+constexpr int kIncomingCodeBits = 8;
+bool reserveIncomingEdges(SearchWorkspace* workspace);
+
+// The shortest-path graph over the synsets queue[0] up to queue[count - 1]
+// (each stamped with generation, slots[s] its place): stores each one's
+// shortest-path edges to stamped synsets compactly, as places, and counts
+// its incoming ones. With growFromTargets, a target not yet stamped joins
+// the queue; without, only stamped ones count. Returns the synsets it holds.
+int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances, const int* weights,
+                               uint32_t generation, int32_t count, bool growFromTargets);
+// Orders that graph (Kahn), raising each synset's level to the longest
+// chain that reaches it from a synset with no incoming edge; returns how
+// many synsets it ordered (fewer than count: the edges hold a cycle) and
+// the highest level in *deepest.
+int32_t orderShortestPathGraph(SearchWorkspace* workspace, int32_t count, int32_t* deepest);
+
+// --- Path enumeration ------------------------------------------------------
+
+// A step of a host's path that does not follow the graph ends the process.
+[[noreturn]] void abortForeignPath();
+// The levels the path search's stack holds: every level of the path handed
+// in as well as maxDepth + 1.
+int32_t getPathCapacity(int32_t length, int32_t maxDepth);
+
+// --- Reference walks -------------------------------------------------------
+
+// The marked depth-first walk the three searches were first written as,
+// kept as the reference the fast searches are tested against, and still the
+// distance search when a followed weight is negative. Each run obtains its
+// own arrays and releases them before it returns; the record it runs in
+// keeps the walk's figures for tests and benchmarks. A zeroed record is
+// ready to run.
+struct ReferenceWalk {
+    int32_t depth;
+    int32_t deepest;
+    int32_t capacity;
+    int64_t levelEntries;
+    int32_t* stack;
+    uint32_t* firstEdge;
+    uint32_t* endEdge;
+    uint32_t* cursor;
+    int32_t* edgeCount;
+    int32_t* pendingDepth;
+    int32_t* levels;
+    const uint32_t* edgeStart;
+    const uint32_t* edgeTargets;
+    const signed char* edgeCodes;
+    int* distances;
+    const int* weights;
+    int32_t goal;
+    int32_t resume;
+};
+
+// Levels the reference walks' stacks start with.
+constexpr int32_t kInitialCapacity = 2800;
+
+// The three searches as the exports once ran them, with the same results,
+// failure codes and ends of the process.
+int runReferenceDistances(ReferenceWalk* walk, int32_t start, int* distances, const int* weights);
+int runReferenceDepth(ReferenceWalk* walk, int32_t start, const int* distances, const int* weights,
+                      int* depth);
+int runReferencePaths(ReferenceWalk* walk, const int* distances, const int* weights, PathStep* path,
+                      int* pathLength, int32_t goal, int32_t maxDepth, int32_t resume);
 
 #endif  // VELK_PRIVATE_H
