@@ -48,8 +48,7 @@ static bool mayHoldCycle(const int* weights) {
 
 static bool reserveMarkArrays(SearchWorkspace* workspace) {
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
-    return reserveStamps(workspace) != nullptr &&
-           reserveArray<int32_t>(&workspace->slots, synsetCount) != nullptr &&
+    return reserveVisits(workspace) != nullptr &&
            reserveArray<int32_t>(&workspace->queue, synsetCount) != nullptr &&
            reserveIncomingEdges(workspace);
 }
@@ -77,13 +76,12 @@ static bool reservePathArrays(SearchWorkspace* workspace, int32_t capacity, bool
 // alone reach the goal: the only synsets through which the walk can report
 // a path, as it expands only synsets below the goal's distance and never the
 // goal. The goal itself is not marked. Returns how many synsets are marked;
-// queue lists them, and slots gives each one's place there.
+// queue lists them, and each one's visit gives its place there.
 static int32_t markGoalReachers(SearchWorkspace* workspace, const int* distances,
                                 const int* weights, int32_t goal, uint32_t generation) {
     const uint32_t* incomingStart = static_cast<const uint32_t*>(workspace->incomingStart.data);
     const uint32_t* incoming = static_cast<const uint32_t*>(workspace->incoming.data);
-    uint32_t* stamps = static_cast<uint32_t*>(workspace->stamps.data);
-    int32_t* slots = static_cast<int32_t*>(workspace->slots.data);
+    Visit* visits = static_cast<Visit*>(workspace->visits.data);
     int32_t* queue = static_cast<int32_t*>(workspace->queue.data);
     int bound = distances[goal];
     int32_t count = 0;
@@ -93,10 +91,9 @@ static int32_t markGoalReachers(SearchWorkspace* workspace, const int* distances
         for (uint32_t e = incomingStart[t]; e < incomingStart[t + 1]; ++e) {
             int32_t s = static_cast<int32_t>(incoming[e] >> kIncomingCodeBits);
             int code = static_cast<int>(incoming[e] & ((1u << kIncomingCodeBits) - 1));
-            if (stamps[s] == generation || distances[s] >= bound) continue;
+            if (visits[s].generation == generation || distances[s] >= bound) continue;
             if (!isShortestPathEdge(distances[s], weights[code], to)) continue;
-            stamps[s] = generation;
-            slots[s] = count;
+            visits[s] = {generation, count};
             queue[count++] = s;
         }
     }
@@ -123,7 +120,7 @@ struct PathWalk {
     int32_t lastLevel;  // the deepest level the stack holds, never expanded
     int32_t goal;
     uint32_t generation;
-    const uint32_t* stamps;
+    const Visit* visits;
     const int* distances;
     const int* weights;
     const uint32_t* edgeStart;
@@ -161,7 +158,7 @@ static uint32_t findNextEdge(const PathWalk* walk, uint32_t k) {
     uint32_t end = walk->edgeStart[s + 1];
     for (; k < end; ++k) {
         int32_t t = static_cast<int32_t>(walk->targets[k]);
-        if (t != walk->goal && walk->stamps[t] != walk->generation) continue;
+        if (t != walk->goal && walk->visits[t].generation != walk->generation) continue;
         if (isShortestPathEdge(from, walk->weights[walk->codes[k]], walk->distances[t])) break;
     }
     return k;
@@ -231,14 +228,15 @@ VELK_API int calcVelkSearchInfos(int /*start*/, const int* distances, const int*
     walk.levels = static_cast<PathLevel*>(workspace->levels.data);
     walk.lastLevel = capacity - 1;
     walk.goal = goal;
-    walk.stamps = static_cast<const uint32_t*>(workspace->stamps.data);
+    Visit* visits = static_cast<Visit*>(workspace->visits.data);
+    walk.visits = visits;
     walk.distances = distances;
     walk.weights = weights;
     walk.edgeStart = getEdgeStartArray(&gImageRoot);
     walk.targets = getEdgeTargetArray(&gImageRoot);
     walk.codes = getSynsetEdgeCodes(&gImageRoot);
     restoreLevels(&walk, path, *pathLength);
-    walk.generation = beginGeneration(workspace, static_cast<uint32_t*>(workspace->stamps.data));
+    walk.generation = beginGeneration(workspace, visits);
     int32_t marked = markGoalReachers(workspace, distances, weights, goal, walk.generation);
     if (orderMarks && hasCycleAmongMarks(workspace, distances, weights, walk.generation, marked)) {
         return -1;

@@ -26,10 +26,10 @@ static void releaseWorkArray(WorkArray* array) {
 
 static void releaseWorkspaceArrays(SearchWorkspace* workspace) {
     WorkArray* arrays[] = {
-        &workspace->stamps,        &workspace->slots,         &workspace->queue,
-        &workspace->nextInBucket,  &workspace->prevInBucket,  &workspace->heap,
-        &workspace->chains,        &workspace->shortestEdges, &workspace->ready,
-        &workspace->incomingStart, &workspace->incoming,      &workspace->levels,
+        &workspace->visits,        &workspace->queue,  &workspace->nextInBucket,
+        &workspace->prevInBucket,  &workspace->heap,   &workspace->chains,
+        &workspace->shortestEdges, &workspace->ready,  &workspace->incomingStart,
+        &workspace->incoming,      &workspace->levels,
     };
     for (WorkArray* array : arrays) releaseWorkArray(array);
     workspace->generation = 0;
@@ -64,20 +64,20 @@ void* reserveBytes(WorkArray* array, size_t bytes) {
     return array->data;
 }
 
-uint32_t* reserveStamps(SearchWorkspace* workspace) {
+Visit* reserveVisits(SearchWorkspace* workspace) {
     size_t count = static_cast<size_t>(getSynsetCount(&gImageRoot));
-    if (workspace->stamps.bytes >= sizeof(uint32_t) * count) {
-        return static_cast<uint32_t*>(workspace->stamps.data);
+    if (workspace->visits.bytes >= sizeof(Visit) * count) {
+        return static_cast<Visit*>(workspace->visits.data);
     }
-    uint32_t* stamps = reserveArray<uint32_t>(&workspace->stamps, count);
-    if (stamps != nullptr) std::memset(stamps, 0, sizeof(uint32_t) * count);
+    Visit* visits = reserveArray<Visit>(&workspace->visits, count);
+    if (visits != nullptr) std::memset(visits, 0, sizeof(Visit) * count);
     workspace->generation = 0;
-    return stamps;
+    return visits;
 }
 
-uint32_t beginGeneration(SearchWorkspace* workspace, uint32_t* stamps) {
+uint32_t beginGeneration(SearchWorkspace* workspace, Visit* visits) {
     if (++workspace->generation == 0) {
-        std::memset(stamps, 0, workspace->stamps.bytes);
+        std::memset(visits, 0, workspace->visits.bytes);
         workspace->generation = 1;
     }
     return workspace->generation;
@@ -134,8 +134,7 @@ int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances,
     const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
     const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
     const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
-    uint32_t* stamps = static_cast<uint32_t*>(workspace->stamps.data);
-    int32_t* slots = static_cast<int32_t*>(workspace->slots.data);
+    Visit* visits = static_cast<Visit*>(workspace->visits.data);
     int32_t* queue = static_cast<int32_t*>(workspace->queue.data);
     ChainNode* chains = static_cast<ChainNode*>(workspace->chains.data);
     int32_t* shortestEdges = static_cast<int32_t*>(workspace->shortestEdges.data);
@@ -146,17 +145,20 @@ int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances,
         int from = distances[s];
         chains[i].firstEdge = edges;
         for (uint32_t k = edgeStart[s]; k < edgeStart[s + 1]; ++k) {
+            // An unfollowed code is passed over before its target is read.
+            int weight = weights[codes[k]];
+            if (weight == INT_MAX) continue;
             int32_t t = static_cast<int32_t>(targets[k]);
-            if (!isShortestPathEdge(from, weights[codes[k]], distances[t])) continue;
-            if (stamps[t] != generation) {
+            if (!isShortestPathEdge(from, weight, distances[t])) continue;
+            Visit* visit = &visits[t];
+            if (visit->generation != generation) {
                 if (!growFromTargets) continue;
-                stamps[t] = generation;
-                slots[t] = count;
+                *visit = {generation, count};
                 chains[count] = {0, 0, 0};
                 queue[count++] = t;
             }
-            shortestEdges[edges++] = slots[t];
-            ++chains[slots[t]].pending;
+            shortestEdges[edges++] = visit->slot;
+            ++chains[visit->slot].pending;
         }
     }
     chains[count].firstEdge = edges;

@@ -275,14 +275,21 @@ struct PathLevel {
     uint32_t cursor;
 };
 
+// A synset's visit by one search: the search's generation, and the synset's
+// place in its queue. Both fields share a cache line, as a search reads them
+// together.
+struct Visit {
+    uint32_t generation;
+    int32_t slot;
+};
+
 // The searches' memory on one thread. Arrays indexed by synset are never
-// cleared between calls: a visit or mark is the current generation in
-// stamps, and the other arrays are read only where a stamp or a queue says
-// they were written by this call.
+// cleared between calls: a synset is visited (or marked) by a call when its
+// visit holds the call's generation, and the other arrays are read only
+// where a visit or a queue says they were written by this call.
 struct SearchWorkspace {
     uint32_t generation = 0;
-    WorkArray stamps;         // uint32_t per synset, zeroed when obtained
-    WorkArray slots;          // int32_t per synset: its place in queue
+    WorkArray visits;         // Visit per synset, zeroed when obtained
     WorkArray queue;          // int32_t per synset: visit order
     WorkArray nextInBucket;   // int32_t per synset: the distance search's
     WorkArray prevInBucket;   //   bucket lists
@@ -308,11 +315,11 @@ T* reserveArray(WorkArray* array, size_t count) {
     return static_cast<T*>(reserveBytes(array, sizeof(T) * count));
 }
 
-// The stamps, zeroed when first obtained, or null.
-uint32_t* reserveStamps(SearchWorkspace* workspace);
-// A generation no stamp holds yet (the stamps are cleared when the count
+// The visits, zeroed when first obtained, or null.
+Visit* reserveVisits(SearchWorkspace* workspace);
+// A generation no visit holds yet (the visits are cleared when the count
 // wraps around).
-uint32_t beginGeneration(SearchWorkspace* workspace, uint32_t* stamps);
+uint32_t beginGeneration(SearchWorkspace* workspace, Visit* visits);
 
 // The image's edges by target, built on the thread's first need: the
 // incoming edges of synset t are incoming[incomingStart[t]] up to
@@ -322,10 +329,11 @@ constexpr int kIncomingCodeBits = 8;
 bool reserveIncomingEdges(SearchWorkspace* workspace);
 
 // The shortest-path graph over the synsets queue[0] up to queue[count - 1]
-// (each stamped with generation, slots[s] its place): stores each one's
-// shortest-path edges to stamped synsets compactly, as places, and counts
-// its incoming ones. With growFromTargets, a target not yet stamped joins
-// the queue; without, only stamped ones count. Returns the synsets it holds.
+// (each visited in generation, at its place in the queue): stores each
+// one's shortest-path edges to visited synsets compactly, as places, and
+// counts its incoming ones. With growFromTargets, a target not yet visited
+// joins the queue; without, only visited ones count. Returns the synsets it
+// holds.
 int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances, const int* weights,
                                uint32_t generation, int32_t count, bool growFromTargets);
 // Orders that graph (Kahn), raising each synset's level to the longest
