@@ -203,16 +203,24 @@ TEST(SearchReference, SameDepthFromDistancesOfAnotherStartOrWeights) {
 }
 
 TEST(SearchReference, VisitMarksSurviveTheGenerationCountWrappingAround) {
-    // The first search marks every noun in generation 1; the count is then
-    // set to wrap on the next search, whose marks must not see those.
-    releaseSearchWorkspace();
+    // The first search marks its synsets in generation 1; the count is then
+    // set to wrap on the next search, whose marks must not see those. The
+    // cases take each way the depth search has: the walk back from the
+    // farthest synset, the breadth-first layers (distances of another start)
+    // and the ordered graph (two weights).
     Weights hyp = makeWeights({{Hypernym, 1}, {Hyponym, 1}});
     Weights mixed = makeWeights({{Hypernym, 1}, {Hyponym, 2}});
-    for (const Weights& weights : {hyp, mixed}) {
-        std::vector<int> distances = calcDistances(0, weights);
-        expectSameDepth(0, distances, weights);
+    struct Case {
+        int distancesFrom;
+        Weights weights;
+    };
+    for (const Case& c : {Case{0, hyp}, Case{1000, hyp}, Case{0, mixed}}) {
+        SCOPED_TRACE(c.distancesFrom);
+        releaseSearchWorkspace();
+        std::vector<int> distances = calcDistances(c.distancesFrom, c.weights);
+        expectSameDepth(0, distances, c.weights);
         getSearchWorkspace()->generation = UINT32_MAX;
-        expectSameDepth(0, distances, weights);
+        expectSameDepth(0, distances, c.weights);
         EXPECT_EQ(getSearchWorkspace()->generation, 1u);
     }
 }
