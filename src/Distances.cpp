@@ -1,8 +1,8 @@
 // The distance search: a label-setting search from the start over the
 // image's edge arrays, writing the host's array directly. One queue serves
 // each kind of weights: a plain breadth-first queue when every followed code
-// weighs the same, circular buckets (Dial) for small weights, a binary heap
-// otherwise. A negative weight is left to the reference walk.
+// weighs the same, circular buckets (Dial) for weights up to 1023, a binary
+// heap for larger ones. A negative weight is left to the reference walk.
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -22,10 +22,14 @@ static const char* const VELK_UNUSED sDistancesId =
 // The weights
 // ===========================================================================
 
-// The largest weight the bucket queue takes: its buckets, a power of two
-// above the largest weight, stay a small array on the C stack.
-static constexpr int kMostBucketWeight = 64;
-static constexpr int32_t kMostBuckets = 128;
+// The largest weight the bucket queue takes; its buckets are a power of two
+// above the largest weight. Measured on WordNet 3.0 from 100 nouns with
+// every code at a random weight, the buckets take a quarter of the heap's
+// time with weights up to 16, 64 and 1000 alike, and their lists grow no
+// longer: only the array of list heads (and a pass over the empty ones)
+// grows with the weights.
+static constexpr int kMostBucketWeight = 1023;
+static constexpr int32_t kMostBuckets = 1024;
 static constexpr int32_t kNoSynset = -1;
 
 // The host's weights, copied so that the compiler need not read them again
@@ -119,9 +123,9 @@ static int runBreadthFirst(const WeightTable* table, int32_t start, int* distanc
 struct BucketQueue {
     int32_t* next;
     int32_t* prev;
+    int32_t* heads;
     int32_t mask;
     int32_t queued;
-    int32_t heads[kMostBuckets];
 };
 
 static void linkIntoBucket(BucketQueue* queue, int32_t synset, int distance) {
@@ -168,6 +172,7 @@ static int runBucketQueue(const WeightTable* table, int32_t start, int* distance
     BucketQueue queue;
     queue.next = static_cast<int32_t*>(workspace->nextInBucket.data);
     queue.prev = static_cast<int32_t*>(workspace->prevInBucket.data);
+    queue.heads = static_cast<int32_t*>(workspace->bucketHeads.data);
     queue.mask = countBuckets(table->most) - 1;
     std::fill(queue.heads, queue.heads + queue.mask + 1, kNoSynset);
     queue.queued = 1;
@@ -251,7 +256,8 @@ static bool reserveQueue(SearchWorkspace* workspace, QueueKind kind) {
             return reserveArray<int32_t>(&workspace->queue, synsetCount) != nullptr;
         case kBuckets:
             return reserveArray<int32_t>(&workspace->nextInBucket, synsetCount) != nullptr &&
-                   reserveArray<int32_t>(&workspace->prevInBucket, synsetCount) != nullptr;
+                   reserveArray<int32_t>(&workspace->prevInBucket, synsetCount) != nullptr &&
+                   reserveArray<int32_t>(&workspace->bucketHeads, kMostBuckets) != nullptr;
         case kHeap:
             return reserveArray<uint64_t>(&workspace->heap, edgeCount + 1) != nullptr;
     }

@@ -26,10 +26,10 @@ static void releaseWorkArray(WorkArray* array) {
 
 static void releaseWorkspaceArrays(SearchWorkspace* workspace) {
     WorkArray* arrays[] = {
-        &workspace->visits,        &workspace->queue,  &workspace->nextInBucket,
-        &workspace->prevInBucket,  &workspace->heap,   &workspace->chains,
-        &workspace->shortestEdges, &workspace->ready,  &workspace->incomingStart,
-        &workspace->incoming,      &workspace->levels,
+        &workspace->visits,        &workspace->queue,         &workspace->nextInBucket,
+        &workspace->prevInBucket,  &workspace->bucketHeads,   &workspace->heap,
+        &workspace->chains,        &workspace->shortestEdges, &workspace->ready,
+        &workspace->incomingStart, &workspace->incoming,      &workspace->levels,
     };
     for (WorkArray* array : arrays) releaseWorkArray(array);
     workspace->generation = 0;

@@ -292,7 +292,8 @@ struct SearchWorkspace {
     WorkArray visits;         // Visit per synset, zeroed when obtained
     WorkArray queue;          // int32_t per synset: visit order
     WorkArray nextInBucket;   // int32_t per synset: the distance search's
-    WorkArray prevInBucket;   //   bucket lists
+    WorkArray prevInBucket;   //   bucket lists,
+    WorkArray bucketHeads;    //   and their heads
     WorkArray heap;           // uint64_t per edge, plus one
     WorkArray chains;         // ChainNode per synset, plus one
     WorkArray shortestEdges;  // int32_t per edge: targets' places in queue

@@ -68,7 +68,7 @@ std::vector<HostCall> makeCalls() {
     return {
         callDistances("one weight", start, makeWeights({{Hypernym, 1}})),
         callDistances("small weights", start, makeWeights({{Hypernym, 1}, {Hyponym, 2}})),
-        callDistances("large weights", start, makeWeights({{Hypernym, 100}, {Hyponym, 1}})),
+        callDistances("large weights", start, makeWeights({{Hypernym, 5000}, {Hyponym, 1}})),
         callDistances("negative weight", start, makeWeights({{Hypernym, -1}})),
         callDepth(start, makeWeights({{Hypernym, 1}})),
         callPaths("paths", start, goal, makeWeights({{Hypernym, 1}})),

@@ -140,8 +140,12 @@ std::vector<WeightCase> makeWeightCases() {
         {"nouns 0 to 9",
          makeRandomWeights(12, {Hypernym, Hyponym, PartHolonym, MemberMeronym}, 0, 9),
          spread(PosNoun, kScale)},
-        {"nouns above 64", makeWeights({{Hypernym, 65}, {Hyponym, 300}, {Antonym, 70}}),
+        // The largest weights the buckets take, and the first the heap does.
+        {"nouns up to 1023", makeWeights({{Hypernym, 1023}, {Hyponym, 300}, {Antonym, 70}}),
          spread(PosNoun, kScale)},
+        {"nouns above 1023", makeWeights({{Hypernym, 1024}, {Hyponym, 3000}, {Antonym, 70}}),
+         spread(PosNoun, kScale)},
+        {"modifier codes 0 to 100000", makeRandomWeights(15, kModifierCodes, 0, 100000), modifiers},
         {"a negative weight", makeWeights({{Hypernym, -1}, {Antonym, 2}}),
          join({spread(PosNoun, 10 * kScale), spread(PosVerb, 10 * kScale)})},
     };
