@@ -114,6 +114,7 @@ static bool hasCycleAmongMarks(SearchWorkspace* workspace, const int* distances,
 // The walk
 // ===========================================================================
 
+// The walk's stack and what it reads.
 struct PathWalk {
     PathLevel* levels;
     int32_t top;        // the level the walk stands on; -1 when it is done

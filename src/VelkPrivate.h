@@ -300,7 +300,8 @@ struct SearchWorkspace {
     WorkArray ready;          // int32_t per synset: Kahn's queue
     WorkArray incomingStart;  // uint32_t per synset, plus one
     WorkArray incoming;       // uint32_t per edge: source << 8 | code
-    WorkArray levels;         // PathLevel per level of the path stack
+    WorkArray levels;         // PathLevel per level of the path stack, or
+                              //   per synset of the depth search's walk back
 };
 
 // The calling thread's workspace; its arrays go back to the heap when the
@@ -308,8 +309,8 @@ struct SearchWorkspace {
 SearchWorkspace* getSearchWorkspace();
 void releaseSearchWorkspace();
 
-// Makes the array hold at least count elements (their values undefined) and
-// returns it, or null when no block can be had.
+// Makes the array hold at least bytes (count elements of T; their values
+// undefined) and returns it, or null when no block can be had.
 void* reserveBytes(WorkArray* array, size_t bytes);
 template <typename T>
 T* reserveArray(WorkArray* array, size_t count) {
