@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 #include "FailingHeap.h"
 #include "SearchSupport.h"
@@ -127,6 +128,20 @@ TEST_F(HeapFailure, KeptWorkspaceAsksForNothingMore) {
         EXPECT_EQ(failing_heap::countLiveBlocks(), live);
     }
     releaseSearchWorkspace();
+    EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
+}
+
+TEST_F(HeapFailure, ThreadsWorkspaceGoesBackWhenTheThreadEnds) {
+    // The thread's searches fill a workspace of its own, and leave this
+    // thread's empty; the thread's end hands every block back.
+    releaseSearchWorkspace();
+    int liveInThread = 0;
+    std::thread searching([&liveInThread] {
+        for (const HostCall& call : makeCalls()) runOnFreshHost(call);
+        liveInThread = failing_heap::countLiveBlocks();
+    });
+    searching.join();
+    EXPECT_GT(liveInThread, 0);
     EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
 }
 
