@@ -1,213 +1,383 @@
-// The graph searches on the full image: distances and depth from synset 0
-// with Hypernym and Hyponym at weight 1 and with every code at weight 1, and
-// the listing of every shortest path between a few word pairs; beside them
-// Boost Graph Library's dijkstra_shortest_paths on the same graph and
-// weights. This program links the run-time module built with a count of the
-// levels the walks enter.
+// The graph searches on the full image beside two peers over the same graph
+// and weights: Boost Graph Library's dijkstra_shortest_paths on a
+// compressed_sparse_row_graph of the followed edges, and a plain
+// breadth-first search over the image's own edge arrays that skips the
+// codes not followed (for weights that are all 1). The reference walks the
+// searches were first written as run beside them too.
+//
+// Benchmarks are named <work>/<who>. The work names its weights (hyp:
+// Hypernym and Hyponym at 1; all: every code at 1; rand: every code at a
+// random weight from 0 to 9, fixed seed) and its starts (from0: synset 0;
+// 100: the nouns (i * 7919 + 13) % 82115 for i = 0 to 99, every one per
+// iteration). The path works list every shortest path over hyp for the 100
+// noun pairs ((i * 7919 + 13) % 82115, (i * 104729 + 29) % 82115):
+// paths_hyp_100 with the distances and depth of each pair, paths_enum_hyp_100
+// the listing alone.
+//
+// Every answer is checked against its peer's before anything is timed.
 #include <benchmark/benchmark.h>
 
-#include <boost/graph/adjacency_list.hpp>
+#include <algorithm>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Velk.h"
 #include "VelkPrivate.h"
 
-extern int64_t gLevelEntries;
-
 namespace {
 
 using Weights = std::vector<int>;
+using Distances = std::vector<int>;
 
-Weights makeHypernymHyponymWeights() {
-    Weights weights(VELK_RELATION_COUNT, INT_MAX);
-    weights[Hypernym] = 1;
-    weights[Hyponym] = 1;
-    return weights;
+// Synsets 0 to 82114 are WordNet 3.0's nouns.
+constexpr int kNounCount = 82115;
+constexpr int kStartCount = 100;
+
+[[noreturn]] void stop(const std::string& why) {
+    std::fprintf(stderr, "velk_search_bench: %s\n", why.c_str());
+    std::exit(1);
 }
 
-const Weights kHypernymHyponym = makeHypernymHyponymWeights();
-const Weights kEveryCode(VELK_RELATION_COUNT, 1);
-constexpr int kStart = 0;
+// --- Inputs ----------------------------------------------------------------
 
-const Weights& pickWeights(const benchmark::State& state) {
-    return state.range(0) == 0 ? kHypernymHyponym : kEveryCode;
-}
-
-void setWalkCounters(benchmark::State& state, int64_t entries) {
-    state.counters["level_entries"] = static_cast<double>(entries);
-    state.counters["deepest_level"] = gDeepest;
-}
-
-void VelkDistances(benchmark::State& state) {
-    const Weights& weights = pickWeights(state);
-    std::vector<int> distances(getVelkSynsetCount());
-    int64_t entries = 0;
-    for (auto _ : state) {
-        int64_t before = gLevelEntries;
-        calcVelkDistances(kStart, distances.data(), weights.data());
-        entries = gLevelEntries - before;
-        benchmark::DoNotOptimize(distances.data());
-    }
-    setWalkCounters(state, entries);
-}
-
-void VelkDepth(benchmark::State& state) {
-    const Weights& weights = pickWeights(state);
-    std::vector<int> distances(getVelkSynsetCount());
-    calcVelkDistances(kStart, distances.data(), weights.data());
-    int depth = 0;
-    int64_t entries = 0;
-    for (auto _ : state) {
-        int64_t before = gLevelEntries;
-        calcVelkDepth(kStart, distances.data(), weights.data(), &depth);
-        entries = gLevelEntries - before;
-        benchmark::DoNotOptimize(depth);
-    }
-    setWalkCounters(state, entries);
-    state.counters["depth"] = depth;
-}
-
-// --- Every shortest path between fixed pairs -------------------------------
-
-std::vector<int> gSenses;
-
-int keepSense(int synset) {
-    gSenses.push_back(synset);
-    return 0;
-}
-
-// The first noun sense of a lemma.
-int findFirstNounSense(const char* lemma) {
-    gSenses.clear();
-    enumVelkLemmas(keepSense, nullptr, 1, PosNoun, 1, nullptr, 1, lemma, 0, nullptr, 0, 0, 2,
-                   nullptr);
-    if (gSenses.empty()) {
-        std::fprintf(stderr, "no senses of %s\n", lemma);
-        std::exit(1);
-    }
-    return gSenses.front();
-}
-
-struct WordPair {
-    const char* from;
-    const char* to;
+struct WeightCase {
+    const char* name;
+    Weights weights;
+    bool allOne;  // the plain breadth-first search answers it
 };
 
-constexpr WordPair kPairs[] = {
-    {"dog", "cat"},     {"therapeutic cloning", "biological research"},
-    {"car", "bicycle"}, {"horse", "whale"},
-    {"oak", "rose"},    {"teacher", "student"},
-};
-
-int listEveryPath(int start, int goal, const std::vector<int>& distances, const Weights& weights,
-                  int depth) {
-    std::vector<PathStep> path(depth + 1, PathStep{start, 0});
-    int length = 0;
-    int paths = 0;
-    for (int resume = 0;; resume = 1) {
-        calcVelkSearchInfos(start, distances.data(), weights.data(), path.data(), &length, goal,
-                            depth, resume);
-        if (length < 0) return paths;
-        ++paths;
-    }
+std::vector<WeightCase> makeWeightCases() {
+    Weights hyp(VELK_RELATION_COUNT, INT_MAX);
+    hyp[Hypernym] = 1;
+    hyp[Hyponym] = 1;
+    std::mt19937 rng(20240611);
+    Weights rand(VELK_RELATION_COUNT);
+    for (int& weight : rand) weight = static_cast<int>(rng() % 10);
+    return {
+        {"hyp", hyp, true}, {"all", Weights(VELK_RELATION_COUNT, 1), true}, {"rand", rand, false}};
 }
 
-void VelkEveryShortestPath(benchmark::State& state) {
-    const WordPair& pair = kPairs[state.range(0)];
-    state.SetLabel(std::string(pair.from) + " -> " + pair.to);
-    int start = findFirstNounSense(pair.from);
-    int goal = findFirstNounSense(pair.to);
-    const Weights& weights = kHypernymHyponym;
-    std::vector<int> distances(getVelkSynsetCount());
-    calcVelkDistances(start, distances.data(), weights.data());
-    int depth = 0;
-    calcVelkDepth(start, distances.data(), weights.data(), &depth);
-    int paths = 0;
-    for (auto _ : state) {
-        paths = listEveryPath(start, goal, distances, weights, depth);
-        benchmark::DoNotOptimize(paths);
-    }
-    state.counters["paths"] = paths;
-    state.counters["distance"] = distances[goal];
+struct StartCase {
+    const char* name;
+    std::vector<int> starts;
+};
+
+std::vector<int> pickNouns(int stride, int offset) {
+    std::vector<int> nouns;
+    for (int i = 0; i < kStartCount; ++i) nouns.push_back((i * stride + offset) % kNounCount);
+    return nouns;
+}
+
+std::vector<StartCase> makeStartCases() {
+    return {{"from0", {0}}, {"100", pickNouns(7919, 13)}};
+}
+
+std::string nameWork(const char* work, const WeightCase& w, const StartCase& s) {
+    return std::string(work) + "_" + w.name + "_" + s.name;
 }
 
 // --- Boost Graph Library ---------------------------------------------------
 
-using BoostGraph =
-    boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
-                          boost::property<boost::edge_weight_t, int>>;
+struct EdgeWeight {
+    int weight;
+};
 
-// The followed edges of the image, in stored order.
+using BoostGraph =
+    boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, EdgeWeight>;
+
+// The followed edges of the image; the image stores them sorted by source.
 BoostGraph buildBoostGraph(const Weights& weights) {
     int synsets = getVelkSynsetCount();
-    BoostGraph graph(synsets);
     const uint32_t* starts = getEdgeStartArray(&gImageRoot);
     const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
     const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+    std::vector<std::pair<int, int>> edges;
+    std::vector<EdgeWeight> edgeWeights;
     for (int s = 0; s < synsets; ++s) {
         for (uint32_t k = starts[s]; k < starts[s + 1]; ++k) {
-            int weight = weights[codes[k]];
-            if (weight != INT_MAX) boost::add_edge(s, static_cast<int>(targets[k]), weight, graph);
+            if (weights[codes[k]] == INT_MAX) continue;
+            edges.emplace_back(s, static_cast<int>(targets[k]));
+            edgeWeights.push_back({weights[codes[k]]});
         }
     }
-    return graph;
+    return BoostGraph(boost::edges_are_sorted, edges.begin(), edges.end(), edgeWeights.begin(),
+                      synsets);
 }
 
-void runBoostDijkstra(const BoostGraph& graph, std::vector<int>& distances) {
+void runBoostDijkstra(const BoostGraph& graph, int start, Distances& distances) {
     boost::dijkstra_shortest_paths(
-        graph, boost::vertex(kStart, graph),
-        boost::distance_map(boost::make_iterator_property_map(
-                                distances.begin(), boost::get(boost::vertex_index, graph)))
+        graph, boost::vertex(start, graph),
+        boost::weight_map(boost::get(&EdgeWeight::weight, graph))
+            .distance_map(boost::make_iterator_property_map(distances.begin(),
+                                                            boost::get(boost::vertex_index, graph)))
             .distance_inf(INT_MAX));
 }
 
-// Both computations must agree before either is timed.
-void checkAgreement(const std::vector<int>& boost, const Weights& weights) {
-    std::vector<int> velk(boost.size());
-    calcVelkDistances(kStart, velk.data(), weights.data());
-    if (velk != boost) {
-        std::fprintf(stderr, "Boost and Velk distances differ\n");
-        std::exit(1);
+// --- Plain breadth-first search --------------------------------------------
+
+void runPlainBfs(int start, const Weights& weights, Distances& distances, std::vector<int>& queue) {
+    const uint32_t* starts = getEdgeStartArray(&gImageRoot);
+    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
+    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+    std::fill(distances.begin(), distances.end(), INT_MAX);
+    distances[start] = 0;
+    queue[0] = start;
+    size_t tail = 1;
+    for (size_t head = 0; head < tail; ++head) {
+        int s = queue[head];
+        for (uint32_t k = starts[s]; k < starts[s + 1]; ++k) {
+            if (weights[codes[k]] == INT_MAX) continue;
+            int t = static_cast<int>(targets[k]);
+            if (distances[t] != INT_MAX) continue;
+            distances[t] = distances[s] + 1;
+            queue[tail++] = t;
+        }
     }
 }
 
-void BoostDijkstra(benchmark::State& state) {
-    const Weights& weights = pickWeights(state);
-    BoostGraph graph = buildBoostGraph(weights);
-    std::vector<int> distances(getVelkSynsetCount());
-    runBoostDijkstra(graph, distances);
-    checkAgreement(distances, weights);
+// --- The distance searches -------------------------------------------------
+
+using DistanceRun = std::function<void(int start, Distances& distances)>;
+
+struct DistanceRuns {
+    DistanceRun velk, reference, boost, bfs;
+};
+
+DistanceRuns makeDistanceRuns(const WeightCase& w) {
+    auto graph = std::make_shared<BoostGraph>(buildBoostGraph(w.weights));
+    auto queue = std::make_shared<std::vector<int>>(getVelkSynsetCount());
+    Weights weights = w.weights;
+    DistanceRuns runs;
+    runs.velk = [weights](int start, Distances& d) {
+        if (calcVelkDistances(start, d.data(), weights.data()) != 0)
+            stop("calcVelkDistances failed");
+    };
+    runs.reference = [weights](int start, Distances& d) {
+        ReferenceWalk walk = {};
+        runReferenceDistances(&walk, start, d.data(), weights.data());
+    };
+    runs.boost = [graph](int start, Distances& d) { runBoostDijkstra(*graph, start, d); };
+    if (w.allOne) {
+        runs.bfs = [weights, queue](int start, Distances& d) {
+            runPlainBfs(start, weights, d, *queue);
+        };
+    }
+    return runs;
+}
+
+void checkDistances(const std::string& work, const DistanceRuns& runs,
+                    const std::vector<int>& starts) {
+    Distances velk(getVelkSynsetCount()), peer(velk.size());
+    for (int start : starts) {
+        runs.velk(start, velk);
+        runs.boost(start, peer);
+        if (velk != peer) stop(work + ": Boost and Velk differ from " + std::to_string(start));
+        if (!runs.bfs) continue;
+        runs.bfs(start, peer);
+        if (velk != peer) stop(work + ": BFS and Velk differ from " + std::to_string(start));
+    }
+}
+
+void timeDistances(benchmark::State& state, const DistanceRun& run,
+                   const std::vector<int>& starts) {
+    Distances distances(getVelkSynsetCount());
     for (auto _ : state) {
-        runBoostDijkstra(graph, distances);
-        benchmark::DoNotOptimize(distances.data());
+        for (int start : starts) {
+            run(start, distances);
+            benchmark::DoNotOptimize(distances.data());
+        }
     }
-    state.counters["edges"] = static_cast<double>(boost::num_edges(graph));
 }
 
-// 0: Hypernym and Hyponym at weight 1; 1: every code at weight 1.
-void addWeightCases(benchmark::internal::Benchmark* benchmark, int repetitions) {
-    benchmark->ArgName("every_code")
-        ->Arg(0)
-        ->Arg(1)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(repetitions)
-        ->ReportAggregatesOnly(true);
+void addDistanceBenchmark(const std::string& name, DistanceRun run,
+                          const std::vector<int>& starts) {
+    benchmark::RegisterBenchmark(name.c_str(), [run, starts](benchmark::State& state) {
+        timeDistances(state, run, starts);
+    })->Unit(benchmark::kMillisecond);
+}
+
+// The reference walk with every code followed takes seconds from one start:
+// it runs from synset 0 alone.
+void registerDistances(const WeightCase& w, const StartCase& s) {
+    std::string work = nameWork("distances", w, s);
+    DistanceRuns runs = makeDistanceRuns(w);
+    checkDistances(work, runs, s.starts);
+    addDistanceBenchmark(work + "/velk", runs.velk, s.starts);
+    addDistanceBenchmark(work + "/boost", runs.boost, s.starts);
+    if (runs.bfs) addDistanceBenchmark(work + "/bfs", runs.bfs, s.starts);
+    if (s.starts.size() == 1) addDistanceBenchmark(work + "/reference", runs.reference, s.starts);
+}
+
+// --- Depth -----------------------------------------------------------------
+
+// The distances of every start, made before anything is timed.
+std::vector<Distances> calcEveryDistance(const Weights& weights, const std::vector<int>& starts) {
+    std::vector<Distances> all;
+    for (int start : starts) {
+        all.emplace_back(getVelkSynsetCount());
+        calcVelkDistances(start, all.back().data(), weights.data());
+    }
+    return all;
+}
+
+using DepthRun = int (*)(int start, const Distances& distances, const Weights& weights);
+
+int runVelkDepth(int start, const Distances& distances, const Weights& weights) {
+    int depth = -1;
+    if (calcVelkDepth(start, distances.data(), weights.data(), &depth) != 0) stop("calcVelkDepth");
+    return depth;
+}
+
+int runReferenceDepth(int start, const Distances& distances, const Weights& weights) {
+    ReferenceWalk walk = {};
+    int depth = -1;
+    runReferenceDepth(&walk, start, distances.data(), weights.data(), &depth);
+    return depth;
+}
+
+void addDepthBenchmark(const std::string& name, DepthRun run, const WeightCase& w,
+                       const StartCase& s, std::shared_ptr<std::vector<Distances>> distances) {
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        int depth = 0;
+        for (auto _ : state) {
+            for (size_t i = 0; i < s.starts.size(); ++i) {
+                depth = run(s.starts[i], (*distances)[i], w.weights);
+                benchmark::DoNotOptimize(depth);
+            }
+        }
+        state.counters["last_depth"] = depth;
+    })->Unit(benchmark::kMillisecond);
+}
+
+void registerDepth(const WeightCase& w, const StartCase& s) {
+    std::string work = nameWork("depth", w, s);
+    auto distances =
+        std::make_shared<std::vector<Distances>>(calcEveryDistance(w.weights, s.starts));
+    // The reference depth walk is quick enough to check every start.
+    for (size_t i = 0; i < s.starts.size(); ++i) {
+        if (runVelkDepth(s.starts[i], (*distances)[i], w.weights) !=
+            runReferenceDepth(s.starts[i], (*distances)[i], w.weights)) {
+            stop(work + ": reference and Velk differ from " + std::to_string(s.starts[i]));
+        }
+    }
+    addDepthBenchmark(work + "/velk", runVelkDepth, w, s, distances);
+    addDepthBenchmark(work + "/reference", runReferenceDepth, w, s, distances);
+}
+
+// --- Every shortest path between fixed pairs -------------------------------
+
+struct PathPair {
+    int start;
+    int goal;
+    Distances distances;
+    int depth;
+};
+
+std::vector<PathPair> makePathPairs(const Weights& weights) {
+    std::vector<int> starts = pickNouns(7919, 13);
+    std::vector<int> goals = pickNouns(104729, 29);
+    std::vector<PathPair> pairs;
+    for (int i = 0; i < kStartCount; ++i) {
+        PathPair pair = {starts[i], goals[i], Distances(getVelkSynsetCount()), 0};
+        calcVelkDistances(pair.start, pair.distances.data(), weights.data());
+        pair.depth = runVelkDepth(pair.start, pair.distances, weights);
+        pairs.push_back(std::move(pair));
+    }
+    return pairs;
+}
+
+using PathCall = int (*)(const PathPair& pair, const Weights& weights, PathStep* path, int* length,
+                         int resume);
+
+int callVelkPaths(const PathPair& pair, const Weights& weights, PathStep* path, int* length,
+                  int resume) {
+    return calcVelkSearchInfos(pair.start, pair.distances.data(), weights.data(), path, length,
+                               pair.goal, pair.depth, resume);
+}
+
+int callReferencePaths(const PathPair& pair, const Weights& weights, PathStep* path, int* length,
+                       int resume) {
+    ReferenceWalk walk = {};
+    return runReferencePaths(&walk, pair.distances.data(), weights.data(), path, length, pair.goal,
+                             pair.depth, resume);
+}
+
+// Every path of the pair, one call each, as a host lists them; returns the
+// edge positions of them all, one after the other.
+std::vector<int> listEveryPath(PathCall call, const PathPair& pair, const Weights& weights) {
+    std::vector<PathStep> path(pair.depth + 1, PathStep{pair.start, 0});
+    std::vector<int> edges;
+    int length = 0;
+    for (int resume = 0;; resume = 1) {
+        if (call(pair, weights, path.data(), &length, resume) != 0) stop("path listing failed");
+        if (length < 0) return edges;
+        for (int i = 0; i < length; ++i) edges.push_back(path[i].edge);
+        edges.push_back(-1);
+    }
+}
+
+void registerPaths() {
+    Weights hyp = makeWeightCases()[0].weights;
+    auto pairs = std::make_shared<std::vector<PathPair>>(makePathPairs(hyp));
+    size_t paths = 0;
+    for (const PathPair& pair : *pairs) {
+        std::vector<int> velk = listEveryPath(callVelkPaths, pair, hyp);
+        if (velk != listEveryPath(callReferencePaths, pair, hyp)) {
+            stop("paths: reference and Velk differ from " + std::to_string(pair.start));
+        }
+        paths += static_cast<size_t>(std::count(velk.begin(), velk.end(), -1));
+    }
+    auto listAll = [pairs, hyp, paths](PathCall call) {
+        return [pairs, hyp, paths, call](benchmark::State& state) {
+            for (auto _ : state) {
+                for (const PathPair& pair : *pairs) {
+                    benchmark::DoNotOptimize(listEveryPath(call, pair, hyp).size());
+                }
+            }
+            state.counters["paths"] = static_cast<double>(paths);
+        };
+    };
+    benchmark::RegisterBenchmark("paths_enum_hyp_100/velk", listAll(callVelkPaths))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("paths_enum_hyp_100/reference", listAll(callReferencePaths))
+        ->Unit(benchmark::kMillisecond);
+    // Distances, depth and listing together, as the velk path command runs them.
+    benchmark::RegisterBenchmark("paths_hyp_100/velk", [pairs, hyp](benchmark::State& state) {
+        PathPair pair = {0, 0, Distances(getVelkSynsetCount()), 0};
+        for (auto _ : state) {
+            for (const PathPair& fixed : *pairs) {
+                pair.start = fixed.start;
+                pair.goal = fixed.goal;
+                calcVelkDistances(pair.start, pair.distances.data(), hyp.data());
+                pair.depth = runVelkDepth(pair.start, pair.distances, hyp);
+                benchmark::DoNotOptimize(listEveryPath(callVelkPaths, pair, hyp).size());
+            }
+        }
+    })->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
-BENCHMARK(VelkDistances)->Apply([](auto* b) { addWeightCases(b, 5); });
-BENCHMARK(VelkDepth)->Apply([](auto* b) { addWeightCases(b, 5); });
-BENCHMARK(BoostDijkstra)->Apply([](auto* b) { addWeightCases(b, 5); });
-BENCHMARK(VelkEveryShortestPath)
-    ->DenseRange(0, static_cast<int>(std::size(kPairs)) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (const WeightCase& w : makeWeightCases()) {
+        for (const StartCase& s : makeStartCases()) {
+            registerDistances(w, s);
+            if (w.allOne) registerDepth(w, s);
+        }
+    }
+    registerPaths();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

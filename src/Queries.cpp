@@ -66,7 +66,7 @@ VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synse
         int code = getEdgeCode(&gImageRoot, synset, i);
         int weight = weights[code];
         if (weight == INT_MAX) continue;
-        if (distances != nullptr && addWrapping(base, weight) != distances[target]) continue;
+        if (distances != nullptr && !isShortestPathEdge(base, weight, distances[target])) continue;
         childCallback(target, i, code);
     }
     return 0;

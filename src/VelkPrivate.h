@@ -10,6 +10,7 @@
 #ifndef VELK_PRIVATE_H
 #define VELK_PRIVATE_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -255,46 +256,6 @@ typedef decltype(enumVelkLemmas) LemmaEnumeration;
 // reports.
 extern LemmaEnumeration* const enumerateLemmasByFullPass;
 
-// --- Search workspace ------------------------------------------------------
-
-// The empty mark of gPendingDepth and of the depth search's levels.
-constexpr int32_t kNoLevel = INT32_MIN;
-// Levels the distance and depth searches start with.
-constexpr int32_t kInitialCapacity = 2800;
-
-extern int32_t gDepth;
-extern int32_t gDeepest;
-extern int32_t gCapacity;
-extern int32_t* gStack;
-extern uint32_t* gFirstEdge;
-extern uint32_t* gEndEdge;
-extern uint32_t* gCursor;
-extern int32_t* gEdgeCount;
-extern int32_t* gPendingDepth;
-// The graph and the caller's arrays, taken whole at the start of a search.
-extern const uint32_t* gEdgeStart;
-extern const uint32_t* gEdgeTargets;
-extern const signed char* gEdgeCodes;
-extern int* gDistances;
-extern const int* gWeights;
-extern int32_t* gLevels;
-extern int32_t gGoal;
-extern int32_t gResume;
-
-int allocSearchWorkspace(int32_t capacity);
-int growSearchWorkspace();
-void freeSearchWorkspace();
-void beginSearch(int32_t start, const int* distances, const int* weights);
-void enterLevel();
-
-void initDistances(int32_t start, int* distances);
-void runDistanceWalk();
-void initLevels(int32_t start, int32_t* levels);
-void runDepthWalk();
-void restorePath(const PathStep* path, int32_t length, int32_t goal, int32_t resume);
-void runPathWalk();
-void storePath(PathStep* path, int* pathLength);
-
 // --- Heap blocks -----------------------------------------------------------
 
 // The searches' only memory. A separate module, so that tests can link a
@@ -302,5 +263,159 @@ void storePath(PathStep* path, int* pathLength);
 void* obtainBlock(size_t bytes);
 void* resizeBlock(void* block, size_t bytes);
 void releaseBlock(void* block);
+
+// --- The shortest-path graph -----------------------------------------------
+
+// Whether an edge of this weight, from a synset at fromDistance to one at
+// toDistance, lies on the shortest-path graph: its code is followed and its
+// weight added to the source's distance, in wrapping 32-bit arithmetic,
+// gives the target's distance. The depth and path searches, their reference
+// walks and enumVelkSynsetChildren all ask this one question.
+inline bool isShortestPathEdge(int fromDistance, int weight, int toDistance) {
+    return weight != INT_MAX && addWrapping(fromDistance, weight) == toDistance;
+}
+
+// --- Search workspace ------------------------------------------------------
+
+// One array of the workspace: obtained on first need, enlarged when a call
+// needs more, and kept between calls.
+struct WorkArray {
+    void* data = nullptr;
+    size_t bytes = 0;
+};
+
+// Per synset reached by the depth search (or marked by the path search):
+// where its shortest-path edges begin in the compact edge list, how many of
+// its incoming shortest-path edges are not yet ordered, and the longest
+// chain of edges that ends at it.
+struct ChainNode {
+    uint32_t firstEdge;
+    int32_t pending;
+    int32_t level;
+};
+
+// One level of the path search's stack: its synset and the image index of
+// the edge the walk left it by.
+struct PathLevel {
+    int32_t synset;
+    uint32_t cursor;
+};
+
+// A synset's visit by one search: the search's generation, and the synset's
+// place in its queue. Both fields share a cache line, as a search reads them
+// together.
+struct Visit {
+    uint32_t generation;
+    int32_t slot;
+};
+
+// The searches' memory on one thread. Arrays indexed by synset are never
+// cleared between calls: a synset is visited (or marked) by a call when its
+// visit holds the call's generation, and the other arrays are read only
+// where a visit or a queue says they were written by this call.
+struct SearchWorkspace {
+    uint32_t generation = 0;
+    WorkArray visits;         // Visit per synset, zeroed when obtained
+    WorkArray queue;          // int32_t per synset: visit order
+    WorkArray nextInBucket;   // int32_t per synset: the distance search's
+    WorkArray prevInBucket;   //   bucket lists,
+    WorkArray bucketHeads;    //   and their heads
+    WorkArray heap;           // uint64_t per edge, plus one
+    WorkArray chains;         // ChainNode per synset, plus one
+    WorkArray shortestEdges;  // int32_t per edge: targets' places in queue
+    WorkArray ready;          // int32_t per synset: Kahn's queue
+    WorkArray incomingStart;  // uint32_t per synset, plus one
+    WorkArray incoming;       // uint32_t per edge: source << 8 | code
+    WorkArray levels;         // PathLevel per level of the path stack, or
+                              //   per synset of the depth search's walk back
+};
+
+// The calling thread's workspace; its arrays go back to the heap when the
+// thread ends, or at releaseSearchWorkspace.
+SearchWorkspace* getSearchWorkspace();
+void releaseSearchWorkspace();
+
+// Makes the array hold at least bytes (count elements of T; their values
+// undefined) and returns it, or null when no block can be had.
+void* reserveBytes(WorkArray* array, size_t bytes);
+template <typename T>
+T* reserveArray(WorkArray* array, size_t count) {
+    return static_cast<T*>(reserveBytes(array, sizeof(T) * count));
+}
+
+// The visits, zeroed when first obtained, or null.
+Visit* reserveVisits(SearchWorkspace* workspace);
+// A generation no visit holds yet (the visits are cleared when the count
+// wraps around).
+uint32_t beginGeneration(SearchWorkspace* workspace, Visit* visits);
+
+// The image's edges by target, built on the thread's first need: the
+// incoming edges of synset t are incoming[incomingStart[t]] up to
+// incoming[incomingStart[t + 1]], each its source << kIncomingCodeBits | its
+// code, in the order of their sources. False when no block can be had.
+constexpr int kIncomingCodeBits = 8;
+bool reserveIncomingEdges(SearchWorkspace* workspace);
+
+// The shortest-path graph over the synsets queue[0] up to queue[count - 1]
+// (each visited in generation, at its place in the queue): stores each
+// one's shortest-path edges to visited synsets compactly, as places, and
+// counts its incoming ones. With growFromTargets, a target not yet visited
+// joins the queue; without, only visited ones count. Returns the synsets it
+// holds.
+int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances, const int* weights,
+                               uint32_t generation, int32_t count, bool growFromTargets);
+// Orders that graph (Kahn), raising each synset's level to the longest
+// chain that reaches it from a synset with no incoming edge; returns how
+// many synsets it ordered (fewer than count: the edges hold a cycle) and
+// the highest level in *deepest.
+int32_t orderShortestPathGraph(SearchWorkspace* workspace, int32_t count, int32_t* deepest);
+
+// --- Path enumeration ------------------------------------------------------
+
+// A step of a host's path that does not follow the graph ends the process.
+[[noreturn]] void abortForeignPath();
+// The levels the path search's stack holds: every level of the path handed
+// in as well as maxDepth + 1.
+int32_t getPathCapacity(int32_t length, int32_t maxDepth);
+
+// --- Reference walks -------------------------------------------------------
+
+// The marked depth-first walk the three searches were first written as,
+// kept as the reference the fast searches are tested against, and still the
+// distance search when a followed weight is negative. Each run obtains its
+// own arrays and releases them before it returns; the record it runs in
+// keeps the walk's figures for tests and benchmarks. A zeroed record is
+// ready to run.
+struct ReferenceWalk {
+    int32_t depth;
+    int32_t deepest;
+    int32_t capacity;
+    int64_t levelEntries;
+    int32_t* stack;
+    uint32_t* firstEdge;
+    uint32_t* endEdge;
+    uint32_t* cursor;
+    int32_t* edgeCount;
+    int32_t* pendingDepth;
+    int32_t* levels;
+    const uint32_t* edgeStart;
+    const uint32_t* edgeTargets;
+    const signed char* edgeCodes;
+    int* distances;
+    const int* weights;
+    int32_t goal;
+    int32_t resume;
+};
+
+// Levels the reference walks' stacks start with.
+constexpr int32_t kInitialCapacity = 2800;
+
+// The three searches as the exports once ran them, with the same results,
+// failure codes and ends of the process.
+int runReferenceDistances(ReferenceWalk* walk, int32_t start, int* distances, const int* weights);
+int runReferenceDepth(ReferenceWalk* walk, int32_t start, const int* distances, const int* weights,
+                      int* depth);
+int runReferencePaths(ReferenceWalk* walk, const int* distances, const int* weights, PathStep* path,
+                      int* pathLength, int32_t goal, int32_t maxDepth, int32_t resume);
 
 #endif  // VELK_PRIVATE_H

@@ -9,71 +9,12 @@
 #include <queue>
 #include <random>
 
+#include "GraphOracle.h"
 #include "SearchSupport.h"
 #include "Velk.h"
 
 namespace search_test {
 namespace {
-
-struct Edge {
-    int target;
-    int position;
-    int code;
-};
-
-using Graph = std::vector<std::vector<Edge>>;
-
-Graph* gReading = nullptr;
-int gReadingSynset = 0;
-
-int keepEdge(int target, int position, int code) {
-    (*gReading)[gReadingSynset].push_back({target, position, code});
-    return 0;
-}
-
-const Graph& readGraph() {
-    static Graph graph = [] {
-        Graph edges(getVelkSynsetCount());
-        Weights all = makeUniformWeights(1);
-        gReading = &edges;
-        for (gReadingSynset = 0; gReadingSynset < static_cast<int>(edges.size());
-             ++gReadingSynset) {
-            enumVelkSynsetChildren(keepEdge, gReadingSynset, nullptr, all.data());
-        }
-        return edges;
-    }();
-    return graph;
-}
-
-bool isFollowed(const Weights& weights, const Edge& edge) {
-    return weights[edge.code] != INT_MAX;
-}
-
-std::vector<int> runDijkstra(const Graph& graph, int start, const Weights& weights) {
-    std::vector<int64_t> best(graph.size(), INT64_MAX);
-    using Entry = std::pair<int64_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    best[start] = 0;
-    queue.push({0, start});
-    while (!queue.empty()) {
-        auto [d, s] = queue.top();
-        queue.pop();
-        if (d != best[s]) continue;
-        for (const Edge& e : graph[s]) {
-            if (!isFollowed(weights, e)) continue;
-            int64_t nd = d + weights[e.code];
-            if (nd < best[e.target]) {
-                best[e.target] = nd;
-                queue.push({nd, e.target});
-            }
-        }
-    }
-    std::vector<int> distances(graph.size());
-    for (size_t s = 0; s < graph.size(); ++s) {
-        distances[s] = best[s] == INT64_MAX ? INT_MAX : static_cast<int>(best[s]);
-    }
-    return distances;
-}
 
 bool isShortestPathEdge(const std::vector<int>& distances, const Weights& weights, int from,
                         const Edge& e) {

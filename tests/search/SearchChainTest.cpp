@@ -1,6 +1,6 @@
-// The searches on a chain of CHAIN_LENGTH synsets, longer than the first
-// stack of 2800 levels and than its first doubling: synset i has a Hypernym
-// edge to i + 1 and a Hyponym edge back to i - 1.
+// The searches on a chain of CHAIN_LENGTH synsets, longer than the reference
+// walks' first stack of 2800 levels and than its first doubling: synset i has
+// a Hypernym edge to i + 1 and a Hyponym edge back to i - 1.
 #include <gtest/gtest.h>
 
 #include "FailingHeap.h"
@@ -18,31 +18,40 @@ class Chain : public ::testing::Test {
   protected:
     void TearDown() override {
         failing_heap::failRequest(0);
+        releaseSearchWorkspace();
         EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
     }
     Weights up = makeWeights({{Hypernym, 1}});
 };
 
-TEST_F(Chain, DistanceWalkDoublesItsStackAtItsLastLevel) {
+// The reference distance walk from start with Hypernym at weight 1, its
+// figures kept.
+ReferenceWalk runReferenceUp(int start, std::vector<int>& distances) {
+    ReferenceWalk walk = {};
+    Weights up = makeWeights({{Hypernym, 1}});
+    EXPECT_EQ(runReferenceDistances(&walk, start, distances.data(), up.data()), 0);
+    return walk;
+}
+
+TEST_F(Chain, ReferenceWalkDoublesItsStackAtItsLastLevel) {
     ASSERT_EQ(getVelkSynsetCount(), kLength);
-    std::vector<int> distances = calcDistances(0, up);
+    std::vector<int> distances(kLength, -7);
+    ReferenceWalk walk = runReferenceUp(0, distances);
     for (int i = 0; i < kLength; ++i) ASSERT_EQ(distances[i], i) << "synset " << i;
-    EXPECT_EQ(gCapacity, 11200);
-    EXPECT_EQ(gDeepest, kLength - 1);
+    EXPECT_EQ(walk.capacity, 11200);
+    EXPECT_EQ(walk.deepest, kLength - 1);
+    EXPECT_EQ(calcDistances(0, up), distances) << "the search without a stack";
 
     // A chain that ends before level 2799 needs no more room; one that
     // reaches it gets 5600 levels.
-    calcDistances(kLength - 2799, up);
-    EXPECT_EQ(gCapacity, 2800);
+    EXPECT_EQ(runReferenceUp(kLength - 2799, distances).capacity, 2800);
     failing_heap::failRequest(0);
-    calcDistances(kLength - 2800, up);
-    EXPECT_EQ(gCapacity, 5600);
+    EXPECT_EQ(runReferenceUp(kLength - 2800, distances).capacity, 5600);
     EXPECT_EQ(failing_heap::getLastResizeBytes(), 5600 * sizeof(uint32_t));
 }
 
 TEST_F(Chain, DepthAndPathsFollowTheWholeChain) {
-    // Past 2799 edges the depth walk makes room the same way rather than
-    // leave its stack.
+    // The depth passes hold no stack; the path walk's holds the whole chain.
     for (Weights weights : {up, makeWeights({{Hypernym, 3}, {Hyponym, 1}})}) {
         std::vector<int> distances = calcDistances(0, weights);
         int depth = calcDepth(0, distances, weights);
@@ -73,13 +82,13 @@ TEST(ChainDeathTest, FailedEnlargementEndsTheProcess) {
         {10, "^Aborted at 691 with gDepth=2799\n$"},
         {11, "^Aborted at 691 with gDepth=5599\n$"},
     };
-    Weights up = makeWeights({{Hypernym, 1}});
+    std::vector<int> distances(kLength);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
         EXPECT_EXIT(
             {
                 failing_heap::failRequest(c.refused);
-                calcDistances(0, up);
+                runReferenceUp(0, distances);
             },
             ::testing::ExitedWithCode(kStackAbortStatus), c.message);
     }

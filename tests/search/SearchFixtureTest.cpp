@@ -11,6 +11,7 @@
 
 #include "SearchSupport.h"
 #include "Velk.h"
+#include "VelkPrivate.h"
 
 namespace search_test {
 namespace {
@@ -390,18 +391,50 @@ TEST(SearchAbortDeathTest, PathThatDoesNotFollowTheGraph) {
     }
 }
 
-TEST(SearchAbortDeathTest, WalksOutsideTheWeightLimitsStopAtTheStackLimit) {
+TEST(SearchAbortDeathTest, ReferenceWalksOutsideTheWeightLimitsStopAtTheStackLimit) {
     // A negative weight lowers the distances around the {ping}-{pong} loop
-    // without end; weight 0 lets the depth walk raise its levels without
-    // end. Neither walk may take more levels than there are synsets.
+    // without end (the distance search runs the reference walk for it);
+    // weight 0 lets the reference depth walk raise its levels without end.
+    // Neither walk may take more levels than there are synsets.
     int ping = synset("ping");
     EXPECT_EXIT(calcDistances(ping, makeWeights({{MemberHolonym, -1}})),
                 ::testing::ExitedWithCode(kStackAbortStatus),
                 "^Aborted at 691 with gDepth=2799\n$");
     Weights zero = makeWeights({{MemberHolonym, 0}});
     std::vector<int> distances = calcDistances(ping, zero);
-    EXPECT_EXIT(calcDepth(ping, distances, zero), ::testing::ExitedWithCode(kStackAbortStatus),
-                "^Aborted at 691 with gDepth=2799\n$");
+    EXPECT_EXIT(
+        {
+            ReferenceWalk walk = {};
+            int depth = 0;
+            runReferenceDepth(&walk, ping, distances.data(), zero.data(), &depth);
+        },
+        ::testing::ExitedWithCode(kStackAbortStatus), "^Aborted at 691 with gDepth=2799\n$");
+}
+
+TEST(WeightZeroCycle, DepthAndPathsRefuseItWithTheirFailureCodes) {
+    // {ping} and {pong} hold each other at weight 0, and {far} lies one
+    // Hypernym edge past {pong}: the loop lies on every shortest path to it.
+    Weights weights = makeWeights({{MemberHolonym, 0}, {Hypernym, 1}});
+    int ping = synset("ping");
+    int far = synset("far");
+    std::vector<int> distances = calcDistances(ping, weights);
+    expectDistances(distances, {{"ping", 0}, {"pong", 0}, {"far", 1}});
+    int depth = -7;
+    EXPECT_EQ(calcVelkDepth(ping, distances.data(), weights.data(), &depth), 1);
+    EXPECT_EQ(depth, -7);
+
+    const PathStep untouched = {-55, -66};
+    Path path(4, untouched);
+    path[0].synset = ping;
+    int length = 0;
+    EXPECT_EQ(callSearchInfos(ping, distances, weights, path, length, far, 3, 0), -1);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(path[0].synset, ping);
+    EXPECT_EQ(path[0].edge, untouched.edge);
+    for (size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].synset, untouched.synset);
+    // A goal the loop does not lead to is listed as before.
+    EXPECT_EQ(listPaths(ping, distances, weights, synset("pong"), 3).size(), 0u);
+    EXPECT_EQ(listPaths(ping, distances, weights, ping, 3).size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+// The search workspace: one per thread, kept between calls, grown on demand;
+// the edges by target; and the shortest-path graph that the depth and path
+// searches order.
+#include <cstring>
+
+#include "VelkPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sSearchWorkspaceId =
+    "@(#)$Workfile: SearchWorkspace.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// ===========================================================================
+// The thread's workspace
+// ===========================================================================
+
+static void releaseWorkArray(WorkArray* array) {
+    if (array->data != nullptr) releaseBlock(array->data);
+    array->data = nullptr;
+    array->bytes = 0;
+}
+
+static void releaseWorkspaceArrays(SearchWorkspace* workspace) {
+    WorkArray* arrays[] = {
+        &workspace->visits,        &workspace->queue,         &workspace->nextInBucket,
+        &workspace->prevInBucket,  &workspace->bucketHeads,   &workspace->heap,
+        &workspace->chains,        &workspace->shortestEdges, &workspace->ready,
+        &workspace->incomingStart, &workspace->incoming,      &workspace->levels,
+    };
+    for (WorkArray* array : arrays) releaseWorkArray(array);
+    workspace->generation = 0;
+}
+
+// Constant initialization keeps the holder out of the library's start-up
+// code; the C++ run-time registers its destructor on the thread's first
+// search, and runs it when the thread ends.
+struct WorkspaceHolder {
+    SearchWorkspace workspace;
+    ~WorkspaceHolder() { releaseWorkspaceArrays(&workspace); }
+};
+
+static constinit thread_local WorkspaceHolder tHolder;
+
+SearchWorkspace* getSearchWorkspace() {
+    return &tHolder.workspace;
+}
+
+void releaseSearchWorkspace() {
+    releaseWorkspaceArrays(&tHolder.workspace);
+}
+
+// The old block goes back before the new one is asked for: no array's
+// values outlive a call, so nothing is copied.
+void* reserveBytes(WorkArray* array, size_t bytes) {
+    if (bytes == 0) bytes = 1;
+    if (array->bytes >= bytes) return array->data;
+    releaseWorkArray(array);
+    array->data = obtainBlock(bytes);
+    if (array->data != nullptr) array->bytes = bytes;
+    return array->data;
+}
+
+Visit* reserveVisits(SearchWorkspace* workspace) {
+    size_t count = static_cast<size_t>(getSynsetCount(&gImageRoot));
+    if (workspace->visits.bytes >= sizeof(Visit) * count) {
+        return static_cast<Visit*>(workspace->visits.data);
+    }
+    Visit* visits = reserveArray<Visit>(&workspace->visits, count);
+    if (visits != nullptr) std::memset(visits, 0, sizeof(Visit) * count);
+    workspace->generation = 0;
+    return visits;
+}
+
+uint32_t beginGeneration(SearchWorkspace* workspace, Visit* visits) {
+    if (++workspace->generation == 0) {
+        std::memset(visits, 0, workspace->visits.bytes);
+        workspace->generation = 1;
+    }
+    return workspace->generation;
+}
+
+// ===========================================================================
+// The edges by target
+// ===========================================================================
+
+// A counting sort of the image's edges by target: the image never changes,
+// so one pass on a thread's first need serves every later call.
+static void sortEdgesByTarget(uint32_t* incomingStart, uint32_t* incoming) {
+    int32_t synsetCount = getSynsetCount(&gImageRoot);
+    const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
+    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
+    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+    uint32_t edgeCount = edgeStart[synsetCount];
+    std::memset(incomingStart, 0, sizeof(uint32_t) * (static_cast<size_t>(synsetCount) + 1));
+    for (uint32_t k = 0; k < edgeCount; ++k) ++incomingStart[targets[k] + 1];
+    for (int32_t t = 0; t < synsetCount; ++t) incomingStart[t + 1] += incomingStart[t];
+    // Each target's run fills from its start, which then stands at its end;
+    // the runs are then moved back by one.
+    for (int32_t s = 0; s < synsetCount; ++s) {
+        for (uint32_t k = edgeStart[s]; k < edgeStart[s + 1]; ++k) {
+            uint32_t code = static_cast<uint32_t>(codes[k]);
+            incoming[incomingStart[targets[k]]++] =
+                static_cast<uint32_t>(s) << kIncomingCodeBits | code;
+        }
+    }
+    for (int32_t t = synsetCount; t > 0; --t) incomingStart[t] = incomingStart[t - 1];
+    incomingStart[0] = 0;
+}
+
+bool reserveIncomingEdges(SearchWorkspace* workspace) {
+    if (workspace->incoming.data != nullptr) return true;
+    size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
+    size_t edgeCount = getEdgeStartArray(&gImageRoot)[synsetCount];
+    uint32_t* incomingStart = reserveArray<uint32_t>(&workspace->incomingStart, synsetCount + 1);
+    if (incomingStart == nullptr) return false;
+    // The index counts as built once its edges are obtained; a refusal
+    // leaves the starts to be filled on the next try.
+    uint32_t* incoming = reserveArray<uint32_t>(&workspace->incoming, edgeCount);
+    if (incoming == nullptr) return false;
+    sortEdgesByTarget(incomingStart, incoming);
+    return true;
+}
+
+// ===========================================================================
+// The shortest-path graph
+// ===========================================================================
+
+int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances, const int* weights,
+                               uint32_t generation, int32_t count, bool growFromTargets) {
+    const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
+    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
+    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+    Visit* visits = static_cast<Visit*>(workspace->visits.data);
+    int32_t* queue = static_cast<int32_t*>(workspace->queue.data);
+    ChainNode* chains = static_cast<ChainNode*>(workspace->chains.data);
+    int32_t* shortestEdges = static_cast<int32_t*>(workspace->shortestEdges.data);
+    for (int32_t i = 0; i < count; ++i) chains[i] = {0, 0, 0};
+    uint32_t edges = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t s = queue[i];
+        int from = distances[s];
+        chains[i].firstEdge = edges;
+        for (uint32_t k = edgeStart[s]; k < edgeStart[s + 1]; ++k) {
+            // An unfollowed code is passed over before its target is read.
+            int weight = weights[codes[k]];
+            if (weight == INT_MAX) continue;
+            int32_t t = static_cast<int32_t>(targets[k]);
+            if (!isShortestPathEdge(from, weight, distances[t])) continue;
+            Visit* visit = &visits[t];
+            if (visit->generation != generation) {
+                if (!growFromTargets) continue;
+                *visit = {generation, count};
+                chains[count] = {0, 0, 0};
+                queue[count++] = t;
+            }
+            shortestEdges[edges++] = visit->slot;
+            ++chains[visit->slot].pending;
+        }
+    }
+    chains[count].firstEdge = edges;
+    return count;
+}
+
+int32_t orderShortestPathGraph(SearchWorkspace* workspace, int32_t count, int32_t* deepest) {
+    ChainNode* chains = static_cast<ChainNode*>(workspace->chains.data);
+    const int32_t* shortestEdges = static_cast<const int32_t*>(workspace->shortestEdges.data);
+    int32_t* ready = static_cast<int32_t*>(workspace->ready.data);
+    int32_t tail = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (chains[i].pending == 0) ready[tail++] = i;
+    }
+    int32_t highest = 0;
+    for (int32_t head = 0; head < tail; ++head) {
+        int32_t i = ready[head];
+        int32_t next = chains[i].level + 1;
+        if (chains[i].level > highest) highest = chains[i].level;
+        for (uint32_t e = chains[i].firstEdge; e < chains[i + 1].firstEdge; ++e) {
+            ChainNode* target = &chains[shortestEdges[e]];
+            if (target->level < next) target->level = next;
+            if (--target->pending == 0) ready[tail++] = shortestEdges[e];
+        }
+    }
+    *deepest = highest;
+    return tail;
+}
