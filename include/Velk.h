@@ -61,6 +61,17 @@ static const char* const VELK_UNUSED sVelkHeaderId =
 extern "C" {
 #endif
 
+/* The interface version this header describes; getVelkVersion reports the
+ * library's. A host built against this header works with any library of the
+ * same major version and at least this minor version. */
+#define VELK_VERSION_MAJOR 0
+#define VELK_VERSION_MINOR 72
+
+/* Results of the searches. */
+#define VELK_OK 0                  /* every search: done */
+#define VELK_SEARCH_FAILED 1       /* calcVelkDistances, calcVelkDepth: refused */
+#define VELK_PATH_SEARCH_FAILED -1 /* calcVelkSearchInfos: refused */
+
 /* Parts of speech, as synsets, lemma entries and callbacks report them.
  * Satellite adjectives are adjectives. */
 enum PosCode { PosNoun = 0, PosVerb = 1, PosAdjective = 2, PosAdverb = 3 };

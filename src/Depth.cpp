@@ -220,6 +220,10 @@ extern "C" {
 
 // A cycle on the shortest-path graph returns 1 and leaves *depth as it was.
 VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, int* depth) {
+    if (!isSynsetNumber(&gImageRoot, start) || distances == nullptr || weights == nullptr ||
+        depth == nullptr) {
+        return 1;
+    }
     SearchWorkspace* workspace = getSearchWorkspace();
     int weight = findCommonWeight(weights);
     int32_t deepest = -1;

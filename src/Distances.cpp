@@ -282,6 +282,13 @@ static int runQueue(const WeightTable* table, QueueKind kind, int32_t start, int
 extern "C" {
 
 VELK_API int calcVelkDistances(int start, int* distances, const int* weights) {
+    // The one way a host hands its thread's workspace back before the thread
+    // ends.
+    if (distances == nullptr) {
+        releaseSearchWorkspace();
+        return 1;
+    }
+    if (!isSynsetNumber(&gImageRoot, start) || weights == nullptr) return 1;
     WeightTable table = readWeights(weights);
     if (table.least < 0) {
         ReferenceWalk walk = {};

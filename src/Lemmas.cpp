@@ -17,12 +17,13 @@ static const char* const VELK_UNUSED sLemmasId =
 // Filter chain
 // ===========================================================================
 
-// The filter memories and the key of the lemma filter. -1 is never a key, so
+// The filter memories and the key of the lemma filter, one set per thread so
+// that enumerations on different threads keep apart. -1 is never a key, so
 // the first sense that reaches a filter always starts a group.
-constinit int gCurrentLemma = -1;
-constinit int gLastPos = -1;
-constinit int gLastLemma = -1;
-constinit int gLastSenseNumber = -1;
+constinit thread_local int gCurrentLemma = -1;
+constinit thread_local int gLastPos = -1;
+constinit thread_local int gLastLemma = -1;
+constinit thread_local int gLastSenseNumber = -1;
 
 void resetFilterMemories() {
     gLastPos = -1;
@@ -245,9 +246,20 @@ static void walkCandidates(LemmaWalk* walk) {
 // ===========================================================================
 
 // The host's slots are 0 to 2; a filter given any other slot is left out of
-// the chain rather than written outside it.
+// the chain rather than written outside it. Of two filters given one slot,
+// the one placed later takes it.
 static void placeFilter(LemmaFilter* filterChain, int slot, LemmaFilter filter) {
     if (slot >= 0 && slot < kFilterSlots - 1) filterChain[slot] = filter;
+}
+
+// Moves the placed filters to the front in slot order, so that a slot left
+// empty does not end the chain before a filter placed after it.
+static void closeChainGaps(LemmaFilter* filterChain) {
+    int kept = 0;
+    for (int slot = 0; slot < kFilterSlots - 1; ++slot) {
+        if (filterChain[slot] != nullptr) filterChain[kept++] = filterChain[slot];
+    }
+    while (kept < kFilterSlots - 1) filterChain[kept++] = nullptr;
 }
 
 // One body for the export and for the reference, which never looks up by
@@ -259,11 +271,14 @@ static int enumerateLemmas(LemmaSynsetCallback synsetCallback, const int* distan
                            const char* lemma, int lemmaSlot, LemmaGroupCallback lemmaGroupCallback,
                            int senseFilterOn, int senseNumber, int senseSlot,
                            LemmaGroupCallback senseGroupCallback) {
-    // A slot that no filter takes ends the chain there.
     LemmaFilter filterChain[kFilterSlots] = {};
     placeFilter(filterChain, posSlot, filterByPos);
     placeFilter(filterChain, lemmaSlot, filterByLemma);
     placeFilter(filterChain, senseSlot, filterBySenseNumber);
+    closeChainGaps(filterChain);
+    // A lemma filter without a lemma lets nothing through, as the empty
+    // lemma does: no entry has it.
+    if (lemma == nullptr) lemma = "";
     const LemmaFilterParams params = {posFilterOn,   pos,         posGroupCallback,
                                       lemmaFilterOn, lemma,       lemmaGroupCallback,
                                       senseFilterOn, senseNumber, senseGroupCallback};

@@ -135,6 +135,7 @@ static void restoreLevels(PathWalk* walk, const PathStep* path, int32_t length) 
     walk->top = 0;
     for (int32_t i = 0; i < length; ++i) {
         int32_t s = path[i].synset;
+        if (!isSynsetNumber(&gImageRoot, s)) abortForeignPath();
         uint32_t first = walk->edgeStart[s];
         int32_t edgeCount = static_cast<int32_t>(walk->edgeStart[s + 1] - first);
         if (path[i].edge < 0 || path[i].edge >= edgeCount) abortForeignPath();
@@ -143,6 +144,9 @@ static void restoreLevels(PathWalk* walk, const PathStep* path, int32_t length) 
         walk->levels[i] = {s, k};
         walk->top = i + 1;
     }
+    // A later step is the target of the edge before it, so only a path
+    // without edges can end at a number that names no synset.
+    if (!isSynsetNumber(&gImageRoot, path[walk->top].synset)) abortForeignPath();
     walk->levels[walk->top].synset = path[walk->top].synset;
 }
 
@@ -218,9 +222,14 @@ static void storePath(const PathWalk* walk, PathStep* path, int* pathLength) {
 extern "C" {
 
 // The walk starts from step 0 of the host's path, which holds the start.
-VELK_API int calcVelkSearchInfos(int /*start*/, const int* distances, const int* weights,
+VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* weights,
                                  PathStep* path, int* pathLength, int goal, int maxDepth,
                                  int resume) {
+    if (!isSynsetNumber(&gImageRoot, start) || !isSynsetNumber(&gImageRoot, goal) ||
+        distances == nullptr || weights == nullptr || path == nullptr || pathLength == nullptr ||
+        maxDepth < *pathLength) {
+        return -1;
+    }
     SearchWorkspace* workspace = getSearchWorkspace();
     int32_t capacity = getPathCapacity(*pathLength, maxDepth);
     bool orderMarks = mayHoldCycle(weights);

@@ -16,7 +16,9 @@ static const char* const VELK_UNUSED sQueriesId =
 // Exports: fixed values, synset words and gloss, children
 // ===========================================================================
 
-constinit char gGlossBuffer[kGlossBufferSize] = {};
+// One gloss buffer per thread: every gloss query of a thread returns the
+// address of that thread's buffer.
+constinit thread_local char gGlossBuffer[kGlossBufferSize] = {};
 
 static int getLexIdValue(char lexId) {
     for (int i = 0; i < 16; ++i) {
@@ -28,8 +30,8 @@ static int getLexIdValue(char lexId) {
 extern "C" {
 
 VELK_API int getVelkVersion(int* major, int* minor) {
-    *major = 0;
-    *minor = 72;
+    if (major != nullptr) *major = VELK_VERSION_MAJOR;
+    if (minor != nullptr) *minor = VELK_VERSION_MINOR;
     return 0;
 }
 
@@ -42,6 +44,7 @@ VELK_API int getVelkSenseFanout(void) {
 }
 
 VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset) {
+    if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return 0;
     char word[kWordBufferSize];
     int32_t count = getSynsetWordCount(&gImageRoot, synset);
     for (int32_t j = 0; j < count; ++j) {
@@ -53,12 +56,19 @@ VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset) {
 }
 
 VELK_API const char* getVelkSynsetGloss(int synset) {
+    if (!isSynsetNumber(&gImageRoot, synset)) {
+        gGlossBuffer[0] = '\0';
+        return gGlossBuffer;
+    }
     getGlossText(&gImageRoot, synset, gGlossBuffer);
     return gGlossBuffer;
 }
 
 VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
                                     const int* distances, const int* weights) {
+    if (childCallback == nullptr || weights == nullptr || !isSynsetNumber(&gImageRoot, synset)) {
+        return 0;
+    }
     int32_t count = getSynsetEdgeCount(&gImageRoot, synset);
     int base = distances != nullptr ? distances[synset] : 0;
     for (int32_t i = 0; i < count; ++i) {

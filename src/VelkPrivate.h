@@ -203,6 +203,10 @@ const uint32_t* getEdgeStartArray(const SynsetStore* store);
 
 int32_t getSenseFanout(const ImageRoot* root);
 int32_t getSynsetCount(const ImageRoot* root);
+// Whether a number names a synset of the image: 0 to the count - 1.
+inline bool isSynsetNumber(const ImageRoot* root, int32_t synset) {
+    return synset >= 0 && synset < getSynsetCount(root);
+}
 int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset);
 int32_t getSynsetWordText(const ImageRoot* root, int32_t synset, int32_t position, char* buffer);
 char getSynsetWordLexId(const ImageRoot* root, int32_t synset, int32_t position);
@@ -233,10 +237,10 @@ typedef int (*LemmaFilter)(const LemmaFilterParams* params, int pos, char* text,
 
 constexpr int kFilterSlots = 4;
 
-extern int gCurrentLemma;
-extern int gLastPos;
-extern int gLastLemma;
-extern int gLastSenseNumber;
+extern thread_local int gCurrentLemma;
+extern thread_local int gLastPos;
+extern thread_local int gLastLemma;
+extern thread_local int gLastSenseNumber;
 
 void resetFilterMemories();
 char* lowercaseInPlace(char* text);

@@ -345,8 +345,8 @@ TEST(FixtureLemmaEnumeration, EachGroupCallbackSeesWhatTheEarlierSlotsPassed) {
     EXPECT_THAT(synsetsByFilters[7][0], ElementsAre(8));
 }
 
-// Slots outside 0 to 2, or taken twice, must not write outside the chain or
-// leave a slot unset: the chain ends at the first slot that no filter holds.
+// Slots outside 0 to 2, or taken twice, must not write outside the chain;
+// such a filter is left out and the others still apply in slot order.
 TEST(FixtureLemmaEnumeration, FiltersWithoutASlotOfTheirOwnAreLeftOut) {
     struct Case {
         int posSlot, lemmaSlot, senseSlot;
@@ -354,8 +354,10 @@ TEST(FixtureLemmaEnumeration, FiltersWithoutASlotOfTheirOwnAreLeftOut) {
     } const cases[] = {
         {0, 0, 5, {12, 1, 3, 5, 4, 6, 0, 2}},  // only the lemma filter stands
         {-1, 0, 1, {3}},                       // lemma, then sense number
-        {3, 0, 1, {3}},                        // slot 3 ends the chain
-        {0, 2, 2, {18}},                       // slot 1 is empty: only the part of speech
+        {3, 0, 1, {3}},                        // slot 3 is the terminator's
+        {0, 2, 2, {}},                         // slot 1 empty: adverb, then sense 1
+        {5, 1, 2, {3}},                        // slot 0 empty: lemma, then sense 1
+        {1, 5, 5, {18}},                       // only the part of speech, in slot 1
         // No filter at all.
         {INT_MIN, INT_MAX, 100000, allSynsetsOf({std::begin(kSenses), std::end(kSenses)})},
     };

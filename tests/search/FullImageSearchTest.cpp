@@ -265,5 +265,22 @@ TEST(FullImageSearch, SomeWeightsZeroWithoutCycles) {
     for (int start : pickStarts(PosVerb, 4)) checkSearches(start, verbs);
 }
 
+// Sums that would reach INT_MAX are outside the limits: the search says so
+// instead of handing back wrapped, negative distances. Just below the limit
+// every distance is right.
+TEST(FullImageSearch, SumsThatWouldReachTheLimitFail) {
+    const Graph& graph = readGraph();
+    std::vector<int> distances(graph.size(), 0);
+    Weights wrapping = makeWeights({{Hyponym, 1 << 28}});
+    EXPECT_EQ(calcVelkDistances(0, distances.data(), wrapping.data()), VELK_SEARCH_FAILED);
+    Weights large = makeWeights({{Hyponym, 1 << 26}});
+    std::vector<int> expected = runDijkstra(graph, 0, large);
+    ASSERT_GT(*std::max_element(
+                  expected.begin(), expected.end(),
+                  [](int a, int b) { return (a == INT_MAX ? -1 : a) < (b == INT_MAX ? -1 : b); }),
+              INT_MAX / 2);
+    EXPECT_EQ(calcDistances(0, large), expected);
+}
+
 }  // namespace
 }  // namespace search_test

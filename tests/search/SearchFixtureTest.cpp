@@ -337,27 +337,25 @@ TEST_F(PathEnumeration, NeverGoesDeeperThanMaxDepth) {
     expectGuardsIntact();
 }
 
-TEST_F(PathEnumeration, NegativeMaxDepthStillHoldsTheStart) {
-    // The stack always holds level 0, the step the host has handed in.
+// A maxDepth below the length of the path handed in, a negative one below the
+// start's own step included, is refused: the path and its length stay as
+// they were.
+TEST_F(PathEnumeration, MaxDepthBelowTheGivenPathIsRefused) {
     prepare("dilation", makeWeights({{Hypernym, 1}}));
     depth = -1;
-    ASSERT_EQ(next(start, 0), 0);
+    ASSERT_EQ(next(start, 0), -1);
+    EXPECT_EQ(length, 0);
     EXPECT_EQ(current(), (Steps{{start, -1}}));
-    ASSERT_EQ(next(synset("expansion"), 0), 0);
-    EXPECT_EQ(length, -1);
-    EXPECT_EQ(path[1].synset, kGuard.synset);
-}
 
-TEST_F(PathEnumeration, GivenPathLongerThanMaxDepthIsStillContinued) {
-    // The host hands in the first path, two edges long, with maxDepth 1:
-    // the stack takes the given path's levels and the walk goes on from it.
     prepare("therapeutic cloning", makeWeights({{Hypernym, 1}}));
     int goal = synset("biological research");
     ASSERT_EQ(next(goal, 0), 0);
     ASSERT_EQ(length, 2);
+    Steps first = current();
     depth = 1;
-    ASSERT_EQ(next(goal, 1), 0);
-    EXPECT_EQ(current(), (Steps{{start, 1}, {synset("cloning"), 0}, {goal, -1}}));
+    EXPECT_EQ(next(goal, 1), -1);
+    EXPECT_EQ(length, 2);
+    EXPECT_EQ(current(), first);
 }
 
 // ---------------------------------------------------------------------------
