@@ -7,8 +7,13 @@
  *
  * Conventions shared by all functions:
  *  - Numbers are plain int (signed 32-bit). A synset is named by its index,
- *    0 to getVelkSynsetCount() - 1. Nothing is validated: an index, pointer or
- *    array size outside the limits given here has no defined answer.
+ *    0 to getVelkSynsetCount() - 1. A number that names no synset, and a null
+ *    pointer where the function needs one, get the answer each function
+ *    states below: nothing reported, an empty text, or the failure result,
+ *    with the host's arrays untouched. What the library cannot check is the
+ *    size of a host's array: a Distances array holds getVelkSynsetCount()
+ *    entries, a RelationWeights array VELK_RELATION_COUNT, a path array
+ *    maxDepth + 1 steps.
  *  - Callbacks are called synchronously, on the calling thread, before the
  *    function returns. Their result is ignored: a callback cannot stop an
  *    enumeration.
@@ -17,17 +22,32 @@
  *    returns; a host that keeps a text copies it.
  *  - The host owns every array it passes (Distances, RelationWeights, the
  *    PathStep array) and every callback.
+ *  - Calling convention: plain C (cdecl on 32-bit Windows); the names are
+ *    undecorated.
  *
- * Which calls may overlap (the library takes no lock):
- *  - getVelkVersion, getVelkSynsetCount, getVelkSenseFanout,
- *    enumVelkSynsetWords and enumVelkSynsetChildren touch no shared state and
- *    may run at the same time as anything.
- *  - enumVelkLemmas keeps process-wide filter memories: two lemma
- *    enumerations must not overlap, and no callback of one may start another.
- *  - calcVelkDistances, calcVelkDepth and calcVelkSearchInfos share one
- *    search workspace: no two searches may overlap.
- *  - getVelkSynsetGloss returns one shared buffer: two gloss queries must not
- *    overlap, and the text of one is valid only until the next.
+ * Threads. Every function may be called from any number of threads at once;
+ * the library takes no lock and shares nothing writable between threads:
+ *  - each thread has its own filter memories for enumVelkLemmas, its own
+ *    gloss buffer (getVelkSynsetGloss returns one address per thread) and its
+ *    own search workspace;
+ *  - the search workspace is kept from one search to the next on its thread
+ *    and given back to the heap when the thread ends. A host that wants it
+ *    back earlier calls calcVelkDistances(0, NULL, NULL) on that thread
+ *    (which returns VELK_SEARCH_FAILED); the next search obtains it again;
+ *  - a host array that one thread's call writes (a Distances array, a path)
+ *    must not be read or written by another thread during that call.
+ * What stays forbidden: a callback of enumVelkLemmas must not start another
+ * enumVelkLemmas on its own thread (the two would share that thread's filter
+ * memories). Any other call from a callback is allowed.
+ *
+ * The calls that can end the process, and nothing else does (both write a
+ * message on the standard error stream and exit with a fixed status):
+ *  - calcVelkDistances with a negative followed weight, when its walk cannot
+ *    enlarge its stack: "Aborted at 691 with gDepth=N", status -692. A
+ *    reachable cycle of negative total weight always gets there.
+ *  - calcVelkSearchInfos handed a path that does not follow the graph: "Aborted
+ *    at 993", status -994.
+ * calcVelkDepth never ends the process.
  */
 #ifndef VELK_H
 #define VELK_H
@@ -142,7 +162,9 @@ typedef int (*SynsetWordCallback)(int pos, const char* word, int lexId);
 /* Receives each reported edge: target synset, edge position, relation code. */
 typedef int (*SynsetChildCallback)(int target, int edge, int code);
 
-/* Stores the interface version, 0 and 72, through both pointers; returns 0. */
+/* Stores the library's interface version (VELK_VERSION_MAJOR and
+ * VELK_VERSION_MINOR of the header it was built with, 0 and 72) through
+ * each pointer that is not null; returns 0. */
 VELK_API int getVelkVersion(int* major, int* minor);
 
 /* The number of synsets: the length of a Distances array. */
@@ -167,7 +189,28 @@ VELK_API int getVelkSenseFanout(void);
  *    of A-Z only, words separated by single spaces. senseNumber: from 0.
  *  - The lemma group callback receives the lemma lower-cased, and so do all
  *    later reports for the same entry.
- * Returns 0. */
+ *  - A filter whose slot is not 0, 1 or 2 is left out, and of two filters
+ *    given one slot the later in the argument list (part of speech, lemma,
+ *    sense number) takes it; the filters that remain keep their order.
+ *  - A lemma filter switched on with a null lemma passes nothing.
+ * Returns 0.
+ *
+ * Worked example: the synsets of every noun sense of "dog", the lemma filter
+ * first (the lookup then goes straight to the entries of "dog"), and a
+ * report of the first sense of each part of speech through the
+ * part-of-speech group callback:
+ *
+ *   static int keepSynset(int synset) { ...; return 0; }
+ *   static int notePos(int pos, const char* lemma, int senseNumber) { ...; return 0; }
+ *
+ *   enumVelkLemmas(keepSynset, NULL,  // every sense, reachable or not
+ *                  1, PosNoun, 1, notePos,  // part of speech: on, noun, slot 1
+ *                  1, "dog", 0, NULL,       // lemma: on, "dog", slot 0
+ *                  0, 0, 2, NULL);          // sense number: off, slot 2
+ *
+ * keepSynset receives the seven noun synsets of "dog" in sense order;
+ * notePos fires twice, (PosVerb, "dog", 0) and (PosNoun, "dog", 0), since
+ * the verb entry reaches the part-of-speech filter before it rejects it. */
 VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
                             int posFilterOn, int pos, int posSlot,
                             LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
@@ -177,14 +220,16 @@ VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* dista
 
 /* Calls callback once for every word of the synset, in stored order, with the
  * synset's part of speech, the word (letter case kept, spaces between words)
- * and its lex id. Returns 0. */
+ * and its lex id. A null callback or a number that names no synset reports
+ * nothing. Returns 0. */
 VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset);
 
 /* Returns the synset's gloss, its words joined by single spaces, in a buffer
  * of VELK_GLOSS_BUFFER_SIZE characters that the library owns: the host
- * neither frees nor writes it. Every call returns the same address and
- * overwrites the text of the previous one, so the text is valid until the
- * next call. */
+ * neither frees nor writes it. Every call on one thread returns the same
+ * address and overwrites the text of that thread's previous call, so the
+ * text is valid until the thread's next call or its end. A number that names
+ * no synset gives the empty text. */
 VELK_API const char* getVelkSynsetGloss(int synset);
 
 /* Calls childCallback for each edge leaving the synset, in stored order,
@@ -192,21 +237,35 @@ VELK_API const char* getVelkSynsetGloss(int synset);
  * entries, required). With distances (from calcVelkDistances with the same
  * weights, or null), only the edges on the shortest-path graph are reported:
  * those with distances[synset] + weight == distances[target], the sum taken
- * in wrapping 32-bit arithmetic. Returns 0. */
+ * in wrapping 32-bit arithmetic. A null callback, null weights or a number
+ * that names no synset reports nothing. Returns 0. */
 VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
                                     const int* distances, const int* weights);
 
 /* Writes into distances (getVelkSynsetCount() entries) the least total weight
  * of a path of followed edges from start to every synset, INT_MAX where no
- * path exists. Returns 0, or 1 when its working memory cannot be obtained
- * (distances is then untouched). Ends the process with status -692 when the
- * search stack cannot be enlarged. */
+ * path exists. Returns:
+ *  - VELK_OK (0): done;
+ *  - VELK_SEARCH_FAILED (1), distances untouched: start names no synset,
+ *    weights is null, or the working memory cannot be obtained; a null
+ *    distances also gives this, after handing the calling thread's search
+ *    workspace back to the heap;
+ *  - VELK_SEARCH_FAILED (1), distances unfinished: a distance plus a followed
+ *    weight would reach INT_MAX. The entries then hold an upper bound of the
+ *    true distance or INT_MAX; use none of them.
+ * Followed weights of 0 are fine, cycles of them included. A negative
+ * followed weight is outside the limits: the call then runs a slower walk,
+ * which ends the process as the header's opening comment says when it
+ * meets a cycle of negative total weight. */
 VELK_API int calcVelkDistances(int start, int* distances, const int* weights);
 
 /* Writes to *depth the largest number of edges on a shortest path from start,
  * given the distances that calcVelkDistances computed for the same start and
- * weights. Returns 0, or 1 when its working memory cannot be obtained (*depth
- * is then untouched). */
+ * weights: the edges from s to t of a followed code c with distances[s] +
+ * weights[c] == distances[t] (in wrapping 32-bit arithmetic). Returns
+ * VELK_OK (0), or VELK_SEARCH_FAILED (1) with *depth untouched when start
+ * names no synset, a pointer is null, the working memory cannot be
+ * obtained, or those edges form a cycle (possible with weight-0 codes). */
 VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, int* depth);
 
 /* Lists the shortest paths from start to goal, one per call, in increasing
@@ -215,11 +274,17 @@ VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, 
  * first call). With resume 0 the walk starts from the path given, and a path
  * that already ends at goal is reported again; with resume nonzero it
  * continues after it. On return steps 0 to *pathLength hold the next path,
- * or *pathLength is -1 when there is none. maxDepth is the depth that
- * calcVelkDepth reported, or more. Returns 0, or -1 when its working memory
- * cannot be obtained (path and *pathLength are then untouched). Ends the
- * process with status -994 when a given step is not the target of the edge
- * that the step before names. */
+ * or *pathLength is -1 when there is none; after -1 the next call starts
+ * over from step 0. maxDepth is the depth that calcVelkDepth reported, or
+ * more: a smaller one silently leaves out the paths with more than maxDepth
+ * edges. Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with path and
+ * *pathLength untouched when start or goal names no synset, a pointer is
+ * null, maxDepth is below *pathLength, the working memory cannot be
+ * obtained, or the shortest-path edges below the goal's distance form a
+ * cycle (possible with weight-0 codes). Ends the process with status -994
+ * when the given path does not follow the graph: a step that names no
+ * synset, an edge position outside its step's edges, or a next step that is
+ * not the target of the edge the step before names. */
 VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* weights,
                                  PathStep* path, int* pathLength, int goal, int maxDepth,
                                  int resume);

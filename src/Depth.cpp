@@ -13,7 +13,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sDepthId =
+static const char* const VELK_KEEP sDepthId =
     "@(#)$Workfile: Depth.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

@@ -11,7 +11,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sDistancesId =
+static const char* const VELK_KEEP sDistancesId =
     "@(#)$Workfile: Distances.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

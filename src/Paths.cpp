@@ -10,7 +10,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sPathsId =
+static const char* const VELK_KEEP sPathsId =
     "@(#)$Workfile: Paths.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

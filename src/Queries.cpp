@@ -5,12 +5,16 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sQueriesId =
+static const char* const VELK_KEEP sQueriesId =
     "@(#)$Workfile: Queries.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"
     "@(#)    $Date: $\n"
     "@(#)---------:";
+
+// The public header's identification string, which hosts may leave out of
+// their programs, is kept in the library.
+[[maybe_unused]] static const char* const* const VELK_KEEP sVelkHeaderIdInLibrary = &sVelkHeaderId;
 
 // ===========================================================================
 // Exports: fixed values, synset words and gloss, children

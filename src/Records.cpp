@@ -4,7 +4,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sRecordsId =
+static const char* const VELK_KEEP sRecordsId =
     "@(#)$Workfile: Records.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

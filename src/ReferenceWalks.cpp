@@ -10,7 +10,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sReferenceWalksId =
+static const char* const VELK_KEEP sReferenceWalksId =
     "@(#)$Workfile: ReferenceWalks.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

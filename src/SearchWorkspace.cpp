@@ -7,7 +7,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sSearchWorkspaceId =
+static const char* const VELK_KEEP sSearchWorkspaceId =
     "@(#)$Workfile: SearchWorkspace.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

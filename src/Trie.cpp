@@ -6,7 +6,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sTrieId =
+static const char* const VELK_KEEP sTrieId =
     "@(#)$Workfile: Trie.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

@@ -5,7 +5,7 @@
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sVelkHeapId =
+static const char* const VELK_KEEP sVelkHeapId =
     "@(#)$Workfile: VelkHeap.cpp $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

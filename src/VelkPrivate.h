@@ -20,9 +20,17 @@
 #define VELK_VERSION_STRING ""
 #endif
 
+// Keeps a module's identification string in the built library, where the
+// optimiser would drop a string nothing refers to.
+#if defined(__GNUC__)
+#define VELK_KEEP __attribute__((used))
+#else
+#define VELK_KEEP
+#endif
+
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
-static const char* const VELK_UNUSED sVelkPrivateId =
+static const char* const VELK_KEEP sVelkPrivateId =
     "@(#)$Workfile: VelkPrivate.h $\n"
     "@(#)$Revision: " VELK_VERSION_STRING
     " $\n"

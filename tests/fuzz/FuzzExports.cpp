@@ -4,13 +4,14 @@
 // plain reference computed here from the edges that enumVelkSynsetChildren
 // lists.
 //
-// By default every argument stays within the limits Velk.h sets, since the
-// exports take those on trust, and the process-ending conditions it names are
-// kept out: paths are built by walking real edges, and the searches get
-// weights of 1 or more whose sums cannot reach INT_MAX (a cycle of weight-0
-// edges ends the depth search). Built with VELK_FUZZ_OUT_OF_RANGE, the
-// arguments also leave those limits: synsets outside the image, null
-// pointers, any weight, any distances, paths of arbitrary steps.
+// Within the limits Velk.h sets, paths are built by walking real edges and
+// the searches get weights of 1 or more whose sums cannot reach INT_MAX.
+// Built with VELK_FUZZ_OUT_OF_RANGE (the default), calls outside those
+// limits come in between: synsets outside the image, null pointers, any
+// weight, any distances, any path length and maxDepth. The conditions that
+// end the process by design stay out: a given path always follows the graph
+// (it has no edges), and the distance search, whose walk for negative
+// weights can end the process, is given only the weights of the run.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -502,8 +503,11 @@ void callSearchInfosOutOfRange(Run& run) {
     std::vector<int> arbitrary;
     RelationWeights weights;
     takeWeights(in, weights);
-    int length = in.ConsumeIntegralInRange(-2, kPathSteps - 1);
+    // A given path that does not follow the graph ends the process by
+    // design, so the path handed in has no edges and starts at a synset.
+    int length = in.ConsumeIntegralInRange(-2, 0);
     for (PathStep& step : run.path) step = {takeSynset(in), in.ConsumeIntegralInRange(-1, 8)};
+    run.path[0].synset = in.ConsumeIntegralInRange(0, gSynsetCount - 1);
     calcVelkSearchInfos(takeSynset(in), takeDistances(run, arbitrary),
                         in.ConsumeBool() ? weights : nullptr, in.ConsumeBool() ? run.path : nullptr,
                         in.ConsumeBool() ? &length : nullptr, takeSynset(in),
