@@ -2,6 +2,7 @@
 // and hands it the remaining arguments; each command lives in its own file.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,31 @@ int runLookupCommand(Arguments arguments);
 // every shortest path between senses of two words.
 int runPathCommand(Arguments arguments);
 
+// Reads a command's arguments in order. takeOption(i) gets each option, an
+// argument that begins with '-' other than "-" alone, and may step i over the
+// option's value; takeWord gets every other argument. "--" ends the options:
+// what follows are words, even those that begin with '-'. Returns false as
+// soon as takeOption does, which has then reported a usage error.
+template <typename TakeOption, typename TakeWord>
+bool walkArguments(Arguments arguments, TakeOption takeOption, TakeWord takeWord) {
+    bool optionsEnded = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            takeWord(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (!takeOption(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+// True when arguments[i] is the option name, given as "NAME VALUE" or
+// "NAME=VALUE"; value is then the value, empty when none follows, and i the
+// index of the last argument the option used.
+bool takeOption(Arguments arguments, size_t& i, std::string_view name, std::string_view& value);
+
 // Shared by the commands: texts for the codes of the public header.
 const char* namePartOfSpeech(int pos);
 // The relation code with this name (as nameRelation gives it, case ignored),
@@ -49,7 +75,11 @@ std::string joinSynsetWords(int synset);
 void appendLemmaWord(std::string& lemma, std::string_view word);
 // Reads a synset number in range, or prints an error and returns -1.
 int parseSynsetNumber(std::string_view text);
+// ASCII letters compare without their case; WordNet's names are ASCII.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
 // Prints a command's error on standard error; returns the usage status 2.
 int reportUsageError(std::string_view message);
+// Reports an option the command does not know; returns the usage status 2.
+int reportUnknownOption(std::string_view option);
 
 }  // namespace velkcli

@@ -52,14 +52,6 @@ char lowerLetter(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (lowerLetter(a[i]) != lowerLetter(b[i])) return false;
-    }
-    return true;
-}
-
 // The callback carries no user pointer, so the words collect here for the
 // length of one call.
 std::string gWords;
@@ -71,6 +63,30 @@ int appendWord(int, const char* word, int) {
 }
 
 }  // namespace
+
+bool takeOption(Arguments arguments, size_t& i, std::string_view name, std::string_view& value) {
+    std::string_view argument = arguments[i];
+    if (argument.starts_with(name) && argument.size() > name.size() &&
+        argument[name.size()] == '=') {
+        value = argument.substr(name.size() + 1);
+        return true;
+    }
+    if (argument != name) return false;
+    if (++i == arguments.size()) {
+        value = {};
+        return true;
+    }
+    value = arguments[i];
+    return true;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (lowerLetter(a[i]) != lowerLetter(b[i])) return false;
+    }
+    return true;
+}
 
 std::string joinSynsetWords(int synset) {
     gWords.clear();
@@ -117,6 +133,10 @@ int reportUsageError(std::string_view message) {
     std::fprintf(stderr, "velk: %.*s (see velk help)\n", static_cast<int>(message.size()),
                  message.data());
     return 2;
+}
+
+int reportUnknownOption(std::string_view option) {
+    return reportUsageError("unknown option '" + std::string(option) + "'");
 }
 
 }  // namespace velkcli

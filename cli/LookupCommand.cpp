@@ -1,5 +1,5 @@
-// velk lookup [--pos noun|verb|adj|adv] WORD...: every sense of a word, by part
-// of speech in sense order, each with its synset's words and gloss.
+// velk lookup [--pos POS] [--] WORD...: every sense of a word, by part of
+// speech in sense order, each with its synset's words and gloss.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,39 +52,50 @@ int keepSense(int synset) {
     return 0;
 }
 
-int parsePartOfSpeech(std::string_view name) {
-    static constexpr std::string_view kNames[][2] = {
-        {"noun", "n"}, {"verb", "v"}, {"adj", "adjective"}, {"adv", "adverb"}};
-    for (int pos = 0; pos < kPartsOfSpeech; ++pos) {
-        if (name == kNames[pos][0] || name == kNames[pos][1]) return pos;
+// WordNet's letters and the names of the parts of speech. A satellite
+// adjective ('s') is an adjective in Velk.
+struct PosName {
+    std::string_view name;
+    int pos;
+};
+constexpr PosName kPosNames[] = {
+    {"n", PosNoun},      {"noun", PosNoun},   {"v", PosVerb},        {"verb", PosVerb},
+    {"a", PosAdjective}, {"s", PosAdjective}, {"adj", PosAdjective}, {"adjective", PosAdjective},
+    {"r", PosAdverb},    {"adv", PosAdverb},  {"adverb", PosAdverb}};
+constexpr std::string_view kPosChoices =
+    "n, v, a, s, r, noun, verb, adj, adjective, adv or adverb, in any case";
+
+int parsePartOfSpeech(std::string_view text) {
+    for (const PosName& known : kPosNames) {
+        if (equalIgnoringCase(text, known.name)) return known.pos;
     }
     return kAnyPartOfSpeech;
 }
 
 // Returns false after reporting a usage error.
-bool parseRequest(Arguments arguments, LookupRequest& request) {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        std::string_view posName;
-        if (argument == "--pos") {
-            if (++i == arguments.size()) {
-                reportUsageError("--pos needs noun, verb, adj or adv");
-                return false;
-            }
-            posName = arguments[i];
-        } else if (argument.starts_with("--pos=")) {
-            posName = argument.substr(6);
-        } else {
-            appendLemmaWord(request.lemma, argument);
-            continue;
-        }
-        request.pos = parsePartOfSpeech(posName);
-        if (request.pos == kAnyPartOfSpeech) {
-            reportUsageError("unknown part of speech '" + std::string(posName) +
-                             "'; use noun, verb, adj or adv");
-            return false;
-        }
+bool parseOption(Arguments arguments, size_t& i, LookupRequest& request) {
+    std::string_view posName;
+    if (!takeOption(arguments, i, "--pos", posName)) {
+        reportUnknownOption(arguments[i]);
+        return false;
     }
+    request.pos = parsePartOfSpeech(posName);
+    if (request.pos != kAnyPartOfSpeech) return true;
+    if (posName.empty()) {
+        reportUsageError("--pos needs a part of speech: " + std::string(kPosChoices));
+    } else {
+        reportUsageError("unknown part of speech '" + std::string(posName) + "'; use " +
+                         std::string(kPosChoices));
+    }
+    return false;
+}
+
+// Returns false after reporting a usage error.
+bool parseRequest(Arguments arguments, LookupRequest& request) {
+    bool parsed = walkArguments(
+        arguments, [&](size_t& i) { return parseOption(arguments, i, request); },
+        [&](std::string_view word) { appendLemmaWord(request.lemma, word); });
+    if (!parsed) return false;
     if (request.lemma.empty()) {
         reportUsageError("lookup takes a word");
         return false;

@@ -2,6 +2,7 @@
 // every shortest chain of relation edges from a sense of the first word to a
 // sense of the second, with the words of each synset on the way and the
 // relation of each edge.
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -98,6 +99,12 @@ bool parseRelations(std::string_view list, PathRequest& request) {
             reportUsageError("unknown relation '" + std::string(name) + "'");
             return false;
         }
+        // The relation's weight would be the last of its weights, and the
+        // heading would show the others too.
+        if (std::find(request.codes.begin(), request.codes.end(), code) != request.codes.end()) {
+            reportUsageError("relation '" + std::string(name) + "' is given twice");
+            return false;
+        }
         request.codes.push_back(code);
     }
     return true;
@@ -127,23 +134,6 @@ bool matchWeights(PathRequest& request) {
     return false;
 }
 
-// The value of an option given as "--name value" or "--name=value", or false.
-bool takeOption(Arguments arguments, size_t& i, std::string_view name, std::string_view& value) {
-    std::string_view argument = arguments[i];
-    if (argument.starts_with(name) && argument.size() > name.size() &&
-        argument[name.size()] == '=') {
-        value = argument.substr(name.size() + 1);
-        return true;
-    }
-    if (argument != name) return false;
-    if (++i == arguments.size()) {
-        value = {};
-        return true;
-    }
-    value = arguments[i];
-    return true;
-}
-
 bool parseOption(Arguments arguments, size_t& i, PathRequest& request) {
     std::string_view value;
     if (takeOption(arguments, i, "--relations", value)) return parseRelations(value, request);
@@ -153,20 +143,17 @@ bool parseOption(Arguments arguments, size_t& i, PathRequest& request) {
         reportUsageError("--max-paths needs a positive number");
         return false;
     }
-    reportUsageError("unknown option '" + std::string(arguments[i]) + "'");
+    reportUnknownOption(arguments[i]);
     return false;
 }
 
 // Returns false after reporting a usage error.
 bool parseRequest(Arguments arguments, PathRequest& request) {
     std::vector<std::string> words;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i].starts_with("--")) {
-            if (!parseOption(arguments, i, request)) return false;
-        } else {
-            appendLemmaWord(words.emplace_back(), arguments[i]);
-        }
-    }
+    bool parsed = walkArguments(
+        arguments, [&](size_t& i) { return parseOption(arguments, i, request); },
+        [&](std::string_view word) { appendLemmaWord(words.emplace_back(), word); });
+    if (!parsed) return false;
     if (words.size() != 2) {
         reportUsageError("path takes two words (write a space inside a word as _)");
         return false;

@@ -1,5 +1,7 @@
 // velk: a command-line host over the Velk library.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +33,12 @@ constexpr Command kCommands[] = {
 };
 
 constexpr const char* kUsage =
-    "usage: velk [--pos POS] WORD...                 senses of each word (same as lookup)\n"
-    "       velk lookup [--pos POS] WORD...          senses of each word; POS is noun, verb,\n"
-    "                                                adj or adv\n"
+    "usage: velk [--pos POS] [--] WORD...            senses of each word (same as lookup)\n"
+    "       velk lookup [--pos POS] [--] WORD...     senses of each word; POS is one of\n"
+    "                                                WordNet's letters n, v, a, s, r (s, a\n"
+    "                                                satellite, is an adjective too) or noun,\n"
+    "                                                verb, adj, adjective, adv, adverb, in any\n"
+    "                                                case; -- ends the options\n"
     "       velk synset N                            part of speech, words and gloss of synset N\n"
     "       velk children N [RELATION...]            edges of synset N (all relations when none\n"
     "                                                given; names as in Velk.h, e.g. Hypernym)\n"
@@ -55,10 +60,7 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string_view> words(argv + 1, argv + argc);
+int runCommand(Arguments words) {
     if (words.empty()) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -67,7 +69,22 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    Arguments all(words);
-    if (const Command* command = findCommand(words[0])) return command->run(all.subspan(1));
-    return velkcli::runLookupCommand(all);
+    if (const Command* command = findCommand(words[0])) return command->run(words.subspan(1));
+    return velkcli::runLookupCommand(words);
+}
+
+// Standard output is buffered, so a write that fails (a full disk, a closed
+// pipe) shows only here, at the last flush, or in the stream's error flag
+// from an earlier one; an answer cut short must not end with status 0.
+int finishOutput(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "velk: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    return finishOutput(runCommand(words));
 }

@@ -1,11 +1,13 @@
-# Runs `velk TYPED [--pos POS]` and checks its sense count for each part of
-# speech against Princeton's `wn WORD -over`; with EXPECT_NONE, checks that
-# the word has no senses: status 1 and a message.
-#   cmake -DVELK=<velk> -DWN=<wn> -DWORD=<word> -DTYPED=<as typed> [-DPOS=<pos>]
-#         [-DEXPECT_NONE=ON] -P CliLookupTest.cmake
+# Runs `velk TYPED [--pos TYPED_POS]` and checks its sense count for each part
+# of speech against Princeton's `wn WORD -over`, where POS is wn's name of the
+# part of speech asked for; with EXPECT_NONE, checks that the word has no
+# senses: status 1 and a message.
+#   cmake -DVELK=<velk> -DWN=<wn> -DWORD=<word> -DTYPED=<as typed>
+#         [-DPOS=<pos> -DTYPED_POS=<pos as typed>] [-DEXPECT_NONE=ON]
+#         -P CliLookupTest.cmake
 set(arguments ${TYPED})
 if(POS)
-  list(APPEND arguments --pos ${POS})
+  list(APPEND arguments --pos ${TYPED_POS})
 endif()
 execute_process(COMMAND ${VELK} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
