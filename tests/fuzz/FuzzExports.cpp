@@ -325,12 +325,16 @@ void callSynsetWords(Run& run) {
         enumVelkSynsetWords(nullptr, takeSynset(run.input));
         return;
     }
-    require(!listWords(takeSynset(run.input), &pos).empty(), "every synset has a word");
+    int synset = takeSynset(run.input);
+    require(listWords(synset, &pos).empty() != isSynset(synset),
+            "every synset has a word, and a number that names none has none");
 }
 
 void callGloss(Run& run) {
-    require(fitsBuffer(getVelkSynsetGloss(takeSynset(run.input)), VELK_GLOSS_BUFFER_SIZE),
-            "gloss fits its buffer");
+    int synset = takeSynset(run.input);
+    const char* gloss = getVelkSynsetGloss(synset);
+    require(fitsBuffer(gloss, VELK_GLOSS_BUFFER_SIZE), "gloss fits its buffer");
+    require(isSynset(synset) || gloss[0] == '\0', "a number that names no synset has no gloss");
 }
 
 // With distances, the children are exactly those of the followed edges whose
@@ -343,11 +347,16 @@ void callChildren(Run& run) {
     std::vector<int> arbitrary;
     const int* distances = takeDistances(run, arbitrary);
     if (kOutOfRange && in.ConsumeBool()) {
+        gChildren.clear();
         enumVelkSynsetChildren(takeCallback(in, onChild), synset, distances,
                                in.ConsumeBool() ? weights : nullptr);
         return;
     }
     std::vector<Child> children = listChildren(synset, distances, weights);
+    if (!isSynset(synset)) {
+        require(children.empty(), "a number that names no synset has no children");
+        return;
+    }
     size_t next = 0;
     for (const Child& edge : listEdges(synset)) {
         int weight = weights[edge.code];
@@ -418,13 +427,26 @@ void callDistances(Run& run) {
     int start = takeSynset(in);
     takeWeights(in, run.weights);
     run.distances.assign(static_cast<size_t>(gSynsetCount), -7);
+    // A negative weight runs the walk that ends the process on a cycle of
+    // negative total weight, by design; the run's weights stay at 1 or more.
+    fitWeightsToLimits(run.weights);
     if (kOutOfRange && in.ConsumeBool()) {
         calcVelkDistances(start, in.ConsumeBool() ? run.distances.data() : nullptr,
                           in.ConsumeBool() ? run.weights : nullptr);
         run.start = -1;
+        run.depth = -1;
         return;
     }
-    fitWeightsToLimits(run.weights);
+    if (!isSynset(start)) {
+        require(calcVelkDistances(start, run.distances.data(), run.weights) == VELK_SEARCH_FAILED,
+                "a start that names no synset is refused");
+        require(
+            std::all_of(run.distances.begin(), run.distances.end(), [](int d) { return d == -7; }),
+            "a refused search leaves the distances alone");
+        run.start = -1;
+        run.depth = -1;
+        return;
+    }
     require(calcVelkDistances(start, run.distances.data(), run.weights) == 0, "distances found");
     std::vector<long long> reference = findReferenceDistances(start, run.weights);
     for (size_t s = 0; s < reference.size(); ++s) {
@@ -524,6 +546,14 @@ void callSearchInfos(Run& run) {
     run.pathLength = fresh ? 0 : walkShortestPathEdges(run, run.path);
     run.path[0].synset = run.start;
     int resume = fresh ? 0 : in.ConsumeIntegral<int>();
+    if (!isSynset(goal)) {
+        int length = run.pathLength;
+        require(calcVelkSearchInfos(run.start, run.distances.data(), run.weights, run.path, &length,
+                                    goal, maxDepth, resume) == VELK_PATH_SEARCH_FAILED,
+                "a goal that names no synset is refused");
+        require(length == run.pathLength, "a refused path search leaves the length alone");
+        return;
+    }
     std::vector<int> last;
     for (int call = 0; call < kPathCalls; ++call) {
         require(calcVelkSearchInfos(run.start, run.distances.data(), run.weights, run.path,
