@@ -1,11 +1,11 @@
 // Writing the data module, the summary header, the links module and the
 // run's report.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstring>
 
 #include "VelkGen.h"
@@ -285,7 +285,7 @@ pid_t findTemporaryWriter(const std::string& fileName) {
 // operating system's reason.
 void writeFile(const std::filesystem::path& temporary, const std::filesystem::path& output,
                const std::string& content) {
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) failToWrite(output, std::strerror(errno));
     size_t written = 0;
     while (written < content.size()) {
