@@ -1,4 +1,8 @@
-// The check counts of the generated image. Written by velkgen; do not edit.
+// The check counts of the generated image.
+// Written by velkgen (tools/) together with VelkAll.cpp and VelkLinks.cpp;
+// do not edit. Regenerate all three after a change to the generator:
+//     build/tools/velkgen --input /usr/share/wordnet --output data
+// Made from WordNet 3.0, as the licence lines of its data files name it.
 #ifndef VELK_SUMMARY_H
 #define VELK_SUMMARY_H
 
@@ -9,6 +13,10 @@
     "@(#)$Revision: $\n"
     "@(#)    $Date: $\n"
     "@(#)---------:";
+
+// A hash of the contents of this run's three files, their hash lines left
+// out; the data and links modules check that they carry the same.
+constexpr uint64_t kImageContentHash = 0xA04F77A4283841ADULL;
 
 // Indexed by PosCode.
 constexpr int32_t kImageSynsetsByPos[4] = {82115, 13767, 18156, 3621};

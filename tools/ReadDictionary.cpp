@@ -204,11 +204,11 @@ struct FileLine {
     bool afterCrLf = false;  // this line or an earlier one ended in CR LF
 };
 
-// Calls visit(line) for every line that is not part of the licence header
-// (those start with two spaces). Windows copies end their lines in CR LF;
-// the CR is dropped so that it reaches no lemma or gloss.
-template <typename Visit>
-void forEachLine(const std::filesystem::path& path, Visit visit) {
+// Calls visitLicence(line) for every line of the licence header (those start
+// with two spaces), visit(line) for every other. Windows copies end their
+// lines in CR LF; the CR is dropped so that it reaches no lemma or gloss.
+template <typename VisitLicence, typename Visit>
+void forEachLine(const std::filesystem::path& path, VisitLicence visitLicence, Visit visit) {
     std::string content = readFile(path);
     checkLastLineEnds(content, path.string());
     FileLine line;
@@ -226,13 +226,40 @@ void forEachLine(const std::filesystem::path& path, Visit visit) {
         if (line.text.find('\0') != std::string::npos) {
             failAt(line.source, "line holds a NUL byte");
         }
-        if (!line.text.starts_with("  ")) visit(line);
+        if (line.text.starts_with("  ")) {
+            visitLicence(line);
+        } else {
+            visit(line);
+        }
         at = end + 1;
     }
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The release a licence line names, "WordNet 3.0" in "WordNet 3.0 Copyright
+// 2006 by Princeton University": the name and the number after it, digits
+// and dots, a sentence's full stop left off; "" when the line names none.
+std::string findReleaseName(std::string_view line) {
+    constexpr std::string_view kName = "WordNet ";
+    for (size_t at = line.find(kName); at != std::string_view::npos;
+         at = line.find(kName, at + 1)) {
+        size_t end = at + kName.size();
+        if (end == line.size() || !isDigit(line[end])) continue;
+        while (end < line.size() && (isDigit(line[end]) || line[end] == '.')) ++end;
+        while (line[end - 1] == '.') --end;
+        return std::string(line.substr(at, end - at));
+    }
+    return "";
+}
+
 void readDataFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
-    forEachLine(path, [&](const FileLine& line) {
+    auto noteRelease = [&dictionary](const FileLine& line) {
+        if (dictionary.release.empty()) dictionary.release = findReleaseName(line.text);
+    };
+    forEachLine(path, noteRelease, [&](const FileLine& line) {
         Synset synset = parseDataLine(line.text, pos, line.source);
         if (synset.offset != line.offset) {
             failAt(line.source,
@@ -249,7 +276,8 @@ void readDataFile(const std::filesystem::path& path, int pos, Dictionary& dictio
 }
 
 void readIndexFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
-    forEachLine(path, [&](const FileLine& line) {
+    auto ignoreLicence = [](const FileLine&) {};
+    forEachLine(path, ignoreLicence, [&](const FileLine& line) {
         dictionary.indexLines[pos].push_back(parseIndexLine(line.text, pos, line.source));
     });
 }

@@ -3,6 +3,15 @@
 
 #include "VelkGen.h"
 
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sRunGeneratorId =
+    "@(#)$Workfile: RunGenerator.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
 namespace velkgen {
 
 namespace {
@@ -58,6 +67,7 @@ Options parseOptions(const std::vector<std::string>& args) {
 namespace {
 
 void generateImage(const Options& options) {
+    removeStaleTemporaries(options.output);
     Dictionary dictionary = readDictionary(options.input, options.selected);
     ImageSummary summary;
     ImageTables tables;
@@ -66,7 +76,7 @@ void generateImage(const Options& options) {
     } catch (const LimitError& error) {
         throw GenError(options.input.string() + ": " + error.what());
     }
-    writeOutputs(options.output, formatOutputs(tables, summary));
+    writeOutputs(options.output, formatOutputs(tables, summary, dictionary.release));
     if (!options.quiet) std::cout << formatReport(tables, summary);
 }
 

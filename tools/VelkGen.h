@@ -94,6 +94,9 @@ struct Dictionary {
     // The files read, as messages name them.
     std::array<std::string, kPosCount> dataFiles;
     std::array<std::string, kPosCount> indexFiles;
+    // "WordNet 3.0", as the first licence line of a data file that names a
+    // release has it; empty when none does.
+    std::string release;
 };
 
 struct LemmaRecord {
@@ -228,18 +231,26 @@ void checkLimits(const ImageTables& tables);
 
 // --- Writing ---------------------------------------------------------------
 
-std::string formatModule(const ImageTables& tables);
-std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary);
-std::string formatLinksModule(const ImageTables& tables);
-std::string formatReport(const ImageTables& tables, const ImageSummary& summary);
+// The three files of an image, in the order they are written: the data
+// module, its summary header and the links module, under the names the
+// build compiles.
+constexpr int kOutputCount = 3;
+enum OutputFileIndex { kModuleFile, kSummaryFile, kLinksFile };
+extern const std::array<const char*, kOutputCount> kOutputNames;
 
 struct OutputFile {
     std::string name;
     std::string content;
 };
-// The three files of an image: the data module, its summary header and the
-// links module, under the names the build compiles.
-std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary);
+// The three files, each carrying the content hash of the whole set, which
+// the modules check against the summary header's at compile time. Their
+// banners name release ("WordNet 3.0"; empty when the input names none).
+std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
+                                      const std::string& release);
+std::string formatReport(const ImageTables& tables, const ImageSummary& summary);
+
+// Removes the temporaries that runs no longer running left in folder.
+void removeStaleTemporaries(const std::filesystem::path& folder);
 // Writes every file under a temporary name, then renames them all into
 // place: a failure leaves the folder's earlier files as they were.
 void writeOutputs(const std::filesystem::path& folder, const std::vector<OutputFile>& files);

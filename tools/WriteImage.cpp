@@ -1,14 +1,28 @@
 // Writing the data module, the summary header, the links module and the
 // run's report.
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <fstream>
+#include <cstring>
 
 #include "VelkGen.h"
 
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sWriteImageId =
+    "@(#)$Workfile: WriteImage.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
 namespace velkgen {
+
+const std::array<const char*, kOutputCount> kOutputNames = {"VelkAll.cpp", "VelkSummary.h",
+                                                            "VelkLinks.cpp"};
 
 namespace {
 
@@ -30,10 +44,12 @@ void appendInteger(std::string& out, int64_t value) {
     out.append(digits, result.ptr);
 }
 
-void appendHex(std::string& out, uint32_t value) {
+// Upper-case digits, zeros in front up to width.
+void appendHex(std::string& out, uint64_t value, int width = 0) {
     char digits[16];
     auto result = std::to_chars(digits, digits + sizeof digits, value, 16);
     out += "0x";
+    out.append(std::max<ptrdiff_t>(0, width - (result.ptr - digits)), '0');
     for (char* c = digits; c != result.ptr; ++c) out += static_cast<char>(std::toupper(*c));
 }
 
@@ -170,11 +186,119 @@ void appendConstantArray(std::string& out, const char* name, const std::array<in
     out += "};\n";
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) throw GenError(path.string() + ": cannot write the file");
+// --- Banners and the content hash -------------------------------------------
+
+// A generated file before its hash line is put in, and where that line goes.
+struct Draft {
+    OutputFile file;
+    size_t hashLineAt = 0;
+};
+
+// What each file is, then what every one of them says: who writes it with
+// which others, the command that regenerates the committed set, and the
+// release it was made from.
+void appendBanner(std::string& out, const char* what, const char* name,
+                  const std::string& release) {
+    out += what;
+    std::string others;
+    for (const char* other : kOutputNames) {
+        if (std::strcmp(other, name) == 0) continue;
+        others += others.empty() ? "" : " and ";
+        others += other;
+    }
+    out += "// Written by velkgen (tools/) together with " + others + ";\n";
+    out += "// do not edit. Regenerate all three after a change to the generator:\n";
+    out += "//     build/tools/velkgen --input /usr/share/wordnet --output data\n";
+    if (release.empty()) {
+        out += "// Made from a dictionary whose data files name no WordNet release.\n";
+    } else {
+        out += "// Made from " + release + ", as the licence lines of its data files name it.\n";
+    }
+}
+
+// 64-bit FNV-1a over the drafts in order: the files' contents without their
+// hash lines, which carry the result.
+uint64_t hashDrafts(const std::vector<Draft>& drafts) {
+    uint64_t hash = 0xCBF29CE484222325u;
+    for (const Draft& draft : drafts) {
+        for (char c : draft.file.content) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 0x100000001B3u;
+        }
+    }
+    return hash;
+}
+
+// The summary header defines the hash; each module checks its own copy
+// against it, so that a set the renames left half replaced does not build.
+std::string formatHashLine(const std::string& name, uint64_t hash) {
+    std::string line;
+    if (name == kOutputNames[kSummaryFile]) {
+        line = "constexpr uint64_t kImageContentHash = ";
+        appendHex(line, hash, 16);
+        return line + "ULL;\n";
+    }
+    line = "static_assert(kImageContentHash == ";
+    appendHex(line, hash, 16);
+    return line + "ULL, \"" + name + " and " + kOutputNames[kSummaryFile] +
+           " come from different runs of velkgen: run velkgen again\");\n";
+}
+
+constexpr const char* kModuleHashComment =
+    "\n// This run's content hash, which the summary header must carry too.\n";
+
+// A comment before the hash line; the line itself follows at hashLineAt.
+void markHashLine(std::string& out, Draft& draft, const char* why) {
+    out += why;
+    draft.hashLineAt = out.size();
+}
+
+// --- Temporaries and writing -------------------------------------------------
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+std::filesystem::path makeTemporaryPath(const std::filesystem::path& folder,
+                                        const std::string& name, pid_t pid) {
+    return folder / (name + std::string(kTemporaryMark) + std::to_string(pid));
+}
+
+// The process that wrote a file named like our temporaries, or 0 when the
+// name is not one of them.
+pid_t findTemporaryWriter(const std::string& fileName) {
+    for (const char* name : kOutputNames) {
+        std::string prefix = std::string(name) + std::string(kTemporaryMark);
+        if (!fileName.starts_with(prefix)) continue;
+        const char* first = fileName.data() + prefix.size();
+        const char* last = fileName.data() + fileName.size();
+        pid_t pid = 0;
+        auto result = std::from_chars(first, last, pid);
+        if (first != last && result.ec == std::errc() && result.ptr == last && pid > 0) return pid;
+    }
+    return 0;
+}
+
+[[noreturn]] void failToWrite(const std::filesystem::path& path, const std::string& reason) {
+    throw GenError(path.string() + ": cannot write it: " + reason);
+}
+
+// Writes content to temporary, naming the output file in a message with the
+// operating system's reason.
+void writeFile(const std::filesystem::path& temporary, const std::filesystem::path& output,
+               const std::string& content) {
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) failToWrite(output, std::strerror(errno));
+    size_t written = 0;
+    while (written < content.size()) {
+        ssize_t count = ::write(descriptor, content.data() + written, content.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            int reason = errno;
+            ::close(descriptor);
+            failToWrite(output, std::strerror(reason));
+        }
+        written += static_cast<size_t>(count);
+    }
+    if (::close(descriptor) != 0) failToWrite(output, std::strerror(errno));
 }
 
 // A file cannot be renamed onto a folder.
@@ -191,13 +315,19 @@ void removeQuietly(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string formatModule(const ImageTables& tables) {
-    std::string out;
+// --- The three files -----------------------------------------------------------
+
+namespace {
+
+Draft formatModule(const ImageTables& tables, const std::string& release) {
+    Draft draft{{kOutputNames[kModuleFile], {}}};
+    std::string& out = draft.file.content;
     out.reserve(40u << 20);
-    out += "// The generated data module: the whole image as constant arrays.\n";
-    out += "// Written by velkgen; do not edit.\n";
-    out += "#include \"VelkPrivate.h\"\n\n";
+    appendBanner(out, "// The generated data module: the whole image as constant arrays.\n",
+                 kOutputNames[kModuleFile], release);
+    out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
     out += makeIdentification("sVelkAllId", "VelkAll.cpp", "[[maybe_unused]] static ");
+    markHashLine(out, draft, kModuleHashComment);
     appendArray(out, "TrieNode", "trie", tables.trie, kPairsPerLine);
     appendArray(out, "NodeId", "wordNodes", tables.wordNodes, kNumbersPerLine);
     appendArray(out, "NodeId", "glossTokens", tables.glossTokens, kNumbersPerLine);
@@ -213,14 +343,20 @@ std::string formatModule(const ImageTables& tables) {
     appendArray(out, "int32_t", "senseSynsets", tables.senseSynsets, kNumbersPerLine);
     appendArray(out, "LemmaEntry", "entries", tables.entries, kPairsPerLine);
     appendLemmaIndex(out, tables);
-    return out;
+    return draft;
 }
 
-std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary) {
-    std::string out;
-    out += "// The check counts of the generated image. Written by velkgen; do not edit.\n";
+Draft formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary,
+                          const std::string& release) {
+    Draft draft{{kOutputNames[kSummaryFile], {}}};
+    std::string& out = draft.file.content;
+    appendBanner(out, "// The check counts of the generated image.\n", kOutputNames[kSummaryFile],
+                 release);
     out += "#ifndef VELK_SUMMARY_H\n#define VELK_SUMMARY_H\n\n#include <cstdint>\n\n";
     out += makeIdentification("sVelkSummaryId", "VelkSummary.h", "[[maybe_unused]] static ");
+    markHashLine(out, draft,
+                 "\n// A hash of the contents of this run's three files, their hash lines left\n"
+                 "// out; the data and links modules check that they carry the same.\n");
     out += "\n// Indexed by PosCode.\n";
     appendConstantArray(out, "kImageSynsetsByPos", summary.synsetsByPos);
     appendConstantArray(out, "kImageEntriesByPos", summary.entriesByPos);
@@ -248,37 +384,42 @@ std::string formatSummaryHeader(const ImageTables& tables, const ImageSummary& s
     appendConstant(out, c, "kImageMaxSynsetEdges", tables.maxSynsetEdges);
     appendConstant(out, c, "kImageDroppedPointers", summary.notes.droppedPointers);
     out += "\n#endif  // VELK_SUMMARY_H\n";
-    return out;
+    return draft;
 }
 
 // The parents are laid out as the data module's number arrays are, so that a
-// small change in the dictionary gives a small change here too. The summary
-// header, written in the same run, says how many nodes the trie has; the
-// compiler checks that the two files agree.
-std::string formatLinksModule(const ImageTables& tables) {
-    std::string out;
+// small change in the dictionary gives a small change here too.
+Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
+    Draft draft{{kOutputNames[kLinksFile], {}}};
+    std::string& out = draft.file.content;
     out.reserve(8u << 20);
-    out += "// The generated links module: the parent of every trie node of the data\n";
-    out += "// module VelkAll.cpp, so that a string is decoded from its last node up.\n";
-    out += "// Written by velkgen (tools/) together with VelkAll.cpp and VelkSummary.h;\n";
-    out += "// do not edit. Regenerate all three after a change to the generator:\n";
-    out += "//     build/tools/velkgen --input /usr/share/wordnet --output data\n";
+    appendBanner(out,
+                 "// The generated links module: the parent of every trie node of the data\n"
+                 "// module VelkAll.cpp, so that a string is decoded from its last node up.\n",
+                 kOutputNames[kLinksFile], release);
     out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
     out += makeIdentification("sVelkLinksId", "VelkLinks.cpp", "[[maybe_unused]] static ");
+    markHashLine(out, draft, kModuleHashComment);
     appendArray(out, "NodeId", "gTrieParents", tables.trieParents, kNumbersPerLine,
                 "extern const ");
-    out += "\n// The trie's nodes, root included, and its end element.\n";
-    out +=
-        "static_assert(sizeof gTrieParents / sizeof gTrieParents[0] == "
-        "kImageTrieNodeCount + 1,\n";
-    out += "              \"VelkLinks.cpp and VelkSummary.h come from different runs\");\n";
-    return out;
+    return draft;
 }
 
-std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary) {
-    return {{"VelkAll.cpp", formatModule(tables)},
-            {"VelkSummary.h", formatSummaryHeader(tables, summary)},
-            {"VelkLinks.cpp", formatLinksModule(tables)}};
+}  // namespace
+
+std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
+                                      const std::string& release) {
+    std::vector<Draft> drafts;
+    drafts.push_back(formatModule(tables, release));
+    drafts.push_back(formatSummaryHeader(tables, summary, release));
+    drafts.push_back(formatLinksModule(tables, release));
+    uint64_t hash = hashDrafts(drafts);
+    std::vector<OutputFile> files;
+    for (Draft& draft : drafts) {
+        draft.file.content.insert(draft.hashLineAt, formatHashLine(draft.file.name, hash));
+        files.push_back(std::move(draft.file));
+    }
+    return files;
 }
 
 std::string formatReport(const ImageTables& tables, const ImageSummary& summary) {
@@ -325,29 +466,43 @@ std::string formatReport(const ImageTables& tables, const ImageSummary& summary)
     return out;
 }
 
-// Renaming cannot fail half-way for want of space or permission (the
-// temporaries sit in the same folder), but it can where an output name is
-// taken by a folder; that is checked before any rename.
+// Temporaries of a run that was killed stay behind; their writer is gone
+// when kill finds no process of that number. Another run's live
+// temporaries, and anything not named like ours, are left alone.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        pid_t writer = findTemporaryWriter(entry.path().filename().string());
+        if (writer != 0 && ::kill(writer, 0) != 0 && errno == ESRCH) removeQuietly(entry.path());
+    }
+}
+
+// Every file is written before any is renamed, and renaming cannot fail for
+// want of space or permission (the temporaries sit in the same folder); a
+// folder where an output belongs is found before the first rename. A run
+// killed between two renames leaves files of two runs, which the content
+// hash stops from building together.
 void writeOutputs(const std::filesystem::path& folder, const std::vector<OutputFile>& files) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::string suffix = ".tmp" + std::to_string(::getpid());
+    if (error) throw GenError(folder.string() + ": cannot create it: " + error.message());
     std::vector<std::filesystem::path> temporaries;
     auto removeTemporaries = [&temporaries]() {
         for (const std::filesystem::path& path : temporaries) removeQuietly(path);
     };
     try {
         for (const OutputFile& file : files) {
-            temporaries.push_back(folder / (file.name + suffix));
-            writeFile(temporaries.back(), file.content);
+            temporaries.push_back(makeTemporaryPath(folder, file.name, ::getpid()));
+            writeFile(temporaries.back(), folder / file.name, file.content);
         }
         for (const OutputFile& file : files) checkReplaceable(folder / file.name);
         for (size_t k = 0; k < files.size(); ++k) {
-            std::filesystem::rename(temporaries[k], folder / files[k].name);
+            std::filesystem::rename(temporaries[k], folder / files[k].name, error);
+            if (error) {
+                throw GenError((folder / files[k].name).string() +
+                               ": cannot replace it: " + error.message());
+            }
         }
-    } catch (const std::filesystem::filesystem_error& failure) {
-        removeTemporaries();
-        throw GenError(folder.string() + ": cannot write the output: " + failure.what());
     } catch (...) {
         removeTemporaries();
         throw;

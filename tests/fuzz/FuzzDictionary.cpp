@@ -69,8 +69,9 @@ void buildFromFolder(const fs::path& folder, const std::array<bool, velkgen::kPo
         velkgen::ImageTables tables = velkgen::buildImage(dictionary, summary);
         require(tables.synsetCount == static_cast<int32_t>(dictionary.synsets.size()),
                 "one image synset per data line");
-        require(!velkgen::formatModule(tables).empty(), "module written");
-        require(!velkgen::formatSummaryHeader(tables, summary).empty(), "summary written");
+        require(velkgen::formatOutputs(tables, summary, dictionary.release).size() ==
+                    velkgen::kOutputCount,
+                "every file written");
         velkgen::formatReport(tables, summary);
     } catch (const velkgen::GenError&) {
         // A refused dictionary is the generator's answer to bad input.

@@ -1,7 +1,8 @@
 // The generator run as a program: bad input gives one message naming the
 // file and line, a non-zero status and no output; good input gives all three
-// files, the same bytes every time; the three are replaced as a unit or not
-// at all.
+// files, the same bytes every time, their banners naming the release; the
+// three are replaced as a unit or not at all, a failed write names the
+// operating system's reason, and a run clears what killed runs left behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -455,31 +456,181 @@ TEST_F(GeneratorProgram, ReplacesNoFileWhenOneOutputNameIsAFolder) {
     }
 }
 
-// The data module and the summary header are written before the links
-// module; a links module that cannot be written must leave them unreplaced.
-// A file size limit makes the last write fail.
-TEST_F(GeneratorProgram, ReplacesNoFileWhenTheLastOneCannotBeWritten) {
+// Ways a write fails, each with the operating system's reason: a file size
+// limit stops the last file (the data module and the summary header are
+// written before the links module, and must stay unreplaced), a temporary's
+// name is taken by a folder, a temporary leads to a full device. Either way
+// the folder holds the earlier outputs alone afterwards.
+struct WriteFailure {
+    const char* name;
+    const char* failingFile;
+    rlim_t fileSizeLimit;  // 0: none
+    std::string reason;
+};
+
+void PrintTo(const WriteFailure& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+const WriteFailure kWriteFailures[] = {
+    {"FileSizeLimit", "VelkLinks.cpp", 1 << 12, "File too large"},
+    {"TemporaryIsAFolder", "VelkSummary.h", 0, "Is a directory"},
+    {"DeviceIsFull", "VelkAll.cpp", 0, "No space left on device"},
+};
+
+class GeneratorWriteFailure : public GeneratorProgram,
+                              public ::testing::WithParamInterface<WriteFailure> {
+  protected:
+    // The temporary writeOutputs gives a file in this process.
+    fs::path temporaryOf(const std::string& name) const {
+        return output() / (name + ".tmp" + std::to_string(::getpid()));
+    }
+
+    // Sets up the failure the case names; the size limit is set around the
+    // write itself.
+    void prepare(const WriteFailure& failure) {
+        if (std::string(failure.name) == "TemporaryIsAFolder") {
+            fs::create_directories(temporaryOf(failure.failingFile));
+        } else if (std::string(failure.name) == "DeviceIsFull") {
+            fs::create_symlink("/dev/full", temporaryOf(failure.failingFile));
+        }
+    }
+
+    // writeOutputs' message, or "" when it wrote.
+    std::string writeUnder(rlim_t limit, const std::vector<velkgen::OutputFile>& files) {
+        rlimit saved{};
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        if (limit != 0) limited.rlim_cur = limit;
+        auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        std::string message;
+        try {
+            velkgen::writeOutputs(output(), files);
+        } catch (const velkgen::GenError& error) {
+            message = error.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+        return message;
+    }
+};
+
+TEST_P(GeneratorWriteFailure, GivesTheReasonAndReplacesNoFile) {
+    const WriteFailure& failure = GetParam();
     writeEarlierOutputs(output());
+    prepare(failure);
     const std::vector<velkgen::OutputFile> files = {{"VelkAll.cpp", "new module"},
                                                     {"VelkSummary.h", "new header"},
                                                     {"VelkLinks.cpp", std::string(1 << 16, 'x')}};
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit limited = saved;
-    limited.rlim_cur = 1 << 12;
-    auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    bool failed = false;
-    try {
-        velkgen::writeOutputs(output(), files);
-    } catch (const velkgen::GenError& error) {
-        failed = std::string(error.what()).find("VelkLinks.cpp") != std::string::npos;
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
-    EXPECT_TRUE(failed);
+
+    std::string message = writeUnder(failure.fileSizeLimit, files);
+
+    EXPECT_EQ(message,
+              (output() / failure.failingFile).string() + ": cannot write it: " + failure.reason);
     EXPECT_EQ(outputFiles(), kEarlierOutputs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorWriteFailure, ::testing::ValuesIn(kWriteFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GeneratorProgram, NamesTheReasonAnOutputFolderCannotBeMade) {
+    writeDictionary();
+    fs::path file = root_ / "a-file";
+    writeText(file, "not a folder");
+    RunResult run = runGeneratorOn(dictionary(), file / "out");
+    EXPECT_NE(run.status, 0);
+    EXPECT_EQ(run.err,
+              "velkgen: " + (file / "out").string() + ": cannot create it: Not a directory\n");
+    EXPECT_EQ(readText(file), "not a folder");
+}
+
+// A process number that no process has: a child's, once it has been reaped.
+pid_t findDeadProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A killed run leaves its temporaries; the next run removes those whose
+// writer is gone, and keeps a live run's (this test's own process stands for
+// one) and every file not named like a temporary of ours.
+TEST_F(GeneratorProgram, RemovesTheTemporariesOfDeadRunsOnly) {
+    writeDictionary();
+    std::string dead = std::to_string(findDeadProcess());
+    std::string live = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"VelkAll.cpp.tmp" + dead, "VelkSummary.h.tmp" + dead,
+                                            "VelkLinks.cpp.tmp" + dead};
+    const std::vector<std::string> kept = {"VelkAll.cpp.tmp" + live, "notes.tmp" + dead,
+                                           "VelkAll.cpp.tmp" + dead + "x", "VelkAll.cpp.tmp",
+                                           "VelkLinks.cpp.tmp-" + dead};
+    for (const std::string& name : stale) writeText(output() / name, "stale");
+    for (const std::string& name : kept) writeText(output() / name, "kept");
+
+    RunResult run = runGenerator("--quiet");
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::string> files = outputFiles();
+    for (const std::string& name : stale) EXPECT_FALSE(files.contains(name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(files[name], "kept") << name;
+    EXPECT_EQ(files.size(), kept.size() + 3);
+}
+
+// Each file's banner names the release, as the licence lines of the first
+// data file read have it: data.noun, or data.adv when it is the only one.
+struct ReleaseCase {
+    const char* name;
+    const char* folder;  // "": the rules fixture
+    const char* extra;
+    std::string bannerLine;
+};
+
+void PrintTo(const ReleaseCase& release, std::ostream* out) {
+    *out << release.name;
+}
+
+const std::string kNoRelease =
+    "// Made from a dictionary whose data files name no WordNet release.";
+const std::string kWordNet30 =
+    "// Made from WordNet 3.0, as the licence lines of its data files name it.";
+const std::string kWordNet31 =
+    "// Made from WordNet 3.1, as the licence lines of its data files name it.";
+
+const ReleaseCase kReleases[] = {
+    {"RulesFixture", "", "", kNoRelease},
+    {"WordNet30", VELK_WORDNET30_DIR, "", kWordNet30},
+    {"WordNet30Adverbs", VELK_WORDNET30_DIR, "--pos adv", kWordNet30},
+    {"WordNet31", VELK_WORDNET31_DIR, "", kWordNet31},
+    {"WordNet31Adverbs", VELK_WORDNET31_DIR, "--pos adv", kWordNet31},
+};
+
+class GeneratorRelease : public GeneratorProgram,
+                         public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(GeneratorRelease, NamesItInEveryBanner) {
+    const ReleaseCase& release = GetParam();
+    fs::path input = release.folder;
+    if (input.empty()) {
+        makeDictionary(VELK_RULES_FIXTURE, dictionary());
+        input = dictionary();
+    }
+    if (!fs::exists(input / "data.adv")) GTEST_SKIP() << "no dictionary in " << input;
+
+    RunResult run = runGeneratorOn(input, output(), std::string("--quiet ") + release.extra);
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* name : velkgen::kOutputNames) {
+        std::string text = readText(output() / name);
+        std::string banner = text.substr(0, text.find("\n#") + 1);
+        EXPECT_THAT(banner, HasSubstr("\n" + release.bannerLine + "\n")) << name;
+        EXPECT_THAT(banner, HasSubstr("velkgen --input /usr/share/wordnet --output data")) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorRelease, ::testing::ValuesIn(kReleases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With a subset of the parts of speech, the other files need not exist and
 // pointers into them are dropped and counted.
