@@ -57,6 +57,17 @@ static const char* const VELK_UNUSED sVelkHeaderId =
 #define VELK_API
 #endif
 
+/* Every function and callback uses the C calling convention, cdecl: on
+ * 32-bit Windows a host compiled with another default (MSVC's /Gz or /Gr)
+ * still calls the library, and is called back, correctly. The exports carry
+ * their plain names, undecorated, in VELK.DLL's export table. Elsewhere the
+ * platform's one C convention applies. */
+#if defined(_WIN32)
+#define VELK_CALL __cdecl
+#else
+#define VELK_CALL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -133,23 +144,23 @@ typedef struct PathStep {
 } PathStep;
 
 /* Receives the synset of each lemma sense that passes every filter. */
-typedef int (*LemmaSynsetCallback)(int synset);
+typedef int(VELK_CALL* LemmaSynsetCallback)(int synset);
 /* Reports the start of a new group of senses at one filter: the entry's part
  * of speech, the lemma text and the sense number (from 0). */
-typedef int (*LemmaGroupCallback)(int pos, const char* lemma, int senseNumber);
+typedef int(VELK_CALL* LemmaGroupCallback)(int pos, const char* lemma, int senseNumber);
 /* Receives each word of a synset: part of speech, text, lex id 0 to 15. */
-typedef int (*SynsetWordCallback)(int pos, const char* word, int lexId);
+typedef int(VELK_CALL* SynsetWordCallback)(int pos, const char* word, int lexId);
 /* Receives each reported edge: target synset, edge position, relation code. */
-typedef int (*SynsetChildCallback)(int target, int edge, int code);
+typedef int(VELK_CALL* SynsetChildCallback)(int target, int edge, int code);
 
 /* Stores the interface version, 0 and 72, through both pointers; returns 0. */
-VELK_API int getVelkVersion(int* major, int* minor);
+VELK_API int VELK_CALL getVelkVersion(int* major, int* minor);
 
 /* The number of synsets: the length of a Distances array. */
-VELK_API int getVelkSynsetCount(void);
+VELK_API int VELK_CALL getVelkSynsetCount(void);
 
 /* The largest number of senses of one lemma entry. */
-VELK_API int getVelkSenseFanout(void);
+VELK_API int VELK_CALL getVelkSenseFanout(void);
 
 /* Walks every sense of every lemma entry in index order (lemmas in
  * dictionary order, each part of speech from adverb down to noun, senses in
@@ -168,24 +179,25 @@ VELK_API int getVelkSenseFanout(void);
  *  - The lemma group callback receives the lemma lower-cased, and so do all
  *    later reports for the same entry.
  * Returns 0. */
-VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
-                            int posFilterOn, int pos, int posSlot,
-                            LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
-                            const char* lemma, int lemmaSlot, LemmaGroupCallback lemmaGroupCallback,
-                            int senseFilterOn, int senseNumber, int senseSlot,
-                            LemmaGroupCallback senseGroupCallback);
+VELK_API int VELK_CALL enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
+                                      int posFilterOn, int pos, int posSlot,
+                                      LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
+                                      const char* lemma, int lemmaSlot,
+                                      LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
+                                      int senseNumber, int senseSlot,
+                                      LemmaGroupCallback senseGroupCallback);
 
 /* Calls callback once for every word of the synset, in stored order, with the
  * synset's part of speech, the word (letter case kept, spaces between words)
  * and its lex id. Returns 0. */
-VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset);
+VELK_API int VELK_CALL enumVelkSynsetWords(SynsetWordCallback callback, int synset);
 
 /* Returns the synset's gloss, its words joined by single spaces, in a buffer
  * of VELK_GLOSS_BUFFER_SIZE characters that the library owns: the host
  * neither frees nor writes it. Every call returns the same address and
  * overwrites the text of the previous one, so the text is valid until the
  * next call. */
-VELK_API const char* getVelkSynsetGloss(int synset);
+VELK_API const char* VELK_CALL getVelkSynsetGloss(int synset);
 
 /* Calls childCallback for each edge leaving the synset, in stored order,
  * whose code has a weight other than INT_MAX in weights (VELK_RELATION_COUNT
@@ -193,21 +205,22 @@ VELK_API const char* getVelkSynsetGloss(int synset);
  * weights, or null), only the edges on the shortest-path graph are reported:
  * those with distances[synset] + weight == distances[target], the sum taken
  * in wrapping 32-bit arithmetic. Returns 0. */
-VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
-                                    const int* distances, const int* weights);
+VELK_API int VELK_CALL enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
+                                              const int* distances, const int* weights);
 
 /* Writes into distances (getVelkSynsetCount() entries) the least total weight
  * of a path of followed edges from start to every synset, INT_MAX where no
  * path exists. Returns 0, or 1 when its working memory cannot be obtained
  * (distances is then untouched). Ends the process with status -692 when the
  * search stack cannot be enlarged. */
-VELK_API int calcVelkDistances(int start, int* distances, const int* weights);
+VELK_API int VELK_CALL calcVelkDistances(int start, int* distances, const int* weights);
 
 /* Writes to *depth the largest number of edges on a shortest path from start,
  * given the distances that calcVelkDistances computed for the same start and
  * weights. Returns 0, or 1 when its working memory cannot be obtained (*depth
  * is then untouched). */
-VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, int* depth);
+VELK_API int VELK_CALL calcVelkDepth(int start, const int* distances, const int* weights,
+                                     int* depth);
 
 /* Lists the shortest paths from start to goal, one per call, in increasing
  * order of their edge positions. The host keeps the position: path (at least
@@ -220,9 +233,9 @@ VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, 
  * cannot be obtained (path and *pathLength are then untouched). Ends the
  * process with status -994 when a given step is not the target of the edge
  * that the step before names. */
-VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* weights,
-                                 PathStep* path, int* pathLength, int goal, int maxDepth,
-                                 int resume);
+VELK_API int VELK_CALL calcVelkSearchInfos(int start, const int* distances, const int* weights,
+                                           PathStep* path, int* pathLength, int goal, int maxDepth,
+                                           int resume);
 
 #ifdef __cplusplus
 }

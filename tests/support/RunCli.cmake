@@ -2,16 +2,7 @@
 #
 # cmake -DVELK=<program> -DEXIT=<status> -DOUTPUT=<regex> [-DERROR=<regex>]
 #       -P RunCli.cmake -- <arguments of velk>...
-set(ARGS)
-set(seen_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(k RANGE ${last})
-  if(seen_separator)
-    list(APPEND ARGS "${CMAKE_ARGV${k}}")
-  elseif(CMAKE_ARGV${k} STREQUAL "--")
-    set(seen_separator TRUE)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptArguments.cmake)
 execute_process(COMMAND ${VELK} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 set(report "velk ${ARGS}: exit ${status}\nstdout:\n${out}\nstderr:\n${err}")

@@ -4,16 +4,7 @@
 #
 # cmake -DNAME=<test name> -DEMULATOR=<command|args> -DWINDOWS_PROGRAM=<exe>
 #       -DNATIVE_PROGRAM=<program> -P SameOutputTest.cmake -- <arguments>...
-set(ARGS)
-set(seen_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(k RANGE ${last})
-  if(seen_separator)
-    list(APPEND ARGS "${CMAKE_ARGV${k}}")
-  elseif(CMAKE_ARGV${k} STREQUAL "--")
-    set(seen_separator TRUE)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptArguments.cmake)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 
 # execute_process drops the CR of a CR LF from a captured text: the outputs
