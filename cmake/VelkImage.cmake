@@ -47,5 +47,5 @@ function(velk_configure_image target dir)
   # Optimising constant arrays gains nothing and costs a long compile. The
   # sanitizers stay on: their redzones around the arrays are what reveals a
   # read past the end of one.
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/Od,-O0>)
 endfunction()

@@ -34,5 +34,10 @@ file(RELATIVE_PATH velk_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
      ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" velk_pc_to_prefix "${velk_pc_to_prefix}")
 set(VELK_PC_PREFIX "\${pcfiledir}/${velk_pc_to_prefix}")
+# The name a host passes to -l: the import library VELK.lib on Windows.
+get_target_property(VELK_PC_LIBRARY velk OUTPUT_NAME)
+if(NOT VELK_PC_LIBRARY)
+  set(VELK_PC_LIBRARY velk)
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/velk.pc.in ${PROJECT_BINARY_DIR}/velk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/velk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -77,6 +77,17 @@ static const char* const VELK_UNUSED sVelkHeaderId =
 #define VELK_API
 #endif
 
+/* Every function and callback uses the C calling convention, cdecl: on
+ * 32-bit Windows a host compiled with another default (MSVC's /Gz or /Gr)
+ * still calls the library, and is called back, correctly. The exports carry
+ * their plain names, undecorated, in VELK.DLL's export table. Elsewhere the
+ * platform's one C convention applies. */
+#if defined(_WIN32)
+#define VELK_CALL __cdecl
+#else
+#define VELK_CALL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -153,25 +164,25 @@ typedef struct PathStep {
 } PathStep;
 
 /* Receives the synset of each lemma sense that passes every filter. */
-typedef int (*LemmaSynsetCallback)(int synset);
+typedef int(VELK_CALL* LemmaSynsetCallback)(int synset);
 /* Reports the start of a new group of senses at one filter: the entry's part
  * of speech, the lemma text and the sense number (from 0). */
-typedef int (*LemmaGroupCallback)(int pos, const char* lemma, int senseNumber);
+typedef int(VELK_CALL* LemmaGroupCallback)(int pos, const char* lemma, int senseNumber);
 /* Receives each word of a synset: part of speech, text, lex id 0 to 15. */
-typedef int (*SynsetWordCallback)(int pos, const char* word, int lexId);
+typedef int(VELK_CALL* SynsetWordCallback)(int pos, const char* word, int lexId);
 /* Receives each reported edge: target synset, edge position, relation code. */
-typedef int (*SynsetChildCallback)(int target, int edge, int code);
+typedef int(VELK_CALL* SynsetChildCallback)(int target, int edge, int code);
 
 /* Stores the library's interface version (VELK_VERSION_MAJOR and
  * VELK_VERSION_MINOR of the header it was built with, 0 and 72) through
  * each pointer that is not null; returns 0. */
-VELK_API int getVelkVersion(int* major, int* minor);
+VELK_API int VELK_CALL getVelkVersion(int* major, int* minor);
 
 /* The number of synsets: the length of a Distances array. */
-VELK_API int getVelkSynsetCount(void);
+VELK_API int VELK_CALL getVelkSynsetCount(void);
 
 /* The largest number of senses of one lemma entry. */
-VELK_API int getVelkSenseFanout(void);
+VELK_API int VELK_CALL getVelkSenseFanout(void);
 
 /* Walks every sense of every lemma entry in index order (lemmas in
  * dictionary order, each part of speech from adverb down to noun, senses in
@@ -211,18 +222,19 @@ VELK_API int getVelkSenseFanout(void);
  * keepSynset receives the seven noun synsets of "dog" in sense order;
  * notePos fires twice, (PosVerb, "dog", 0) and (PosNoun, "dog", 0), since
  * the verb entry reaches the part-of-speech filter before it rejects it. */
-VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
-                            int posFilterOn, int pos, int posSlot,
-                            LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
-                            const char* lemma, int lemmaSlot, LemmaGroupCallback lemmaGroupCallback,
-                            int senseFilterOn, int senseNumber, int senseSlot,
-                            LemmaGroupCallback senseGroupCallback);
+VELK_API int VELK_CALL enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
+                                      int posFilterOn, int pos, int posSlot,
+                                      LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
+                                      const char* lemma, int lemmaSlot,
+                                      LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
+                                      int senseNumber, int senseSlot,
+                                      LemmaGroupCallback senseGroupCallback);
 
 /* Calls callback once for every word of the synset, in stored order, with the
  * synset's part of speech, the word (letter case kept, spaces between words)
  * and its lex id. A null callback or a number that names no synset reports
  * nothing. Returns 0. */
-VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset);
+VELK_API int VELK_CALL enumVelkSynsetWords(SynsetWordCallback callback, int synset);
 
 /* Returns the synset's gloss, its words joined by single spaces, in a buffer
  * of VELK_GLOSS_BUFFER_SIZE characters that the library owns: the host
@@ -230,7 +242,7 @@ VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset);
  * address and overwrites the text of that thread's previous call, so the
  * text is valid until the thread's next call or its end. A number that names
  * no synset gives the empty text. */
-VELK_API const char* getVelkSynsetGloss(int synset);
+VELK_API const char* VELK_CALL getVelkSynsetGloss(int synset);
 
 /* Calls childCallback for each edge leaving the synset, in stored order,
  * whose code has a weight other than INT_MAX in weights (VELK_RELATION_COUNT
@@ -239,8 +251,8 @@ VELK_API const char* getVelkSynsetGloss(int synset);
  * those with distances[synset] + weight == distances[target], the sum taken
  * in wrapping 32-bit arithmetic. A null callback, null weights or a number
  * that names no synset reports nothing. Returns 0. */
-VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
-                                    const int* distances, const int* weights);
+VELK_API int VELK_CALL enumVelkSynsetChildren(SynsetChildCallback childCallback, int synset,
+                                              const int* distances, const int* weights);
 
 /* Writes into distances (getVelkSynsetCount() entries) the least total weight
  * of a path of followed edges from start to every synset, INT_MAX where no
@@ -257,7 +269,7 @@ VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synse
  * followed weight is outside the limits: the call then runs a slower walk,
  * which ends the process as the header's opening comment says when it
  * meets a cycle of negative total weight. */
-VELK_API int calcVelkDistances(int start, int* distances, const int* weights);
+VELK_API int VELK_CALL calcVelkDistances(int start, int* distances, const int* weights);
 
 /* Writes to *depth the largest number of edges on a shortest path from start,
  * given the distances that calcVelkDistances computed for the same start and
@@ -266,7 +278,8 @@ VELK_API int calcVelkDistances(int start, int* distances, const int* weights);
  * VELK_OK (0), or VELK_SEARCH_FAILED (1) with *depth untouched when start
  * names no synset, a pointer is null, the working memory cannot be
  * obtained, or those edges form a cycle (possible with weight-0 codes). */
-VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, int* depth);
+VELK_API int VELK_CALL calcVelkDepth(int start, const int* distances, const int* weights,
+                                     int* depth);
 
 /* Lists the shortest paths from start to goal, one per call, in increasing
  * order of their edge positions. The host keeps the position: path (at least
@@ -285,9 +298,9 @@ VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, 
  * when the given path does not follow the graph: a step that names no
  * synset, an edge position outside its step's edges, or a next step that is
  * not the target of the edge the step before names. */
-VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* weights,
-                                 PathStep* path, int* pathLength, int goal, int maxDepth,
-                                 int resume);
+VELK_API int VELK_CALL calcVelkSearchInfos(int start, const int* distances, const int* weights,
+                                           PathStep* path, int* pathLength, int goal, int maxDepth,
+                                           int resume);
 
 #ifdef __cplusplus
 }

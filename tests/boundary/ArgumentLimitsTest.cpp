@@ -178,6 +178,16 @@ TEST(ArgumentLimits, PathSearchOutsideTheLimitsIsRefusedWithThePathUntouched) {
         VELK_PATH_SEARCH_FAILED);
 }
 
+// The status a parent sees of a process that ended with `status`: POSIX
+// hands over its low 8 bits, Windows the whole 32-bit value.
+constexpr int seenExitStatus(int status) {
+#if defined(_WIN32)
+    return status;
+#else
+    return status & 0xFF;
+#endif
+}
+
 // A step that names no synset is a path that does not follow the graph: the
 // documented end of the process, not a read outside the image.
 TEST(ArgumentLimitsDeathTest, PathStepOfNoSynsetEndsTheProcess) {
@@ -189,7 +199,7 @@ TEST(ArgumentLimitsDeathTest, PathStepOfNoSynsetEndsTheProcess) {
             std::vector<PathStep> path = {{synset, 0}, {4, 0}, {5, 0}};
             EXPECT_EXIT(calcVelkSearchInfos(3, distances.data(), weights.data(), path.data(),
                                             &length, 5, 2, 0),
-                        testing::ExitedWithCode(-994 & 0xFF), "Aborted at 993\n")
+                        testing::ExitedWithCode(seenExitStatus(-994)), "Aborted at 993\n")
                 << synset << " at length " << length;
         }
     }

@@ -2,16 +2,7 @@
 #
 # cmake -DVELK=<program> -DEXIT=<status> (-DOUTPUT=<regex> | -DTO=<file>)
 #       [-DERROR=<regex>] -P RunCli.cmake -- <arguments of velk>...
-set(ARGS)
-set(seen_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(k RANGE ${last})
-  if(seen_separator)
-    list(APPEND ARGS "${CMAKE_ARGV${k}}")
-  elseif(CMAKE_ARGV${k} STREQUAL "--")
-    set(seen_separator TRUE)
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptArguments.cmake)
 if(DEFINED TO)
   execute_process(COMMAND ${VELK} ${ARGS} RESULT_VARIABLE status OUTPUT_FILE ${TO}
                   ERROR_VARIABLE err)
