@@ -131,6 +131,16 @@ TEST_F(HeapFailure, KeptWorkspaceAsksForNothingMore) {
     EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
 }
 
+// The host's way to hand its thread's workspace back before the thread
+// ends: a distance search without a distances array.
+TEST_F(HeapFailure, DistancesWithoutAnArrayHandTheWorkspaceBack) {
+    for (const HostCall& call : makeCalls()) runOnFreshHost(call);
+    ASSERT_GT(failing_heap::countLiveBlocks(), 0);
+    Weights weights = makeWeights({{Hypernym, 1}});
+    EXPECT_EQ(calcVelkDistances(0, nullptr, weights.data()), VELK_SEARCH_FAILED);
+    EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
+}
+
 TEST_F(HeapFailure, ThreadsWorkspaceGoesBackWhenTheThreadEnds) {
     // The thread's searches fill a workspace of its own, and leave this
     // thread's empty; the thread's end hands every block back.
