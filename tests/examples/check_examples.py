@@ -3,6 +3,7 @@ independent sources: Debian's `wn` for the lookups, NLTK's reader for the
 shortest paths, and the dictionary's own files for WordNet's notice.
 
     check_examples.py lookup PROGRAM WN WORD...
+    check_examples.py glosses PROGRAM WN WORD
     check_examples.py paths PROGRAM DICT WORD1:WORD2...
     check_examples.py notice NOTICE_FILE DICT
 """
@@ -52,6 +53,19 @@ def check_lookup(program, wn, words):
             failures += 1
             print("lookup %s printed:\n%s\nwn -over has:\n%s" % (word, printed, expected))
     return failures
+
+
+def check_glosses(program, wn, words):
+    """The README's first program: the gloss of each noun sense of a word."""
+    overview = read_overview(wn, words[0]).split("\n\n")[0].splitlines()
+    expected = [line.split(" -- (", 1)[1][:-1] for line in overview[1:]]
+    if not overview[0].startswith("noun ") or not expected:
+        sys.exit("wn has no noun %s" % words[0])
+    printed = run([program]).splitlines()
+    if printed == expected:
+        return 0
+    print("%s printed:\n%s\nwn -over has:\n%s" % (program, "\n".join(printed), "\n".join(expected)))
+    return 1
 
 
 def first_word(synset):
@@ -132,7 +146,8 @@ def check_notice(notice_file, dict_dir):
 
 
 def main(argv):
-    checks = {"lookup": check_lookup, "paths": check_paths, "notice": check_notice}
+    checks = {"lookup": check_lookup, "glosses": check_glosses, "paths": check_paths,
+              "notice": check_notice}
     if len(argv) < 4 or argv[1] not in checks:
         sys.exit(__doc__)
     if argv[1] == "notice":
