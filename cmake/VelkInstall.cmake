@@ -1,6 +1,6 @@
 # Installation: the library with its SONAME links, the public header, the
-# velk host program, a CMake package (find_package(Velk) -> Velk::velk) and a
-# pkg-config file (velk.pc).
+# velk host program, a CMake package (find_package(Velk) -> Velk::velk), a
+# pkg-config file (velk.pc), and the project's licence with WordNet's notice.
 include(CMakePackageConfigHelpers)
 
 set(VELK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velk CACHE STRING
@@ -12,6 +12,13 @@ install(TARGETS velk EXPORT VelkTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/Velk.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+# WordNet's licence asks for its notice on every copy of the database, and the
+# library is one.
+set(VELK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velk CACHE STRING
+    "Where the licence and WordNet's notice are installed, relative to the prefix")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/WORDNET-LICENSE
+        DESTINATION ${VELK_INSTALL_DOCDIR})
 
 # The host program finds the library beside it in the installed tree.
 file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})

@@ -1,9 +1,12 @@
-# Installs the build tree into a fresh prefix, builds the C host against the
-# installed package twice (CMake's find_package and pkg-config) and runs it.
+# Installs the build tree into a fresh prefix, checks that it carries the
+# licence and WordNet's notice as the source holds them, builds the C host
+# against the installed package twice (CMake's find_package and pkg-config)
+# and runs it.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_DIR=... -DC_COMPILER=...
-#       -DPKG_CONFIG=... [-DHOST_FLAGS=...] -P InstallTest.cmake
-foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG)
+#       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... [-DHOST_FLAGS=...]
+#       -P InstallTest.cmake
+foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG SOURCE_DIR DOC_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "InstallTest.cmake needs -D${var}=...")
   endif()
@@ -27,6 +30,16 @@ run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(installed include/Velk.h bin/velk)
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "the install left out ${installed}")
+  endif()
+endforeach()
+foreach(notice LICENSE WORDNET-LICENSE)
+  if(NOT EXISTS ${prefix}/${DOC_DIR}/${notice})
+    message(FATAL_ERROR "the install left out ${DOC_DIR}/${notice}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SOURCE_DIR}/${notice}
+                          ${prefix}/${DOC_DIR}/${notice} RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "the installed ${DOC_DIR}/${notice} differs from ${SOURCE_DIR}/${notice}")
   endif()
 endforeach()
 
