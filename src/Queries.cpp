@@ -20,13 +20,6 @@ static const char* const VELK_UNUSED sQueriesId =
 // address of that thread's buffer.
 constinit thread_local char gGlossBuffer[kGlossBufferSize] = {};
 
-static int getLexIdValue(char lexId) {
-    for (int i = 0; i < 16; ++i) {
-        if (kLexIdDigits[i] == lexId) return i;
-    }
-    return -1;
-}
-
 extern "C" {
 
 VELK_API int getVelkVersion(int* major, int* minor) {

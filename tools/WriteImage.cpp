@@ -85,6 +85,33 @@ void appendElement(std::string& out, char lexId) {
     out += '\'';
 }
 
+// Every text of the companion's module is WordNet's printable ASCII; quotes
+// and backslashes are escaped, and a NUL ends a literal so that no digit
+// after it reads as part of an octal escape.
+void appendStringLiteral(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\0') {
+            out += "\\0";
+            continue;
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+void appendElement(std::string& out, const std::string& text) {
+    appendStringLiteral(out, text);
+}
+
+void appendElement(std::string& out, uint8_t value) {
+    appendInteger(out, value);
+}
+void appendElement(std::string& out, uint16_t value) {
+    appendInteger(out, value);
+}
+
 template <typename Element>
 void appendArray(std::string& out, const char* type, const char* name,
                  const std::vector<Element>& elements, int perLine,
@@ -275,10 +302,112 @@ std::string formatLinksModule(const ImageTables& tables) {
     return out;
 }
 
-std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary) {
+namespace {
+
+// The pool's strings one to a line, each literal ending in its NUL.
+void appendPool(std::string& out, const char* name, const std::string& pool) {
+    out += "\nstatic const char ";
+    out += name;
+    out += "[] =";
+    size_t at = 0;
+    while (at < pool.size()) {
+        size_t end = pool.find('\0', at);
+        out += "\n    ";
+        appendStringLiteral(out, std::string_view(pool).substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    out += "\n    \"\";\n";
+}
+
+// A sparse table's count, its end element left out, and its keys.
+void appendSparseFields(std::string& out, const char* count, const char* name,
+                        const std::vector<int32_t>& keys) {
+    appendField(out, count, static_cast<int32_t>(keys.size()) - 1);
+    appendField(out, name, name);
+}
+
+void appendExtraStore(std::string& out, const ExtraTables& extra) {
+    out += "\nextern const ExtraStore gExtraStore = {\n";
+    out += "    .release = ";
+    appendStringLiteral(out, extra.release);
+    out += ",\n";
+    appendField(out, "synsetCount", static_cast<int32_t>(extra.synsetOffsets.size()));
+    appendField(out, "synsetOffsets", "synsetOffsets");
+    appendField(out, "synsetKinds", "synsetKinds");
+    appendSparseFields(out, "satelliteCount", "satellites", extra.satellites);
+    appendField(out, "satelliteHeads", "satelliteHeads");
+    appendSparseFields(out, "markedWordCount", "markedWords", extra.markedWords);
+    appendField(out, "wordMarkers", "wordMarkers");
+    appendSparseFields(out, "taggedWordCount", "taggedWords", extra.taggedWords);
+    appendField(out, "tagCounts", "tagCounts");
+    appendField(out, "edgeCount", static_cast<int32_t>(extra.edgeWords.size()) - 1);
+    appendField(out, "edgeWords", "edgeWords");
+    appendField(out, "lexicalEdgeCount", extra.lexicalEdgeCount);
+    appendSparseFields(out, "instanceEdgeCount", "instanceEdges", extra.instanceEdges);
+    appendField(out, "frameBase", extra.frameBase);
+    appendField(out, "frameSynsetCount", static_cast<int32_t>(extra.frameStart.size()) - 1);
+    appendField(out, "frameStart", "frameStart");
+    appendField(out, "frames", "frames");
+    appendField(out, "frameTextCount", static_cast<int32_t>(kFrameTexts.size()));
+    appendField(out, "frameTexts", "frameTexts");
+    appendField(out, "lexFileCount", static_cast<int32_t>(kLexFileNames.size()));
+    for (const char* name : {"lexFileNames", "exceptionStart", "exceptionForms",
+                             "exceptionBaseStart", "exceptionBases", "exceptionPool"}) {
+        appendField(out, name, name);
+    }
+    out += "};\n";
+}
+
+}  // namespace
+
+// The summary header, written in the same run, gives the image's counts;
+// the compiler checks that the companion's module agrees with them.
+std::string formatExtraModule(const ExtraTables& extra) {
+    std::string out;
+    out.reserve(4u << 20);
+    out += "// The generated companion module: what libvelkx adds to the image of\n";
+    out += "// VelkAll.cpp (offsets, sense key pieces, tag counts, edge words, verb\n";
+    out += "// frames, exception lists), made from ";
+    out += extra.release.empty() ? std::string("an unnamed release") : extra.release;
+    out += ".\n";
+    out += "// Written by velkgen (tools/) together with VelkAll.cpp, VelkSummary.h and\n";
+    out += "// VelkLinks.cpp; do not edit. Regenerate them after a change to the generator:\n";
+    out += "//     build/tools/velkgen --input /usr/share/wordnet --output data\n";
+    out += "#include \"VelkSummary.h\"\n#include \"VelkXPrivate.h\"\n\n";
+    out += makeIdentification("sVelkExtraId", "VelkExtra.cpp", "[[maybe_unused]] static ");
+    appendArray(out, "uint32_t", "synsetOffsets", extra.synsetOffsets, kNumbersPerLine);
+    appendArray(out, "uint8_t", "synsetKinds", extra.synsetKinds, kNumbersPerLine);
+    appendArray(out, "int32_t", "satellites", extra.satellites, kNumbersPerLine);
+    appendArray(out, "int32_t", "satelliteHeads", extra.satelliteHeads, kNumbersPerLine);
+    appendArray(out, "int32_t", "markedWords", extra.markedWords, kNumbersPerLine);
+    appendArray(out, "uint8_t", "wordMarkers", extra.wordMarkers, kNumbersPerLine);
+    appendArray(out, "int32_t", "taggedWords", extra.taggedWords, kNumbersPerLine);
+    appendArray(out, "int32_t", "tagCounts", extra.tagCounts, kNumbersPerLine);
+    appendArray(out, "uint16_t", "edgeWords", extra.edgeWords, kNumbersPerLine);
+    appendArray(out, "int32_t", "instanceEdges", extra.instanceEdges, kNumbersPerLine);
+    appendArray(out, "uint32_t", "frameStart", extra.frameStart, kNumbersPerLine);
+    appendArray(out, "uint16_t", "frames", extra.frames, kNumbersPerLine);
+    appendArray(out, "char* const", "frameTexts", kFrameTexts, 1);
+    appendArray(out, "char* const", "lexFileNames", kLexFileNames, 1);
+    appendArray(out, "int32_t", "exceptionStart", extra.exceptionStart, kNumbersPerLine);
+    appendArray(out, "int32_t", "exceptionForms", extra.exceptionForms, kNumbersPerLine);
+    appendArray(out, "int32_t", "exceptionBaseStart", extra.exceptionBaseStart, kNumbersPerLine);
+    appendArray(out, "int32_t", "exceptionBases", extra.exceptionBases, kNumbersPerLine);
+    appendPool(out, "exceptionPool", extra.exceptionPool);
+    appendExtraStore(out, extra);
+    out += "\nstatic_assert(sizeof synsetOffsets / sizeof synsetOffsets[0] == kImageSynsetCount,\n";
+    out += "              \"VelkExtra.cpp and VelkSummary.h come from different runs\");\n";
+    out += "static_assert(sizeof edgeWords / sizeof edgeWords[0] == kImageEdgeCount + 1,\n";
+    out += "              \"VelkExtra.cpp and VelkSummary.h come from different runs\");\n";
+    return out;
+}
+
+std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
+                                      const ExtraTables& extra) {
     return {{"VelkAll.cpp", formatModule(tables)},
             {"VelkSummary.h", formatSummaryHeader(tables, summary)},
-            {"VelkLinks.cpp", formatLinksModule(tables)}};
+            {"VelkLinks.cpp", formatLinksModule(tables)},
+            {"VelkExtra.cpp", formatExtraModule(extra)}};
 }
 
 std::string formatReport(const ImageTables& tables, const ImageSummary& summary) {
