@@ -354,7 +354,7 @@ TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadInput, ::testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GeneratorProgram, WritesAllThreeFilesAndTheSameBytesEveryTime) {
+TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
     writeDictionary();
     RunResult first = runGenerator();
     ASSERT_EQ(first.status, 0) << first.err;
@@ -362,10 +362,11 @@ TEST_F(GeneratorProgram, WritesAllThreeFilesAndTheSameBytesEveryTime) {
     EXPECT_THAT(first.out, HasSubstr("synsets: 5 (noun 2, verb 1, adj 1, adv 1)"));
     EXPECT_THAT(first.out, HasSubstr("first and last synset: {thing}; {well}"));
     std::map<std::string, std::string> files = outputFiles();
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), 4u);
     EXPECT_THAT(files["VelkAll.cpp"], HasSubstr("extern const LemmaIndex gLemmaIndex"));
     EXPECT_THAT(files["VelkSummary.h"], HasSubstr("kImageSynsetCount = 5;"));
     EXPECT_THAT(files["VelkLinks.cpp"], HasSubstr("extern const NodeId gTrieParents["));
+    EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("extern const ExtraStore gExtraStore"));
 
     RunResult second = runGenerator("--quiet");
     ASSERT_EQ(second.status, 0) << second.err;
@@ -398,7 +399,7 @@ TEST_F(GeneratorProgram, ReadsAWindowsCopyIntoTheSameImage) {
     ASSERT_EQ(copy.status, 0) << copy.err;
     EXPECT_EQ(copy.out, own.out);
     EXPECT_EQ(filesIn(windowsOutput), outputFiles());
-    EXPECT_EQ(outputFiles().size(), 3u);
+    EXPECT_EQ(outputFiles().size(), 4u);
 }
 
 TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
