@@ -103,13 +103,18 @@ typedef int (*VelkXFormCallback)(void* host, int pos, const char* form);
  *  1. when the word is an inflected form of the part of speech's exception
  *     list, the word itself and the list's base forms, and nothing else;
  *  2. otherwise the word and the forms that one detachment rule of the part
- *     of speech makes of it (nouns: -s, -ses, -xes, -zes, -ches, -shes,
- *     -men, -ies; verbs: -s, -ies, -es, -ed, -ing; adjectives: -er, -est);
+ *     of speech makes of it (nouns: -s, -ses, -ves, -xes, -zes, -ches,
+ *     -shes, -men, -ies; verbs: -s, -ies, -es, -ed, -ing; adjectives: -er,
+ *     -est; adverbs: none);
  *  3. when none of those is a lemma, the rules applied again to the forms
  *     made, round by round, until one round gives a lemma or no form;
- *  4. when that finds nothing for a collocation (words joined by spaces or
- *     hyphens), each word's base forms combined, first the first word's.
+ *  4. when that finds nothing for a collocation (words joined by spaces),
+ *     the first base form of each word (or the word itself) joined again,
+ *     when that is a lemma.
+ * Steps 1 to 3 give what NLTK's reader's morphy gives; step 4 is WordNet's
+ * own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
  * pos is a PosCode. VELKX_OK (one form or more), VELKX_NOT_FOUND (none),
+ * VELKX_NO_MEMORY,
  * VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
 VELK_API int enumVelkXBaseForms(VelkXFormCallback callback, void* host, const char* word, int pos);
 
