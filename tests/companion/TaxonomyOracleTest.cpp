@@ -164,15 +164,20 @@ std::vector<int> measureUpwards(int synset) {
     return distances;
 }
 
-int countHypernyms(int synset) {
+// The synsets without a Hypernym edge, from the run-time's reading of the
+// edges.
+std::vector<bool> findRoots() {
     std::vector<int> weights(VELK_RELATION_COUNT, INT_MAX);
     weights[Hypernym] = 1;
-    int count = 0;
-    thread_local int* tCount = nullptr;
-    tCount = &count;
-    enumVelkSynsetChildren([](int, int, int) { return ++*tCount, 0; }, synset, nullptr,
-                           weights.data());
-    return count;
+    std::vector<bool> roots(getVelkSynsetCount());
+    static thread_local int tHypernyms;
+    for (int s = 0; s < getVelkSynsetCount(); ++s) {
+        tHypernyms = 0;
+        enumVelkSynsetChildren([](int, int, int) { return ++tHypernyms, 0; }, s, nullptr,
+                               weights.data());
+        roots[s] = tHypernyms == 0;
+    }
+    return roots;
 }
 
 std::vector<int> readDrawnSynsets() {
@@ -185,12 +190,13 @@ std::vector<int> readDrawnSynsets() {
 // least depth is the distance up to the nearest root.
 TEST(TaxonomyOracle, DistancesAgreeWithTheDistanceSearch) {
     std::vector<int> synsets = readDrawnSynsets();
+    std::vector<bool> roots = findRoots();
     std::vector<std::vector<int>> up;
     for (int s : synsets) up.push_back(measureUpwards(s));
     for (size_t i = 0; i < synsets.size(); ++i) {
         int nearestRoot = INT_MAX;
         for (int s = 0; s < getVelkSynsetCount(); ++s) {
-            if (up[i][s] < nearestRoot && countHypernyms(s) == 0) nearestRoot = up[i][s];
+            if (roots[s] && up[i][s] < nearestRoot) nearestRoot = up[i][s];
         }
         int least = -1;
         EXPECT_EQ(calcVelkXMinDepth(synsets[i], &least), VELKX_OK);
