@@ -17,10 +17,6 @@ static const char* const VELK_UNUSED sImageRedzoneTestId =
 
 namespace {
 
-int ignoreWord(int, const char*, int) {
-    return 0;
-}
-
 // The internal accessors take the caller's index on trust: each case reads
 // just past the end element of one array. The arrays' last elements are
 // read first, so that the redzone, not some other fault, is what kills.
@@ -38,9 +34,10 @@ TEST(ImageRedzoneDeathTest, ReadingPastAnImageArrayDies) {
         {"wordNodes", [&] { getWordText(store, store->wordCount - 1, buffer); },
          [&] { getWordText(store, store->wordCount + 1, buffer); }},
         // synsets holds synsetCount entries and the end element; the count
-        // of a synset reads its successor's entry.
-        {"synsets", [&] { enumVelkSynsetWords(ignoreWord, getVelkSynsetCount() - 1); },
-         [&] { enumVelkSynsetWords(ignoreWord, getVelkSynsetCount()); }},
+        // of a synset reads its successor's entry. (The export refuses a
+        // synset number out of range, so the accessor is read.)
+        {"synsets", [&] { getSynsetWordCount(store, store->synsetCount - 1); },
+         [&] { getSynsetWordCount(store, store->synsetCount); }},
         {"edgeStart", [&] { getSynsetEdgeCount(store, store->synsetCount - 1); },
          [&] { getSynsetEdgeCount(store, store->synsetCount); }},
     };
