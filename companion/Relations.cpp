@@ -17,6 +17,10 @@ static const char* const VELK_UNUSED sRelationsId =
 // Edges with their words
 // ===========================================================================
 
+bool isInstanceEdge(int32_t edge) {
+    return findSparseKey(gExtraStore.instanceEdges, gExtraStore.instanceEdgeCount, edge) >= 0;
+}
+
 // Reports the synset's edges, all of them (word -1) or those leaving one
 // word; the host's word numbers count from 0, the module's from 1.
 static void reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
@@ -29,11 +33,9 @@ static void reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, 
         int source = (words >> kWordShift) - 1;
         if (word >= 0 && source != word) continue;
         int target = (words & 0xFF) - 1;
-        bool instance =
-            findSparseKey(gExtraStore.instanceEdges, gExtraStore.instanceEdgeCount, edge) >= 0;
         if (callback(host, k, getEdgeCode(store, synset, k),
                      static_cast<int>(getEdgeTarget(store, synset, k)), source, target,
-                     instance ? 1 : 0) != 0) {
+                     isInstanceEdge(edge) ? 1 : 0) != 0) {
             return;
         }
     }

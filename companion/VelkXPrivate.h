@@ -123,8 +123,6 @@ inline size_t composeSenseKey(char* buffer, const char* lemma, int ssType, int l
     return static_cast<size_t>(out - buffer);
 }
 
-#endif  // VELKX_PRIVATE_H
-
 // --- Operations of the companion (companion/*.cpp) ---------------------------
 
 // A text handed back into a host's buffer: the size needed (NUL included)
@@ -137,6 +135,9 @@ bool isWordOfSynset(int32_t synset, int32_t word);
 int32_t getWordNumber(int32_t synset, int32_t word);
 // The place of key among the count keys of a sparse table, or -1.
 int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key);
+// Whether an edge (its number in the image's edge arrays) is an instance
+// one, @i or ~i.
+bool isInstanceEdge(int32_t edge);
 // The head synset of a satellite, or -1.
 int32_t getSatelliteHead(int32_t synset);
 // The sense number of a word of a synset in its lemma's entry, or -1.
@@ -144,3 +145,5 @@ int32_t findSenseNumber(int32_t synset, int32_t word);
 // The synset's sense key for one word into buffer (kSenseKeyBufferSize
 // bytes); returns its length.
 size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer);
+
+#endif  // VELKX_PRIVATE_H
