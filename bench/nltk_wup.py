@@ -12,12 +12,11 @@ program reports its own.
 
     bench/nltk_wup.py --output wup.json
 """
-import argparse
 import os
 import sys
 import time
 
-from benchjson import make_median, write_results
+from benchjson import make_median, parse_peer_arguments, write_results
 
 # The lexnames workaround of the test oracles opens NLTK's reader on
 # Debian's wordnet-base.
@@ -52,11 +51,7 @@ def sum_similarities(pairs):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--output", required=True, help="the JSON file to write")
-    parser.add_argument("--dict", default=wordnet_reader.DEFAULT_DICT)
-    parser.add_argument("--repetitions", type=int, default=5)
-    args = parser.parse_args()
+    args = parse_peer_arguments(__doc__, wordnet_reader.DEFAULT_DICT)
 
     reader, folder = wordnet_reader.open_reader(args.dict)
     pairs = make_pairs(reader, read_noun_offsets(args.dict))
