@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PrincetonMain.h"
 #include "Velk.h"
 #include "VelkPrivate.h"
 
@@ -25,7 +26,6 @@ static const char* const VELK_UNUSED sLemmaBenchmarkId =
 
 namespace {
 
-constexpr const char* kWordNetFolder = "/usr/share/wordnet";
 constexpr int32_t kLemmaStride = 155;
 constexpr int32_t kLemmaCount = 1000;
 
@@ -146,14 +146,5 @@ BENCHMARK(VelkFullPass)->Name("lemma_full_pass/velk")->Unit(benchmark::kMicrosec
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("WNSEARCHDIR", kWordNetFolder, 0);
-    if (wninit() != 0) {
-        std::fprintf(stderr, "cannot open the WordNet files in %s\n", kWordNetFolder);
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBesidePrinceton(argc, argv);
 }

@@ -7,6 +7,7 @@ the benchmark programs name theirs; an extra number of an entry (a count, the
 peak resident memory) is a key of its own, as Google Benchmark writes a user
 counter.
 """
+import argparse
 import datetime
 import json
 import os
@@ -47,3 +48,13 @@ def write_results(path, program, entries):
     with open(path, "w") as out:
         json.dump(document, out, indent=2)
         out.write("\n")
+
+
+def parse_peer_arguments(doc, default_dict):
+    """The options every peer script takes: --output, --dict and
+    --repetitions; the description is the first paragraph of doc."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    parser.add_argument("--output", required=True, help="the JSON file to write")
+    parser.add_argument("--dict", default=default_dict)
+    parser.add_argument("--repetitions", type=int, default=5)
+    return parser.parse_args()

@@ -18,7 +18,9 @@ import re
 import statistics
 import sys
 
-REFERENCE = "velk"
+# The runners of our own libraries: a work's peers are measured against
+# whichever of them it has (velkx: the companion library).
+REFERENCES = ("velk", "velkx")
 UNNAMED = "-"
 SETTING = re.compile(r"^(repeats|min_time|min_warmup_time|iterations|threads):|"
                      r"^(real_time|process_time|manual_time)$")
@@ -75,18 +77,19 @@ def format_time(nanoseconds):
 
 
 def make_rows(medians):
-    """Table rows, velk first in each work, then the peers in name order."""
+    """Table rows, our runner first in each work, then the peers in name order."""
     works = {}
     for (work, runner), value in medians.items():
         works.setdefault(work, {})[runner] = value
     rows = []
     for work, runners in works.items():
-        reference = runners.get(REFERENCE)
-        names = sorted(runners, key=lambda name: (name != REFERENCE, name))
+        ours = next((name for name in REFERENCES if name in runners), None)
+        reference = runners.get(ours)
+        names = sorted(runners, key=lambda name: (name != ours, name))
         for index, runner in enumerate(names):
             time, peak = runners[runner]
             ratio = ""
-            if reference is not None and runner != REFERENCE:
+            if reference is not None and runner != ours:
                 ratio = "%.3g" % (time / reference[0])
             memory = "" if peak is None else "%.1f MiB" % (peak / 1024)
             rows.append((work if index == 0 else "", runner, format_time(time), ratio, memory))

@@ -2,8 +2,10 @@
 #                [DEPENDS <files>...])
 #
 # Runs the image generator on a dictionary folder at build time and makes an
-# object library <target> of the generated data and links modules. Link it,
-# with velk_runtime, into a program to get a library over that image.
+# object library <target> of the generated data and links modules, and one,
+# <target>_extra, of the companion's module. Link the first with
+# velk_runtime into a program to get a library over that image, and the
+# second too for the companion's.
 function(velk_add_image target)
   cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR" "POS;DEPENDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
@@ -27,7 +29,7 @@ function(velk_add_image target)
   endif()
   add_custom_command(
     OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
-           ${ARG_OUTPUT_DIR}/VelkLinks.cpp
+           ${ARG_OUTPUT_DIR}/VelkLinks.cpp ${ARG_OUTPUT_DIR}/VelkExtra.cpp
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
     COMMAND velkgen --input ${ARG_DICT} --output ${ARG_OUTPUT_DIR} ${pos_args} --quiet
     DEPENDS velkgen ${inputs}
@@ -35,13 +37,15 @@ function(velk_add_image target)
     VERBATIM)
   add_library(${target} OBJECT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkLinks.cpp)
   velk_configure_image(${target} ${ARG_OUTPUT_DIR})
+  add_library(${target}_extra OBJECT ${ARG_OUTPUT_DIR}/VelkExtra.cpp)
+  velk_configure_image(${target}_extra ${ARG_OUTPUT_DIR})
 endfunction()
 
 # Settings every data and links module is compiled with: they are plain
 # constant data. The folder <dir> holds the modules' summary header.
 function(velk_configure_image target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
-                             ${PROJECT_SOURCE_DIR}/include ${dir})
+                             ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/companion ${dir})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
                                              CXX_VISIBILITY_PRESET hidden)
   # Optimising constant arrays gains nothing and costs a long compile. The

@@ -1,6 +1,6 @@
 // The check counts of the generated image.
-// Written by velkgen (tools/) together with VelkAll.cpp and VelkLinks.cpp;
-// do not edit. Regenerate all three after a change to the generator:
+// Written by velkgen (tools/) together with VelkAll.cpp, VelkLinks.cpp and VelkExtra.cpp;
+// do not edit. Regenerate all four after a change to the generator:
 //     build/tools/velkgen --input /usr/share/wordnet --output data
 // Made from WordNet 3.0, as the licence lines of its data files name it.
 #ifndef VELK_SUMMARY_H
@@ -14,9 +14,9 @@
     "@(#)    $Date: $\n"
     "@(#)---------:";
 
-// A hash of the contents of this run's three files, their hash lines left
-// out; the data and links modules check that they carry the same.
-constexpr uint64_t kImageContentHash = 0xA04F77A4283841ADULL;
+// A hash of the contents of this run's four files, their hash lines left
+// out; the other three check that they carry the same.
+constexpr uint64_t kImageContentHash = 0x15E30CAC0AE570B7ULL;
 
 // Indexed by PosCode.
 constexpr int32_t kImageSynsetsByPos[4] = {82115, 13767, 18156, 3621};

@@ -38,7 +38,7 @@ char* lowercaseInPlace(char* text) {
 
 // Equal length and equal bytes once A-Z are mapped to a-z; nothing else is
 // folded.
-static bool equalIgnoringLetterCase(const char* a, const char* b) {
+bool equalIgnoringLetterCase(const char* a, const char* b) {
     for (; *a != '\0' && *b != '\0'; ++a, ++b) {
         if (lowercaseAscii(*a) != lowercaseAscii(*b)) return false;
     }
@@ -206,9 +206,9 @@ static int compareNextCharacter(char c, const char** lemma) {
 // Compares the folded key of the entry's text with the lemma's, and stops at
 // the first difference. Decoding by the trie's parent links costs the
 // text's length, so a probe reads a handful of nodes.
-static int compareEntryWithLemma(LemmaWalk* walk, int32_t entry, const char* lemma) {
+static int compareEntryWithLemma(const LemmaIndex* index, int32_t entry, const char* lemma) {
     char text[kWordBufferSize];
-    getLemmaText(walk->index, entry, text);
+    getLemmaText(index, entry, text);
     for (const char* c = text;; ++c) {
         if (int order = compareNextCharacter(*c, &lemma); order != 0) return order;
         if (*c == '\0') return 0;
@@ -216,12 +216,12 @@ static int compareEntryWithLemma(LemmaWalk* walk, int32_t entry, const char* lem
 }
 
 // The first entry whose folded key does not come before the lemma's.
-static int32_t findFirstCandidate(LemmaWalk* walk, const char* lemma) {
+static int32_t findFirstCandidate(const LemmaIndex* index, const char* lemma) {
     int32_t low = 0;
-    int32_t high = getEntryCount(walk->index);
+    int32_t high = getEntryCount(index);
     while (low < high) {
         int32_t middle = low + (high - low) / 2;
-        if (compareEntryWithLemma(walk, middle, lemma) < 0) {
+        if (compareEntryWithLemma(index, middle, lemma) < 0) {
             low = middle + 1;
         } else {
             high = middle;
@@ -235,10 +235,24 @@ static int32_t findFirstCandidate(LemmaWalk* walk, const char* lemma) {
 static void walkCandidates(LemmaWalk* walk) {
     const char* lemma = walk->params->lemma;
     int32_t entryCount = getEntryCount(walk->index);
-    for (int32_t i = findFirstCandidate(walk, lemma);
-         i < entryCount && compareEntryWithLemma(walk, i, lemma) == 0; ++i) {
+    for (int32_t i = findFirstCandidate(walk->index, lemma);
+         i < entryCount && compareEntryWithLemma(walk->index, i, lemma) == 0; ++i) {
         walkEntry(walk, i);
     }
+}
+
+// The run of entries with the lemma's folded key holds every spelling that
+// differs from it in hyphens, apostrophes and the case of A-Z alone.
+int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos) {
+    int32_t entryCount = getEntryCount(index);
+    char text[kWordBufferSize];
+    for (int32_t i = findFirstCandidate(index, lemma);
+         i < entryCount && compareEntryWithLemma(index, i, lemma) == 0; ++i) {
+        if (getLemmaPos(index, i) != pos) continue;
+        getLemmaText(index, i, text);
+        if (equalIgnoringLetterCase(text, lemma)) return i;
+    }
+    return -1;
 }
 
 // ===========================================================================

@@ -24,13 +24,6 @@ static const char* const VELK_KEEP sQueriesId =
 // address of that thread's buffer.
 constinit thread_local char gGlossBuffer[kGlossBufferSize] = {};
 
-static int getLexIdValue(char lexId) {
-    for (int i = 0; i < 16; ++i) {
-        if (kLexIdDigits[i] == lexId) return i;
-    }
-    return -1;
-}
-
 extern "C" {
 
 VELK_API int getVelkVersion(int* major, int* minor) {

@@ -120,6 +120,13 @@ constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
 // A lex id is stored as one upper-case hexadecimal digit: the digit of value
 // v is kLexIdDigits[v].
 inline constexpr char kLexIdDigits[] = "0123456789ABCDEF";
+// The value of a lex id digit, -1 for a character that is none.
+inline int getLexIdValue(char digit) {
+    for (int i = 0; i < 16; ++i) {
+        if (kLexIdDigits[i] == digit) return i;
+    }
+    return -1;
+}
 
 // --- PosStartWord ----------------------------------------------------------
 
@@ -154,6 +161,9 @@ constexpr char lowercaseAscii(char c) {
 constexpr bool isDroppedFromFoldedKey(char c) {
     return c == '-' || c == '\'';
 }
+
+// Equal length and equal bytes once A-Z are mapped to a-z.
+bool equalIgnoringLetterCase(const char* a, const char* b);
 
 // --- String trie -----------------------------------------------------------
 
@@ -262,6 +272,9 @@ void runFilterChain(const LemmaFilter* filterChain, const LemmaFilterParams* par
 // lemma filter is on, and neither it nor a filter before it has a group
 // callback.
 bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* params);
+// The entry of a lemma in one part of speech, its text compared ignoring
+// the case of A-Z only; -1 when there is none.
+int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos);
 // The type of enumVelkLemmas.
 typedef decltype(enumVelkLemmas) LemmaEnumeration;
 // enumVelkLemmas always by the reference pass: the same arguments, the same

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -39,6 +40,11 @@ class FieldReader {
     }
 
     std::string_view rest() const { return at_ < line_.size() ? line_.substr(at_) : ""; }
+
+    bool atEnd() {
+        skipSpaces();
+        return at_ == line_.size();
+    }
 
     void expectEnd() {
         skipSpaces();
@@ -105,20 +111,24 @@ void replaceUnderscores(std::string& text) {
     }
 }
 
-// Adjectives may carry a syntactic marker: (a), (p) or (ip).
-void removeAdjectiveMarker(std::string& word) {
-    for (std::string_view marker : {"(a)", "(p)", "(ip)"}) {
+// Adjectives may carry a syntactic marker: (p), (a) or (ip), in the order
+// of their VelkXAdjectiveMarker values from 1; returns the value, 0 for none.
+uint8_t removeAdjectiveMarker(std::string& word) {
+    static const std::string_view kMarkers[] = {"(p)", "(a)", "(ip)"};
+    for (uint8_t k = 0; k < std::size(kMarkers); ++k) {
+        std::string_view marker = kMarkers[k];
         if (word.size() > marker.size() && word.ends_with(marker)) {
             word.resize(word.size() - marker.size());
-            return;
+            return static_cast<uint8_t>(k + 1);
         }
     }
+    return 0;
 }
 
 Word readWord(FieldReader& reader, int pos) {
     Word word;
     word.text = std::string(reader.next("word"));
-    if (pos == PosAdjective) removeAdjectiveMarker(word.text);
+    if (pos == PosAdjective) word.marker = removeAdjectiveMarker(word.text);
     replaceUnderscores(word.text);
     int64_t lexId = readNumber(reader, 16, 1, "lex id");
     word.lexId = kLexIdDigits[lexId];
@@ -131,19 +141,23 @@ Pointer readPointer(FieldReader& reader, int sourcePos) {
     pointer.targetOffset = static_cast<uint32_t>(readNumber(reader, 10, 8, "pointer offset"));
     pointer.targetPos = posOfLetter(reader.next("pointer part of speech"), "pointer part of speech",
                                     reader.source());
-    readNumber(reader, 16, 4, "pointer word numbers");
+    pointer.words = static_cast<uint16_t>(readNumber(reader, 16, 4, "pointer word numbers"));
     pointer.code = lookUpRelationCode(symbol, sourcePos, pointer.targetPos, reader.source());
+    pointer.instance = symbol == "@i" || symbol == "~i";
     return pointer;
 }
 
-// Verb lines list their sentence frames before the bar; none of it is kept.
-void skipVerbFrames(FieldReader& reader, std::string_view countField) {
+// Verb lines list their sentence frames before the bar.
+std::vector<uint16_t> readVerbFrames(FieldReader& reader, std::string_view countField) {
     int64_t count = parseNumber(countField, 10, 2, "frame count", reader.source());
+    std::vector<uint16_t> frames;
     for (int64_t i = 0; i < count; ++i) {
         if (reader.next("frame") != "+") failAt(reader.source(), "malformed line: bad frame");
-        readNumber(reader, 10, 2, "frame number");
-        readNumber(reader, 16, 2, "frame word number");
+        int64_t frame = readNumber(reader, 10, 2, "frame number");
+        int64_t word = readNumber(reader, 16, 2, "frame word number");
+        frames.push_back(static_cast<uint16_t>(frame << 8 | word));
     }
+    return frames;
 }
 
 std::vector<std::string> splitGloss(std::string_view text) {
@@ -235,6 +249,13 @@ void forEachLine(const std::filesystem::path& path, VisitLicence visitLicence, V
     }
 }
 
+// The same, for files whose licence lines name nothing the image keeps.
+template <typename Visit>
+void forEachLine(const std::filesystem::path& path, Visit visit) {
+    forEachLine(
+        path, [](const FileLine&) {}, visit);
+}
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -276,9 +297,43 @@ void readDataFile(const std::filesystem::path& path, int pos, Dictionary& dictio
 }
 
 void readIndexFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
-    auto ignoreLicence = [](const FileLine&) {};
-    forEachLine(path, ignoreLicence, [&](const FileLine& line) {
+    forEachLine(path, [&](const FileLine& line) {
         dictionary.indexLines[pos].push_back(parseIndexLine(line.text, pos, line.source));
+    });
+}
+
+bool isPresent(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+// Lines "form base base ...", underscores for spaces.
+void readExceptionFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
+    if (!isPresent(path)) return;
+    forEachLine(path, [&](const FileLine& line) {
+        FieldReader reader(line.text, line.source);
+        ExceptionLine entry;
+        entry.form = std::string(reader.next("inflected form"));
+        replaceUnderscores(entry.form);
+        while (!reader.atEnd()) {
+            entry.bases.emplace_back(reader.next("base form"));
+            replaceUnderscores(entry.bases.back());
+        }
+        dictionary.exceptions[pos].push_back(std::move(entry));
+    });
+}
+
+// index.sense lines "sense_key offset sense_number tag_count" and
+// cntlist.rev lines "sense_key sense_number tag_count" both end in the
+// count.
+void readTagCounts(const std::filesystem::path& path, Dictionary& dictionary) {
+    forEachLine(path, [&](const FileLine& line) {
+        FieldReader reader(line.text, line.source);
+        std::string key(reader.next("sense key"));
+        std::string_view count = reader.next("tag count");
+        while (!reader.atEnd()) count = reader.next("tag count");
+        dictionary.tagCounts[lowerAsciiLetters(key)] =
+            static_cast<int32_t>(parseNumber(count, 10, 0, "tag count", line.source));
     });
 }
 
@@ -386,8 +441,10 @@ Synset parseDataLine(const std::string& line, int filePos, const SourceLine& sou
     synset.pos = filePos;
     synset.source = source;
     synset.offset = static_cast<uint32_t>(readNumber(reader, 10, 8, "synset offset"));
-    readNumber(reader, 10, 2, "lexicographer file number");
-    if (posOfLetter(reader.next("synset type"), "synset type", source) != filePos) {
+    synset.lexFile = static_cast<int>(readNumber(reader, 10, 2, "lexicographer file number"));
+    std::string_view type = reader.next("synset type");
+    synset.satellite = type == "s";
+    if (posOfLetter(type, "synset type", source) != filePos) {
         failAt(source, std::string("synset type does not belong in data.") + kPosNames[filePos]);
     }
     int64_t wordCount = readNumber(reader, 16, 2, "word count");
@@ -398,7 +455,7 @@ Synset parseDataLine(const std::string& line, int filePos, const SourceLine& sou
     }
     std::string_view bar = reader.next("gloss bar");
     if (filePos == PosVerb && bar != "|") {
-        skipVerbFrames(reader, bar);
+        synset.frames = readVerbFrames(reader, bar);
         bar = reader.next("gloss bar");
     }
     if (bar != "|") failAt(source, "malformed line: expected '|' before the gloss");
@@ -442,6 +499,13 @@ Dictionary readDictionary(const std::filesystem::path& folder,
         if (selected[pos]) {
             dictionary.indexFiles[pos] = findDictionaryFile(folder, "index", "idx", pos).string();
             readIndexFile(dictionary.indexFiles[pos], pos, dictionary);
+            readExceptionFile(folder / (std::string(kPosNames[pos]) + ".exc"), pos, dictionary);
+        }
+    }
+    for (const char* name : {"index.sense", "cntlist.rev"}) {
+        if (isPresent(folder / name)) {
+            readTagCounts(folder / name, dictionary);
+            break;
         }
     }
     return dictionary;

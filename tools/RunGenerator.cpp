@@ -76,7 +76,8 @@ void generateImage(const Options& options) {
     } catch (const LimitError& error) {
         throw GenError(options.input.string() + ": " + error.what());
     }
-    writeOutputs(options.output, formatOutputs(tables, summary, dictionary.release));
+    ExtraTables extra = buildExtra(dictionary, tables);
+    writeOutputs(options.output, formatOutputs(tables, summary, extra));
     if (!options.quiet) std::cout << formatReport(tables, summary);
 }
 

@@ -53,8 +53,9 @@ struct SourceLine {
 };
 
 struct Word {
-    std::string text;  // underscores as spaces, adjective marker removed
-    char lexId = '0';  // one upper-case hexadecimal digit
+    std::string text;    // underscores as spaces, adjective marker removed
+    char lexId = '0';    // one upper-case hexadecimal digit
+    uint8_t marker = 0;  // the adjective marker removed: a VelkXAdjectiveMarker
 };
 
 // A pointer as the data line writes it, before its target is resolved.
@@ -62,6 +63,8 @@ struct Pointer {
     signed char code = 0;
     int targetPos = 0;
     uint32_t targetOffset = 0;
+    uint16_t words = 0;     // source word << 8 | target word, from 1; 0 for the whole synsets
+    bool instance = false;  // @i or ~i
 };
 
 struct Synset {
@@ -71,6 +74,11 @@ struct Synset {
     std::vector<Word> words;
     std::vector<std::string> gloss;
     std::vector<Pointer> pointers;
+    int lexFile = 0;
+    bool satellite = false;  // synset type "s"
+    // Verb frames as the line lists them: frame number << 8 | word number
+    // (from 1; 0 for every word).
+    std::vector<uint16_t> frames;
 };
 
 struct Edge {
@@ -86,8 +94,19 @@ struct IndexLine {
     std::vector<uint32_t> offsets;
 };
 
+// A line of an exception list: an inflected form and its base forms
+// (underscores as spaces).
+struct ExceptionLine {
+    std::string form;
+    std::vector<std::string> bases;
+};
+
 struct Dictionary {
     std::array<bool, kPosCount> selected{};
+    // The optional files: the exception lists (noun.exc, ...) and the tag
+    // counts by sense key (index.sense, or cntlist.rev).
+    std::array<std::vector<ExceptionLine>, kPosCount> exceptions;
+    std::map<std::string, int32_t> tagCounts;
     std::vector<Synset> synsets;  // image order
     std::array<std::map<uint32_t, int32_t>, kPosCount> synsetAtOffset;
     std::array<std::vector<IndexLine>, kPosCount> indexLines;
@@ -140,6 +159,32 @@ struct ImageTables {
     int32_t senseFanout = 0;
     int32_t maxSynsetWords = 0;
     int32_t maxSynsetEdges = 0;
+};
+
+// The companion's module (VelkExtra.cpp): what the image leaves out, as
+// indices into the image's arrays.
+struct ExtraTables {
+    std::string release;
+    std::vector<uint32_t> synsetOffsets;  // per synset
+    std::vector<uint8_t> synsetKinds;     // per synset: lex file | satellite << 7
+    std::vector<int32_t> satellites;      // satellites with a head, ascending,
+    std::vector<int32_t> satelliteHeads;  //   and their head synsets
+    std::vector<int32_t> markedWords;     // words with an adjective marker, ascending,
+    std::vector<uint8_t> wordMarkers;     //   and their markers
+    std::vector<int32_t> taggedWords;     // words with a tag count, ascending,
+    std::vector<int32_t> tagCounts;       //   and their counts
+    std::vector<uint16_t> edgeWords;      // per edge: source word << 8 | target word
+    std::vector<int32_t> instanceEdges;   // edges of @i and ~i, ascending
+    int32_t frameBase = 0;                // the first verb synset
+    std::vector<uint32_t> frameStart;     // per verb synset, plus one
+    std::vector<uint16_t> frames;         // frame number << 8 | word number
+    // Per part of speech, plus one: where its inflected forms begin.
+    std::vector<int32_t> exceptionStart;
+    std::vector<int32_t> exceptionForms;      // a trie NodeId, or ~ its offset in the pool
+    std::vector<int32_t> exceptionBaseStart;  // per form, plus one
+    std::vector<int32_t> exceptionBases;      // lemma entries of the form's part of speech
+    std::string exceptionPool;                // forms the trie lacks, each with its NUL
+    int32_t lexicalEdgeCount = 0;
 };
 
 // The check counts a run reports and the summary header carries.
@@ -229,24 +274,34 @@ ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary);
 // Throws GenError when the image breaks a limit the library rests on.
 void checkLimits(const ImageTables& tables);
 
+// The lexicographer file names by number and the verb frame texts by number
+// from 1: fixed texts of WordNet's documentation, which no dictionary file
+// holds.
+extern const std::vector<std::string> kLexFileNames;
+extern const std::vector<std::string> kFrameTexts;
+
+// The companion's tables, from the dictionary and the image made of it.
+ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables);
+
 // --- Writing ---------------------------------------------------------------
 
-// The three files of an image, in the order they are written: the data
-// module, its summary header and the links module, under the names the
-// build compiles.
-constexpr int kOutputCount = 3;
-enum OutputFileIndex { kModuleFile, kSummaryFile, kLinksFile };
+// The four files of an image, in the order they are written: the data
+// module, its summary header, the links module and the companion's module,
+// under the names the build compiles.
+constexpr int kOutputCount = 4;
+enum OutputFileIndex { kModuleFile, kSummaryFile, kLinksFile, kExtraFile };
 extern const std::array<const char*, kOutputCount> kOutputNames;
 
 struct OutputFile {
     std::string name;
     std::string content;
 };
-// The three files, each carrying the content hash of the whole set, which
+// The four files, each carrying the content hash of the whole set, which
 // the modules check against the summary header's at compile time. Their
-// banners name release ("WordNet 3.0"; empty when the input names none).
+// banners name the release the dictionary's licence lines name ("WordNet
+// 3.0"; empty when they name none), which extra carries too.
 std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
-                                      const std::string& release);
+                                      const ExtraTables& extra);
 std::string formatReport(const ImageTables& tables, const ImageSummary& summary);
 
 // Removes the temporaries that runs no longer running left in folder.

@@ -1,5 +1,5 @@
-// Writing the data module, the summary header, the links module and the
-// run's report.
+// Writing the data module, the summary header, the links module, the
+// companion's module and the run's report.
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -22,7 +22,7 @@ static const char* const VELK_UNUSED sWriteImageId =
 namespace velkgen {
 
 const std::array<const char*, kOutputCount> kOutputNames = {"VelkAll.cpp", "VelkSummary.h",
-                                                            "VelkLinks.cpp"};
+                                                            "VelkLinks.cpp", "VelkExtra.cpp"};
 
 namespace {
 
@@ -99,6 +99,33 @@ void appendElement(std::string& out, char lexId) {
     out += '\'';
     out += lexId;
     out += '\'';
+}
+
+// Every text of the companion's module is WordNet's printable ASCII; quotes
+// and backslashes are escaped, and a NUL ends a literal so that no digit
+// after it reads as part of an octal escape.
+void appendStringLiteral(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\0') {
+            out += "\\0";
+            continue;
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+void appendElement(std::string& out, const std::string& text) {
+    appendStringLiteral(out, text);
+}
+
+void appendElement(std::string& out, uint8_t value) {
+    appendInteger(out, value);
+}
+void appendElement(std::string& out, uint16_t value) {
+    appendInteger(out, value);
 }
 
 template <typename Element>
@@ -200,14 +227,16 @@ struct Draft {
 void appendBanner(std::string& out, const char* what, const char* name,
                   const std::string& release) {
     out += what;
-    std::string others;
+    std::vector<const char*> others;
     for (const char* other : kOutputNames) {
-        if (std::strcmp(other, name) == 0) continue;
-        others += others.empty() ? "" : " and ";
-        others += other;
+        if (std::strcmp(other, name) != 0) others.push_back(other);
     }
-    out += "// Written by velkgen (tools/) together with " + others + ";\n";
-    out += "// do not edit. Regenerate all three after a change to the generator:\n";
+    out += "// Written by velkgen (tools/) together with";
+    for (size_t k = 0; k < others.size(); ++k) {
+        out += k == 0 ? " " : k + 1 < others.size() ? ", " : " and ";
+        out += others[k];
+    }
+    out += ";\n// do not edit. Regenerate all four after a change to the generator:\n";
     out += "//     build/tools/velkgen --input /usr/share/wordnet --output data\n";
     if (release.empty()) {
         out += "// Made from a dictionary whose data files name no WordNet release.\n";
@@ -315,7 +344,7 @@ void removeQuietly(const std::filesystem::path& path) {
 
 }  // namespace
 
-// --- The three files -----------------------------------------------------------
+// --- The four files ------------------------------------------------------------
 
 namespace {
 
@@ -355,8 +384,8 @@ Draft formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary
     out += "#ifndef VELK_SUMMARY_H\n#define VELK_SUMMARY_H\n\n#include <cstdint>\n\n";
     out += makeIdentification("sVelkSummaryId", "VelkSummary.h", "[[maybe_unused]] static ");
     markHashLine(out, draft,
-                 "\n// A hash of the contents of this run's three files, their hash lines left\n"
-                 "// out; the data and links modules check that they carry the same.\n");
+                 "\n// A hash of the contents of this run's four files, their hash lines left\n"
+                 "// out; the other three check that they carry the same.\n");
     out += "\n// Indexed by PosCode.\n";
     appendConstantArray(out, "kImageSynsetsByPos", summary.synsetsByPos);
     appendConstantArray(out, "kImageEntriesByPos", summary.entriesByPos);
@@ -405,14 +434,106 @@ Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
     return draft;
 }
 
+// The pool's strings one to a line, each literal ending in its NUL.
+void appendPool(std::string& out, const char* name, const std::string& pool) {
+    out += "\nstatic const char ";
+    out += name;
+    out += "[] =";
+    size_t at = 0;
+    while (at < pool.size()) {
+        size_t end = pool.find('\0', at);
+        out += "\n    ";
+        appendStringLiteral(out, std::string_view(pool).substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    out += "\n    \"\";\n";
+}
+
+// A sparse table's count, its end element left out, and its keys.
+void appendSparseFields(std::string& out, const char* count, const char* name,
+                        const std::vector<int32_t>& keys) {
+    appendField(out, count, static_cast<int32_t>(keys.size()) - 1);
+    appendField(out, name, name);
+}
+
+void appendExtraStore(std::string& out, const ExtraTables& extra) {
+    out += "\nextern const ExtraStore gExtraStore = {\n";
+    out += "    .release = ";
+    appendStringLiteral(out, extra.release);
+    out += ",\n";
+    appendField(out, "synsetCount", static_cast<int32_t>(extra.synsetOffsets.size()));
+    appendField(out, "synsetOffsets", "synsetOffsets");
+    appendField(out, "synsetKinds", "synsetKinds");
+    appendSparseFields(out, "satelliteCount", "satellites", extra.satellites);
+    appendField(out, "satelliteHeads", "satelliteHeads");
+    appendSparseFields(out, "markedWordCount", "markedWords", extra.markedWords);
+    appendField(out, "wordMarkers", "wordMarkers");
+    appendSparseFields(out, "taggedWordCount", "taggedWords", extra.taggedWords);
+    appendField(out, "tagCounts", "tagCounts");
+    appendField(out, "edgeCount", static_cast<int32_t>(extra.edgeWords.size()) - 1);
+    appendField(out, "edgeWords", "edgeWords");
+    appendField(out, "lexicalEdgeCount", extra.lexicalEdgeCount);
+    appendSparseFields(out, "instanceEdgeCount", "instanceEdges", extra.instanceEdges);
+    appendField(out, "frameBase", extra.frameBase);
+    appendField(out, "frameSynsetCount", static_cast<int32_t>(extra.frameStart.size()) - 1);
+    appendField(out, "frameStart", "frameStart");
+    appendField(out, "frames", "frames");
+    appendField(out, "frameTextCount", static_cast<int32_t>(kFrameTexts.size()));
+    appendField(out, "frameTexts", "frameTexts");
+    appendField(out, "lexFileCount", static_cast<int32_t>(kLexFileNames.size()));
+    for (const char* name : {"lexFileNames", "exceptionStart", "exceptionForms",
+                             "exceptionBaseStart", "exceptionBases", "exceptionPool"}) {
+        appendField(out, name, name);
+    }
+    out += "};\n";
+}
+
+// The companion's module: what libvelkx adds to the image of VelkAll.cpp,
+// as indices into its arrays.
+Draft formatExtraModule(const ExtraTables& extra) {
+    Draft draft{{kOutputNames[kExtraFile], {}}};
+    std::string& out = draft.file.content;
+    out.reserve(4u << 20);
+    appendBanner(out,
+                 "// The generated companion module: what libvelkx adds to the image of\n"
+                 "// VelkAll.cpp (offsets, sense key pieces, tag counts, edge words, verb\n"
+                 "// frames, exception lists).\n",
+                 kOutputNames[kExtraFile], extra.release);
+    out += "#include \"VelkSummary.h\"\n#include \"VelkXPrivate.h\"\n\n";
+    out += makeIdentification("sVelkExtraId", "VelkExtra.cpp", "[[maybe_unused]] static ");
+    markHashLine(out, draft, kModuleHashComment);
+    appendArray(out, "uint32_t", "synsetOffsets", extra.synsetOffsets, kNumbersPerLine);
+    appendArray(out, "uint8_t", "synsetKinds", extra.synsetKinds, kNumbersPerLine);
+    appendArray(out, "int32_t", "satellites", extra.satellites, kNumbersPerLine);
+    appendArray(out, "int32_t", "satelliteHeads", extra.satelliteHeads, kNumbersPerLine);
+    appendArray(out, "int32_t", "markedWords", extra.markedWords, kNumbersPerLine);
+    appendArray(out, "uint8_t", "wordMarkers", extra.wordMarkers, kNumbersPerLine);
+    appendArray(out, "int32_t", "taggedWords", extra.taggedWords, kNumbersPerLine);
+    appendArray(out, "int32_t", "tagCounts", extra.tagCounts, kNumbersPerLine);
+    appendArray(out, "uint16_t", "edgeWords", extra.edgeWords, kNumbersPerLine);
+    appendArray(out, "int32_t", "instanceEdges", extra.instanceEdges, kNumbersPerLine);
+    appendArray(out, "uint32_t", "frameStart", extra.frameStart, kNumbersPerLine);
+    appendArray(out, "uint16_t", "frames", extra.frames, kNumbersPerLine);
+    appendArray(out, "char* const", "frameTexts", kFrameTexts, 1);
+    appendArray(out, "char* const", "lexFileNames", kLexFileNames, 1);
+    appendArray(out, "int32_t", "exceptionStart", extra.exceptionStart, kNumbersPerLine);
+    appendArray(out, "int32_t", "exceptionForms", extra.exceptionForms, kNumbersPerLine);
+    appendArray(out, "int32_t", "exceptionBaseStart", extra.exceptionBaseStart, kNumbersPerLine);
+    appendArray(out, "int32_t", "exceptionBases", extra.exceptionBases, kNumbersPerLine);
+    appendPool(out, "exceptionPool", extra.exceptionPool);
+    appendExtraStore(out, extra);
+    return draft;
+}
+
 }  // namespace
 
 std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
-                                      const std::string& release) {
+                                      const ExtraTables& extra) {
     std::vector<Draft> drafts;
-    drafts.push_back(formatModule(tables, release));
-    drafts.push_back(formatSummaryHeader(tables, summary, release));
-    drafts.push_back(formatLinksModule(tables, release));
+    drafts.push_back(formatModule(tables, extra.release));
+    drafts.push_back(formatSummaryHeader(tables, summary, extra.release));
+    drafts.push_back(formatLinksModule(tables, extra.release));
+    drafts.push_back(formatExtraModule(extra));
     uint64_t hash = hashDrafts(drafts);
     std::vector<OutputFile> files;
     for (Draft& draft : drafts) {

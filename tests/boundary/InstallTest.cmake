@@ -1,7 +1,7 @@
 # Installs the build tree into a fresh prefix, checks that it carries the
-# licence and WordNet's notice as the source holds them, builds the C host
-# against the installed package twice (CMake's find_package and pkg-config)
-# and runs it.
+# licence and WordNet's notice as the source holds them, builds the C hosts of
+# the library and of its companion against the installed package twice
+# (CMake's find_package and pkg-config) and runs them.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_DIR=... -DC_COMPILER=...
 #       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... [-DHOST_FLAGS=...]
@@ -27,7 +27,7 @@ set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-foreach(installed include/Velk.h bin/velk)
+foreach(installed include/Velk.h include/VelkX.h bin/velk)
   if(NOT EXISTS ${prefix}/${installed})
     message(FATAL_ERROR "the install left out ${installed}")
   endif()
@@ -50,25 +50,31 @@ run_step("configure the host with find_package(Velk)"
          "-DCMAKE_C_FLAGS=${HOST_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${HOST_FLAGS}")
 run_step("build the host" ${CMAKE_COMMAND} --build ${WORK_DIR}/cmake-host)
 run_step("run the CMake-built host" ${WORK_DIR}/cmake-host/velk_host)
+run_step("run the CMake-built companion host" ${WORK_DIR}/cmake-host/velkx_host)
 
-# 2. pkg-config
-set(ENV{PKG_CONFIG_PATH} "")
-set(ENV{PKG_CONFIG_LIBDIR} "")
-file(GLOB_RECURSE pc_files ${prefix}/*/velk.pc)
-list(LENGTH pc_files pc_count)
-if(NOT pc_count EQUAL 1)
-  message(FATAL_ERROR "expected one installed velk.pc, found: ${pc_files}")
-endif()
-get_filename_component(pc_dir ${pc_files} DIRECTORY)
-set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-run_step("pkg-config --cflags --libs velk" ${PKG_CONFIG} --cflags --libs velk)
-separate_arguments(pc_flags UNIX_COMMAND "${step_output}")
-run_step("pkg-config --variable=libdir velk" ${PKG_CONFIG} --variable=libdir velk)
-string(STRIP "${step_output}" libdir)
-run_step("build the host with pkg-config"
-         ${C_COMPILER} -std=c99 -Wall -Wextra -pedantic-errors -Werror ${host_flags}
-         ${HOST_DIR}/host.c -o ${WORK_DIR}/pkg-config-host ${pc_flags} -Wl,-rpath,${libdir})
-run_step("run the pkg-config-built host" ${WORK_DIR}/pkg-config-host)
+# 2. pkg-config: each library's .pc file, one each in the installed tree.
+function(build_with_pkg_config library source)
+  set(ENV{PKG_CONFIG_PATH} "")
+  set(ENV{PKG_CONFIG_LIBDIR} "")
+  file(GLOB_RECURSE pc_files ${prefix}/*/${library}.pc)
+  list(LENGTH pc_files pc_count)
+  if(NOT pc_count EQUAL 1)
+    message(FATAL_ERROR "expected one installed ${library}.pc, found: ${pc_files}")
+  endif()
+  get_filename_component(pc_dir ${pc_files} DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  run_step("pkg-config --cflags --libs ${library}" ${PKG_CONFIG} --cflags --libs ${library})
+  separate_arguments(pc_flags UNIX_COMMAND "${step_output}")
+  run_step("pkg-config --variable=libdir ${library}" ${PKG_CONFIG} --variable=libdir ${library})
+  string(STRIP "${step_output}" libdir)
+  run_step("build the ${library} host with pkg-config"
+           ${C_COMPILER} -std=c99 -Wall -Wextra -pedantic-errors -Werror ${host_flags}
+           ${HOST_DIR}/${source} -o ${WORK_DIR}/pkg-config-${library}-host ${pc_flags}
+           -Wl,-rpath,${libdir})
+  run_step("run the pkg-config-built ${library} host" ${WORK_DIR}/pkg-config-${library}-host)
+endfunction()
+build_with_pkg_config(velk host.c)
+build_with_pkg_config(velkx companion_host.c)
 
 # The installed velk program finds its library in the installed tree.
 run_step("run the installed velk" ${prefix}/bin/velk synset 0)

@@ -1,6 +1,6 @@
 # Regenerates the image from DICT into OUTPUT and fails on any byte that
 # differs from the committed files in COMMITTED: the data module, its summary
-# header and the links module.
+# header, the links module and the companion's module.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${VELKGEN} --input ${DICT} --output ${OUTPUT} --quiet
@@ -8,7 +8,7 @@ execute_process(COMMAND ${VELKGEN} --input ${DICT} --output ${OUTPUT} --quiet
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "velkgen failed on ${DICT}")
 endif()
-foreach(name VelkAll.cpp VelkSummary.h VelkLinks.cpp)
+foreach(name VelkAll.cpp VelkSummary.h VelkLinks.cpp VelkExtra.cpp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}/${name}
                           ${COMMITTED}/${name}
                   RESULT_VARIABLE differs)

@@ -1,4 +1,4 @@
-# The drift check must notice a change to any of the image's three files.
+# The drift check must notice a change to any of the image's four files.
 # Copies the files the build made of DICT (in MADE) to a folder of
 # "committed" files and runs the check (CHECK) on it as copied, which must
 # pass, then with each file edited and with each file missing, which must fail
@@ -6,7 +6,7 @@
 #
 # cmake -DVELKGEN=<program> -DDICT=<folder> -DMADE=<folder> -DWORK=<folder>
 #       -DCHECK=<script> -P DriftCheckTest.cmake
-set(names VelkAll.cpp VelkSummary.h VelkLinks.cpp)
+set(names VelkAll.cpp VelkSummary.h VelkLinks.cpp VelkExtra.cpp)
 set(committed ${WORK}/committed)
 file(REMOVE_RECURSE ${WORK})
 foreach(name IN LISTS names)

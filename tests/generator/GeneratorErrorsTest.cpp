@@ -1,7 +1,7 @@
 // The generator run as a program: bad input gives one message naming the
-// file and line, a non-zero status and no output; good input gives all three
+// file and line, a non-zero status and no output; good input gives all four
 // files, the same bytes every time, their banners naming the release; the
-// three are replaced as a unit or not at all, a failed write names the
+// four are replaced as a unit or not at all, a failed write names the
 // operating system's reason, and a run clears what killed runs left behind.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -355,7 +355,7 @@ TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadInput, ::testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GeneratorProgram, WritesAllThreeFilesAndTheSameBytesEveryTime) {
+TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
     writeDictionary();
     RunResult first = runGenerator();
     ASSERT_EQ(first.status, 0) << first.err;
@@ -363,10 +363,11 @@ TEST_F(GeneratorProgram, WritesAllThreeFilesAndTheSameBytesEveryTime) {
     EXPECT_THAT(first.out, HasSubstr("synsets: 5 (noun 2, verb 1, adj 1, adv 1)"));
     EXPECT_THAT(first.out, HasSubstr("first and last synset: {thing}; {well}"));
     std::map<std::string, std::string> files = outputFiles();
-    ASSERT_EQ(files.size(), 3u);
+    ASSERT_EQ(files.size(), 4u);
     EXPECT_THAT(files["VelkAll.cpp"], HasSubstr("extern const LemmaIndex gLemmaIndex"));
     EXPECT_THAT(files["VelkSummary.h"], HasSubstr("kImageSynsetCount = 5;"));
     EXPECT_THAT(files["VelkLinks.cpp"], HasSubstr("extern const NodeId gTrieParents["));
+    EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("extern const ExtraStore gExtraStore"));
 
     RunResult second = runGenerator("--quiet");
     ASSERT_EQ(second.status, 0) << second.err;
@@ -399,7 +400,7 @@ TEST_F(GeneratorProgram, ReadsAWindowsCopyIntoTheSameImage) {
     ASSERT_EQ(copy.status, 0) << copy.err;
     EXPECT_EQ(copy.out, own.out);
     EXPECT_EQ(filesIn(windowsOutput), outputFiles());
-    EXPECT_EQ(outputFiles().size(), 3u);
+    EXPECT_EQ(outputFiles().size(), 4u);
 }
 
 TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
@@ -561,8 +562,8 @@ TEST_F(GeneratorProgram, RemovesTheTemporariesOfDeadRunsOnly) {
     writeDictionary();
     std::string dead = std::to_string(findDeadProcess());
     std::string live = std::to_string(::getpid());
-    const std::vector<std::string> stale = {"VelkAll.cpp.tmp" + dead, "VelkSummary.h.tmp" + dead,
-                                            "VelkLinks.cpp.tmp" + dead};
+    std::vector<std::string> stale;
+    for (const char* name : velkgen::kOutputNames) stale.push_back(name + (".tmp" + dead));
     const std::vector<std::string> kept = {"VelkAll.cpp.tmp" + live, "notes.tmp" + dead,
                                            "VelkAll.cpp.tmp" + dead + "x", "VelkAll.cpp.tmp",
                                            "VelkLinks.cpp.tmp-" + dead};
@@ -575,7 +576,7 @@ TEST_F(GeneratorProgram, RemovesTheTemporariesOfDeadRunsOnly) {
     std::map<std::string, std::string> files = outputFiles();
     for (const std::string& name : stale) EXPECT_FALSE(files.contains(name)) << name;
     for (const std::string& name : kept) EXPECT_EQ(files[name], "kept") << name;
-    EXPECT_EQ(files.size(), kept.size() + 3);
+    EXPECT_EQ(files.size(), kept.size() + velkgen::kOutputNames.size());
 }
 
 // Each file's banner names the release, as the licence lines of the first

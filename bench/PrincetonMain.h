@@ -1,0 +1,37 @@
+// The main function of a benchmark program with Princeton's WordNet library
+// (wordnet-dev) as a peer: its files are opened before anything is timed,
+// so that no benchmark pays for wninit.
+#ifndef VELK_BENCH_PRINCETON_MAIN_H
+#define VELK_BENCH_PRINCETON_MAIN_H
+
+#include <benchmark/benchmark.h>
+#include <wn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Velk.h"
+
+static const char* const VELK_UNUSED sPrincetonMainId =
+    "@(#)$Workfile: PrincetonMain.h $\n"
+    "@(#)$Revision: 0.72.0 $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// The WordNet 3.0 files both libraries read.
+constexpr const char* kWordNetFolder = "/usr/share/wordnet";
+
+inline int runBesidePrinceton(int argc, char** argv) {
+    setenv("WNSEARCHDIR", kWordNetFolder, 0);
+    if (wninit() != 0) {
+        std::fprintf(stderr, "cannot open the WordNet files in %s\n", kWordNetFolder);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+#endif  // VELK_BENCH_PRINCETON_MAIN_H

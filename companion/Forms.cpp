@@ -1,0 +1,292 @@
+// Word forms: WordNet's morphology (exception lists, detachment rules,
+// collocations word by word) and the lookup that applies it.
+#include <cstring>
+#include <iterator>
+
+#include "VelkXPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sFormsId =
+    "@(#)$Workfile: Forms.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// ===========================================================================
+// Exception lists
+// ===========================================================================
+
+static const char* decodeExceptionForm(int32_t reference, char* buffer) {
+    if (reference < 0) return gExtraStore.exceptionPool + ~reference;
+    decodeString(gImageRoot.lemmaIndex->trie, gTrieParents, reference, buffer);
+    return buffer;
+}
+
+// The inflected form's place in the exception list of pos, or -1.
+static int32_t findException(const char* form, int pos) {
+    int32_t low = gExtraStore.exceptionStart[pos];
+    int32_t high = gExtraStore.exceptionStart[pos + 1];
+    char buffer[kWordBufferSize];
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        int order =
+            std::strcmp(decodeExceptionForm(gExtraStore.exceptionForms[middle], buffer), form);
+        if (order == 0) return middle;
+        if (order < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return -1;
+}
+
+// ===========================================================================
+// Detachment rules
+// ===========================================================================
+
+struct Detachment {
+    const char* ending;
+    const char* replacement;
+};
+
+// Per part of speech, in the order the rules are tried: WordNet's rules
+// (man 7 morphy) and, for nouns, -ves to -f, as NLTK's reader has it.
+static const Detachment kNounRules[] = {{"s", ""},      {"ses", "s"},   {"ves", "f"},
+                                        {"xes", "x"},   {"zes", "z"},   {"ches", "ch"},
+                                        {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
+static const Detachment kVerbRules[] = {{"s", ""},   {"ies", "y"}, {"es", "e"},  {"es", ""},
+                                        {"ed", "e"}, {"ed", ""},   {"ing", "e"}, {"ing", ""}};
+static const Detachment kAdjectiveRules[] = {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
+
+struct RuleSet {
+    const Detachment* rules;
+    int count;
+};
+
+static RuleSet getRules(int pos) {
+    switch (pos) {
+        case PosNoun:
+            return {kNounRules, static_cast<int>(std::size(kNounRules))};
+        case PosVerb:
+            return {kVerbRules, static_cast<int>(std::size(kVerbRules))};
+        case PosAdjective:
+            return {kAdjectiveRules, static_cast<int>(std::size(kAdjectiveRules))};
+        default:
+            return {nullptr, 0};
+    }
+}
+
+// A round of candidate forms. Every rule makes a form no longer than the
+// one it is applied to, so a form always fits a word buffer; a round keeps
+// each form once, which changes no result (a repeated form only repeats its
+// own results, and results are reported once).
+constexpr int kMaxRoundForms = 128;
+struct FormRound {
+    int count = 0;
+    char forms[kMaxRoundForms][kWordBufferSize];
+};
+
+// False when the round is full.
+static bool addForm(FormRound* round, const char* text) {
+    for (int k = 0; k < round->count; ++k) {
+        if (std::strcmp(round->forms[k], text) == 0) return true;
+    }
+    if (round->count == kMaxRoundForms) return false;
+    std::strcpy(round->forms[round->count++], text);
+    return true;
+}
+
+static bool applyRules(const FormRound* from, int pos, FormRound* to) {
+    RuleSet set = getRules(pos);
+    to->count = 0;
+    for (int k = 0; k < from->count; ++k) {
+        const char* form = from->forms[k];
+        size_t length = std::strlen(form);
+        for (int r = 0; r < set.count; ++r) {
+            size_t ending = std::strlen(set.rules[r].ending);
+            if (length < ending || std::strcmp(form + length - ending, set.rules[r].ending) != 0) {
+                continue;
+            }
+            char made[kWordBufferSize];
+            std::memcpy(made, form, length - ending);
+            std::strcpy(made + length - ending, set.rules[r].replacement);
+            if (!addForm(to, made)) return false;
+        }
+    }
+    return true;
+}
+
+// ===========================================================================
+// Base forms
+// ===========================================================================
+
+// The forms found so far, each reported once.
+struct FormReport {
+    VelkXFormCallback callback;
+    void* host;
+    int pos;
+    FormRound found;
+    bool stopped = false;
+};
+
+static bool isLemma(const char* form, int pos) {
+    return findLemmaEntry(gImageRoot.lemmaIndex, form, pos) >= 0;
+}
+
+static void reportForm(FormReport* report, const char* form) {
+    if (report->stopped) return;
+    for (int k = 0; k < report->found.count; ++k) {
+        if (std::strcmp(report->found.forms[k], form) == 0) return;
+    }
+    addForm(&report->found, form);
+    if (report->callback(report->host, report->pos, form) != 0) report->stopped = true;
+}
+
+// Reports the forms of a round that are lemmas; whether there was one.
+static bool reportLemmas(FormReport* report, const FormRound* round) {
+    bool any = false;
+    for (int k = 0; k < round->count; ++k) {
+        if (!isLemma(round->forms[k], report->pos)) continue;
+        reportForm(report, round->forms[k]);
+        any = true;
+    }
+    return any;
+}
+
+static void reportExceptionBases(FormReport* report, const char* form, int32_t exception) {
+    if (isLemma(form, report->pos)) reportForm(report, form);
+    char base[kWordBufferSize];
+    for (int32_t k = gExtraStore.exceptionBaseStart[exception];
+         k < gExtraStore.exceptionBaseStart[exception + 1]; ++k) {
+        getLemmaText(gImageRoot.lemmaIndex, gExtraStore.exceptionBases[k], base);
+        reportForm(report, lowercaseInPlace(base));
+    }
+}
+
+// Steps 1 to 3 of the header's description; false when a round outgrew its
+// memory.
+static bool findBaseForms(FormReport* report, const char* form) {
+    int32_t exception = findException(form, report->pos);
+    if (exception >= 0) {
+        reportExceptionBases(report, form, exception);
+        return true;
+    }
+    FormRound rounds[2];
+    addForm(&rounds[0], form);
+    if (!applyRules(&rounds[0], report->pos, &rounds[1])) return false;
+    FormRound first;
+    addForm(&first, form);
+    for (int k = 0; k < rounds[1].count; ++k) {
+        if (!addForm(&first, rounds[1].forms[k])) return false;
+    }
+    if (reportLemmas(report, &first)) return true;
+    for (int turn = 1; rounds[turn].count > 0; turn = 1 - turn) {
+        if (!applyRules(&rounds[turn], report->pos, &rounds[1 - turn])) return false;
+        if (reportLemmas(report, &rounds[1 - turn])) return true;
+    }
+    return true;
+}
+
+static int rememberFirstForm(void* host, int, const char* form) {
+    std::strcpy(static_cast<char*>(host), form);
+    return 1;
+}
+
+// Step 4: a collocation of words none of the steps before found, made of
+// the first base form of each word (or the word itself).
+static bool findCollocation(FormReport* report, const char* form) {
+    char joined[kWordBufferSize] = "";
+    size_t length = 0;
+    for (const char* word = form; *word != '\0';) {
+        const char* end = std::strchr(word, ' ');
+        size_t size = end ? static_cast<size_t>(end - word) : std::strlen(word);
+        char part[kWordBufferSize];
+        std::memcpy(part, word, size);
+        part[size] = '\0';
+        char base[kWordBufferSize];
+        std::strcpy(base, part);
+        FormReport inner{rememberFirstForm, base, report->pos, {}, false};
+        if (!findBaseForms(&inner, part)) return false;
+        size_t baseLength = std::strlen(base);
+        if (length + baseLength + 1 >= kWordBufferSize) return true;
+        if (length != 0) joined[length++] = ' ';
+        std::strcpy(joined + length, base);
+        length += baseLength;
+        word = end ? end + 1 : word + size;
+    }
+    if (isLemma(joined, report->pos)) reportForm(report, joined);
+    return true;
+}
+
+// The word lower-cased, underscores as spaces; false when it cannot be a
+// lemma for its length.
+static bool normalizeWord(const char* word, char* form) {
+    size_t length = std::strlen(word);
+    if (length == 0 || length >= kWordBufferSize) return false;
+    for (size_t k = 0; k <= length; ++k) form[k] = word[k] == '_' ? ' ' : lowercaseAscii(word[k]);
+    return true;
+}
+
+static bool isPosCode(int pos) {
+    return pos >= PosNoun && pos <= PosAdverb;
+}
+
+static int enumerateBaseForms(FormReport* report, const char* word) {
+    char form[kWordBufferSize];
+    if (!normalizeWord(word, form)) return VELKX_NOT_FOUND;
+    if (!findBaseForms(report, form)) return VELKX_NO_MEMORY;
+    if (report->found.count == 0 && std::strchr(form, ' ') != nullptr &&
+        !findCollocation(report, form)) {
+        return VELKX_NO_MEMORY;
+    }
+    return report->found.count == 0 ? VELKX_NOT_FOUND : VELKX_OK;
+}
+
+extern "C" VELK_API int VELK_CALL enumVelkXBaseForms(VelkXFormCallback callback, void* host,
+                                                     const char* word, int pos) {
+    if (callback == nullptr || word == nullptr || !isPosCode(pos)) return VELKX_BAD_ARGUMENT;
+    FormReport report{callback, host, pos, {}, false};
+    return enumerateBaseForms(&report, word);
+}
+
+// ===========================================================================
+// The lookup
+// ===========================================================================
+
+struct SenseReport {
+    VelkXSenseCallback callback;
+    void* host;
+    bool any;
+};
+
+static int reportSenses(void* host, int pos, const char* form) {
+    SenseReport* report = static_cast<SenseReport*>(host);
+    const LemmaIndex* index = gImageRoot.lemmaIndex;
+    int32_t entry = findLemmaEntry(index, form, pos);
+    for (int32_t k = 0; entry >= 0 && k < getSenseCount(index, entry); ++k) {
+        report->any = true;
+        if (report->callback(report->host, pos, form, k, getSenseSynset(index, entry, k)) != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+extern "C" VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host,
+                                                  const char* word, int pos) {
+    if (callback == nullptr || word == nullptr || (pos != -1 && !isPosCode(pos))) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    SenseReport senses{callback, host, false};
+    for (int p = PosNoun; p <= PosAdverb; ++p) {
+        if (pos != -1 && p != pos) continue;
+        FormReport report{reportSenses, &senses, p, {}, false};
+        int result = enumerateBaseForms(&report, word);
+        if (result == VELKX_NO_MEMORY) return result;
+        if (report.stopped) break;
+    }
+    return senses.any ? VELKX_OK : VELKX_NOT_FOUND;
+}

@@ -1,0 +1,272 @@
+// The companion's reading of its module and the image: release and counts,
+// offsets, lexicographer files, satellites, adjective markers, sense
+// numbers, sense keys and tag counts.
+#include <cstring>
+
+#include "VelkXPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sIdentifiersId =
+    "@(#)$Workfile: Identifiers.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// ===========================================================================
+// Shared steps
+// ===========================================================================
+
+int copyTextOut(const char* text, size_t length, char* buffer, size_t size, size_t* needed) {
+    if (needed != nullptr) *needed = length + 1;
+    if (buffer == nullptr && size != 0) return VELKX_BAD_ARGUMENT;
+    if (length + 1 > size) return VELKX_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return VELKX_OK;
+}
+
+bool isWordOfSynset(int32_t synset, int32_t word) {
+    return word >= 0 && word < getSynsetWordCount(&gImageRoot, synset);
+}
+
+int32_t getWordNumber(int32_t synset, int32_t word) {
+    return getStartIndex(getSynsetEntry(gImageRoot.synsetStore, synset).firstWordPos) + word;
+}
+
+int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key) {
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        if (keys[middle] < key) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < count && keys[low] == key ? low : -1;
+}
+
+int32_t getSatelliteHead(int32_t synset) {
+    int32_t at = findSparseKey(gExtraStore.satellites, gExtraStore.satelliteCount, synset);
+    return at < 0 ? -1 : gExtraStore.satelliteHeads[at];
+}
+
+int32_t findSenseNumber(int32_t synset, int32_t word) {
+    char text[kWordBufferSize];
+    getSynsetWordText(&gImageRoot, synset, word, text);
+    const LemmaIndex* index = gImageRoot.lemmaIndex;
+    int32_t entry = findLemmaEntry(index, text, getSynsetPos(&gImageRoot, synset));
+    if (entry < 0) return -1;
+    int32_t count = getSenseCount(index, entry);
+    for (int32_t k = 0; k < count; ++k) {
+        if (getSenseSynset(index, entry, k) == synset) return k;
+    }
+    return -1;
+}
+
+static bool isSatellite(int32_t synset) {
+    return (gExtraStore.synsetKinds[synset] & kSatelliteBit) != 0;
+}
+
+static int getLexFile(int32_t synset) {
+    return gExtraStore.synsetKinds[synset] & ~kSatelliteBit;
+}
+
+size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer) {
+    char text[kWordBufferSize];
+    char headText[kWordBufferSize];
+    getSynsetWordText(&gImageRoot, synset, word, text);
+    int32_t head = isSatellite(synset) ? getSatelliteHead(synset) : -1;
+    int headId = 0;
+    if (head >= 0) {
+        getSynsetWordText(&gImageRoot, head, 0, headText);
+        headId = getLexIdValue(getSynsetWordLexId(&gImageRoot, head, 0));
+    }
+    return composeSenseKey(
+        buffer, text, getSynsetTypeDigit(getSynsetPos(&gImageRoot, synset), isSatellite(synset)),
+        getLexFile(synset), getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word)),
+        head >= 0 ? headText : nullptr, headId);
+}
+
+// ===========================================================================
+// Exports: release and counts
+// ===========================================================================
+
+extern "C" {
+
+VELK_API int VELK_CALL getVelkXRelease(char* buffer, size_t size, size_t* needed) {
+    return copyTextOut(gExtraStore.release, std::strlen(gExtraStore.release), buffer, size, needed);
+}
+
+VELK_API int VELK_CALL getVelkXCount(int kind, int* count) {
+    if (count == nullptr) return VELKX_BAD_ARGUMENT;
+    const int32_t exceptions = gExtraStore.exceptionStart[kPosCodeCount];
+    const int32_t counts[VELKX_COUNT_KINDS] = {getSynsetCount(&gImageRoot),
+                                               gImageRoot.synsetStore->wordCount,
+                                               getEntryCount(gImageRoot.lemmaIndex),
+                                               gImageRoot.synsetStore->edgeCount,
+                                               gExtraStore.lexicalEdgeCount,
+                                               gExtraStore.frameTextCount,
+                                               gExtraStore.lexFileCount,
+                                               exceptions};
+    if (kind < 0 || kind >= VELKX_COUNT_KINDS) return VELKX_BAD_ARGUMENT;
+    *count = counts[kind];
+    return VELKX_OK;
+}
+
+// ===========================================================================
+// Exports: identifiers
+// ===========================================================================
+
+VELK_API int VELK_CALL getVelkXSynsetOffset(int synset, int* offset) {
+    if (offset == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    *offset = static_cast<int>(gExtraStore.synsetOffsets[synset]);
+    return VELKX_OK;
+}
+
+// The synsets of one part of speech make one run of the image, in the
+// order of their offsets, since each data file is read in line order.
+VELK_API int VELK_CALL getVelkXSynsetAtOffset(int pos, int offset, int* synset) {
+    if (synset == nullptr || pos < PosNoun || pos > PosAdverb) return VELKX_BAD_ARGUMENT;
+    int32_t low = 0;
+    int32_t high = getSynsetCount(&gImageRoot);
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        int middlePos = getSynsetPos(&gImageRoot, middle);
+        if (middlePos < pos || (middlePos == pos && gExtraStore.synsetOffsets[middle] <
+                                                        static_cast<uint32_t>(offset))) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (offset < 0 || low == getSynsetCount(&gImageRoot) || getSynsetPos(&gImageRoot, low) != pos ||
+        gExtraStore.synsetOffsets[low] != static_cast<uint32_t>(offset)) {
+        return VELKX_NOT_FOUND;
+    }
+    *synset = low;
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL getVelkXLexFileNumber(int synset, int* number) {
+    if (number == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    *number = getLexFile(synset);
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL getVelkXLexFileName(int number, char* buffer, size_t size, size_t* needed) {
+    if (number < 0 || number >= gExtraStore.lexFileCount) return VELKX_BAD_ARGUMENT;
+    const char* name = gExtraStore.lexFileNames[number];
+    return copyTextOut(name, std::strlen(name), buffer, size, needed);
+}
+
+VELK_API int VELK_CALL getVelkXSatellite(int synset, int* isSatelliteOut) {
+    if (isSatelliteOut == nullptr || !isSynsetNumber(&gImageRoot, synset)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    *isSatelliteOut = isSatellite(synset) ? 1 : 0;
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL getVelkXAdjectiveMarker(int synset, int word, int* marker) {
+    if (marker == nullptr || !isSynsetNumber(&gImageRoot, synset) ||
+        !isWordOfSynset(synset, word)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    int32_t at = findSparseKey(gExtraStore.markedWords, gExtraStore.markedWordCount,
+                               getWordNumber(synset, word));
+    *marker = at < 0 ? static_cast<int>(VelkXNoMarker) : gExtraStore.wordMarkers[at];
+    return VELKX_OK;
+}
+
+// Every word is listed by its lemma's index line (the generator refuses a
+// dictionary where one is not), so a sense number is always found.
+VELK_API int VELK_CALL getVelkXSenseNumber(int synset, int word, int* senseNumber) {
+    if (senseNumber == nullptr || !isSynsetNumber(&gImageRoot, synset) ||
+        !isWordOfSynset(synset, word)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    *senseNumber = findSenseNumber(synset, word);
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL getVelkXSenseKey(int synset, int word, char* buffer, size_t size,
+                                        size_t* needed) {
+    if (!isSynsetNumber(&gImageRoot, synset) || !isWordOfSynset(synset, word)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    char key[kSenseKeyBufferSize];
+    size_t length = spellSenseKeyOf(synset, word, key);
+    return copyTextOut(key, length, buffer, size, needed);
+}
+
+}  // extern "C"
+
+// ===========================================================================
+// Sense keys back to senses
+// ===========================================================================
+
+// The part of speech of a synset type digit, -1 for none.
+static int getPosOfTypeDigit(char digit) {
+    static const int kPosOfType[] = {-1, PosNoun, PosVerb, PosAdjective, PosAdverb, PosAdjective};
+    int value = digit - '0';
+    return value >= 1 && value <= kSatelliteType ? kPosOfType[value] : -1;
+}
+
+// A key names at most one sense: the lemma's senses in its part of speech
+// are spelled out and compared with it whole.
+static bool findSenseOfKey(const char* key, int32_t* synsetOut, int32_t* wordOut) {
+    const char* percent = std::strchr(key, '%');
+    size_t length = percent ? static_cast<size_t>(percent - key) : 0;
+    if (length == 0 || length >= kWordBufferSize) return false;
+    int pos = getPosOfTypeDigit(percent[1]);
+    if (pos < 0) return false;
+    char lemma[kWordBufferSize];
+    for (size_t k = 0; k < length; ++k) lemma[k] = key[k] == '_' ? ' ' : key[k];
+    lemma[length] = '\0';
+    const LemmaIndex* index = gImageRoot.lemmaIndex;
+    int32_t entry = findLemmaEntry(index, lemma, pos);
+    if (entry < 0) return false;
+    char text[kWordBufferSize];
+    char spelled[kSenseKeyBufferSize];
+    for (int32_t k = 0; k < getSenseCount(index, entry); ++k) {
+        int32_t synset = getSenseSynset(index, entry, k);
+        for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
+            getSynsetWordText(&gImageRoot, synset, word, text);
+            if (!equalIgnoringLetterCase(text, lemma)) continue;
+            spellSenseKeyOf(synset, word, spelled);
+            if (!equalIgnoringLetterCase(spelled, key)) continue;
+            *synsetOut = synset;
+            *wordOut = word;
+            return true;
+        }
+    }
+    return false;
+}
+
+extern "C" {
+
+VELK_API int VELK_CALL getVelkXSenseOfKey(const char* key, int* synset, int* word) {
+    if (key == nullptr || synset == nullptr || word == nullptr) return VELKX_BAD_ARGUMENT;
+    int32_t foundSynset = 0;
+    int32_t foundWord = 0;
+    if (!findSenseOfKey(key, &foundSynset, &foundWord)) return VELKX_NOT_FOUND;
+    *synset = foundSynset;
+    *word = foundWord;
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count) {
+    if (count == nullptr || !isSynsetNumber(&gImageRoot, synset) || !isWordOfSynset(synset, word)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    int32_t at = findSparseKey(gExtraStore.taggedWords, gExtraStore.taggedWordCount,
+                               getWordNumber(synset, word));
+    *count = at < 0 ? 0 : gExtraStore.tagCounts[at];
+    return VELKX_OK;
+}
+
+}  // extern "C"

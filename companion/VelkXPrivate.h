@@ -1,0 +1,149 @@
+// The companion's records and the rules the generator shares with it.
+//
+// The companion's generated module (data/VelkExtra.cpp) holds what the image
+// leaves out, as indices into the image's arrays: per synset its data file
+// offset, lexicographer file and satellite mark; per word its adjective
+// marker and tag count; per edge its words and instance flag; the verb
+// frames; the exception lists; and the fixed texts (frames, lexicographer
+// file names, the release). Sparse tables list their keys ascending, with
+// their count, and end with the element kEndKey.
+#ifndef VELKX_PRIVATE_H
+#define VELKX_PRIVATE_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "VelkPrivate.h"
+#include "VelkX.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sVelkXPrivateId =
+    "@(#)$Workfile: VelkXPrivate.h $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+// Parts of speech: the PosCodes 0 to this - 1.
+constexpr int kPosCodeCount = PosAdverb + 1;
+// The last key of every sparse table.
+constexpr int32_t kEndKey = INT32_MAX;
+// A synset kind: the lexicographer file number in the low bits, and this
+// bit for a satellite.
+constexpr uint8_t kSatelliteBit = 0x80;
+// Edge words and frames: the source word (or frame number) in the high
+// byte, the target word in the low one; word numbers count from 1, 0 names
+// the whole synset.
+constexpr int kWordShift = 8;
+
+// The companion's one record. Field order is part of the module's format.
+struct ExtraStore {
+    const char* release;
+    int32_t synsetCount;
+    const uint32_t* synsetOffsets;  // per synset
+    const uint8_t* synsetKinds;     // per synset: lex file | kSatelliteBit
+    int32_t satelliteCount;
+    const int32_t* satellites;      // satellites with a head synset, and
+    const int32_t* satelliteHeads;  //   those heads
+    int32_t markedWordCount;
+    const int32_t* markedWords;  // words (image order) with a marker, and
+    const uint8_t* wordMarkers;  //   their VelkXAdjectiveMarker
+    int32_t taggedWordCount;
+    const int32_t* taggedWords;  // words with a tag count, and
+    const int32_t* tagCounts;    //   their counts
+    int32_t edgeCount;
+    const uint16_t* edgeWords;  // per edge
+    int32_t lexicalEdgeCount;
+    int32_t instanceEdgeCount;
+    const int32_t* instanceEdges;  // edges of @i and ~i
+    int32_t frameBase;             // the first verb synset
+    int32_t frameSynsetCount;      // the verb synsets, which follow it
+    const uint32_t* frameStart;    // per verb synset, plus one
+    const uint16_t* frames;        // frame number << 8 | word number
+    int32_t frameTextCount;
+    const char* const* frameTexts;  // frame n at n - 1
+    int32_t lexFileCount;
+    const char* const* lexFileNames;
+    // Per part of speech, plus one: where its inflected forms begin in
+    // exceptionForms, which holds each one's text as a trie NodeId or, when
+    // the trie lacks it, as ~ its offset in exceptionPool; they are sorted
+    // by text (bytes as unsigned values) within a part of speech.
+    const int32_t* exceptionStart;
+    const int32_t* exceptionForms;
+    const int32_t* exceptionBaseStart;  // per form, plus one
+    const int32_t* exceptionBases;      // lemma entries of the form's part of speech
+    const char* exceptionPool;
+};
+
+extern const ExtraStore gExtraStore;
+
+// --- Sense keys ------------------------------------------------------------
+
+// The synset type digit of a sense key: 1 noun, 2 verb, 3 adjective, 4
+// adverb, 5 satellite.
+constexpr int kSatelliteType = 5;
+inline int getSynsetTypeDigit(int pos, bool satellite) {
+    return satellite ? kSatelliteType : pos + 1;
+}
+
+// Room for any key: two words and the fixed fields.
+constexpr int kSenseKeyBufferSize = 2 * kWordBufferSize + 16;
+
+// A word as a sense key spells it: lower case, underscores for spaces.
+inline char* appendKeyWord(char* out, const char* word) {
+    for (; *word != '\0'; ++word) *out++ = *word == ' ' ? '_' : lowercaseAscii(*word);
+    return out;
+}
+
+inline char* appendTwoDigits(char* out, int value) {
+    *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+// "lemma%ss_type:lex_filenum:lex_id:head_word:head_id", the head fields
+// empty when head is null, into buffer (kSenseKeyBufferSize bytes); returns
+// the key's length. The generator matches the tag count lists by it and the
+// companion reports it, so the two cannot spell a key differently.
+inline size_t composeSenseKey(char* buffer, const char* lemma, int ssType, int lexFile, int lexId,
+                              const char* head, int headId) {
+    char* out = appendKeyWord(buffer, lemma);
+    *out++ = '%';
+    *out++ = static_cast<char>('0' + ssType);
+    *out++ = ':';
+    out = appendTwoDigits(out, lexFile);
+    *out++ = ':';
+    out = appendTwoDigits(out, lexId);
+    *out++ = ':';
+    if (head != nullptr) out = appendKeyWord(out, head);
+    *out++ = ':';
+    if (head != nullptr) out = appendTwoDigits(out, headId);
+    *out = '\0';
+    return static_cast<size_t>(out - buffer);
+}
+
+// --- Operations of the companion (companion/*.cpp) ---------------------------
+
+// A text handed back into a host's buffer: the size needed (NUL included)
+// through needed (may be null); VELKX_BUFFER_TOO_SMALL with the buffer
+// untouched when it does not fit.
+int copyTextOut(const char* text, size_t length, char* buffer, size_t size, size_t* needed);
+// Whether a number names a word of the synset (which must be valid).
+bool isWordOfSynset(int32_t synset, int32_t word);
+// The word's number in image order: the index into wordNodes.
+int32_t getWordNumber(int32_t synset, int32_t word);
+// The place of key among the count keys of a sparse table, or -1.
+int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key);
+// Whether an edge (its number in the image's edge arrays) is an instance
+// one, @i or ~i.
+bool isInstanceEdge(int32_t edge);
+// The head synset of a satellite, or -1.
+int32_t getSatelliteHead(int32_t synset);
+// The sense number of a word of a synset in its lemma's entry, or -1.
+int32_t findSenseNumber(int32_t synset, int32_t word);
+// The synset's sense key for one word into buffer (kSenseKeyBufferSize
+// bytes); returns its length.
+size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer);
+
+#endif  // VELKX_PRIVATE_H

@@ -1,0 +1,380 @@
+/*
+ * VelkX: the companion library of Velk (libvelkx.so, VELKX.DLL on Windows).
+ *
+ * It holds the same image as libvelk and exports the ten functions of
+ * Velk.h as well, so that a host links one library. On top of them it
+ * answers the everyday questions of WordNet work: the release compiled in,
+ * word forms (WordNet's morphology), the standard identifiers (database
+ * offsets, sense keys, lexicographer files, tag counts), word-level
+ * relations, verb frames, the definition and examples of a gloss, and the
+ * taxonomy and similarity measures of NLTK. This header is valid C (C89
+ * and later) and C++, and includes Velk.h.
+ *
+ * Conventions shared by every function declared here:
+ *  - Every function returns one of the VELKX_ result codes below; nothing
+ *    prints and nothing ends the process.
+ *  - A synset is Velk's synset number, 0 to getVelkSynsetCount() - 1. A word
+ *    of a synset is (synset, position from 0), in the order
+ *    enumVelkSynsetWords reports them; a word of a synset is one sense. A
+ *    part of speech is a PosCode (0 noun, 1 verb, 2 adjective, satellites
+ *    included, 3 adverb).
+ *  - Arguments are checked: a number out of range, an unknown part of
+ *    speech or a null pointer where one is needed gives VELKX_BAD_ARGUMENT
+ *    and writes nothing.
+ *  - Texts go into buffers the host owns, given with their size in bytes.
+ *    When a text with its NUL does not fit, the call writes nothing to the
+ *    buffer, returns VELKX_BUFFER_TOO_SMALL and stores the size needed
+ *    (NUL included) through needed; needed (may be null) receives that size
+ *    on success too. buffer may be null when size is 0.
+ *  - Callbacks are called synchronously, on the calling thread, before the
+ *    function returns, with the host pointer given to the function. A text
+ *    handed to a callback is valid only during that call. A callback
+ *    returns 0 to go on, anything else to stop the enumeration; the
+ *    function then still returns VELKX_OK.
+ *  - No function keeps state between calls: all of them may run at the same
+ *    time on any number of threads, and a callback may call any of them.
+ *  - Texts are those of WordNet's files with underscores as spaces; lookups
+ *    ignore the case of A-Z only.
+ *  - Every function and callback uses the C calling convention, cdecl
+ *    (VELK_CALL), as Velk.h states for its own.
+ */
+#ifndef VELKX_H
+#define VELKX_H
+
+#include <stddef.h>
+
+#include "Velk.h"
+
+/* The header's identification string. */
+static const char* const VELK_UNUSED sVelkXHeaderId =
+    "@(#)$Workfile: VelkX.h $\n"
+    "@(#)$Revision: 0.72.0 $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Result codes of every function of this header. */
+#define VELKX_OK 0                /* done */
+#define VELKX_NOT_FOUND 1         /* a well-formed question without an answer */
+#define VELKX_BAD_ARGUMENT -1     /* a number out of range, a null pointer, a bad part of speech */
+#define VELKX_BUFFER_TOO_SMALL -2 /* the text did not fit; *needed holds the size */
+#define VELKX_NO_MEMORY -3        /* working memory could not be obtained */
+
+/* Size of a buffer that holds any sense key, lexicographer file name,
+ * definition part or frame text of the compiled image with its NUL. */
+#define VELKX_TEXT_BUFFER_SIZE VELK_GLOSS_BUFFER_SIZE
+
+/* ======================================================================
+ * Release and counts
+ * ====================================================================== */
+
+/* The release the image was made from, as its files' licence lines name it
+ * ("WordNet 3.0"), or "" when they name none. VELKX_OK,
+ * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT (buffer null with size > 0). */
+VELK_API int VELK_CALL getVelkXRelease(char* buffer, size_t size, size_t* needed);
+
+/* What getVelkXCount counts. */
+enum VelkXCountKind {
+    VelkXSynsets = 0,      /* synsets */
+    VelkXWords = 1,        /* words of synsets: senses */
+    VelkXLemmas = 2,       /* lemma entries (a lemma in one part of speech) */
+    VelkXEdges = 3,        /* edges */
+    VelkXLexicalEdges = 4, /* edges between two words */
+    VelkXFrames = 5,       /* generic verb frames: numbers 1 to this */
+    VelkXLexFiles = 6,     /* lexicographer files: numbers 0 to this - 1 */
+    VelkXExceptions = 7    /* inflected forms of the four exception lists */
+};
+#define VELKX_COUNT_KINDS 8
+
+/* Stores the count of a VelkXCountKind through count. VELKX_OK,
+ * VELKX_BAD_ARGUMENT (unknown kind, count null). */
+VELK_API int VELK_CALL getVelkXCount(int kind, int* count);
+
+/* ======================================================================
+ * Word forms
+ * ====================================================================== */
+
+/* Receives a base form: its part of speech and its text as the index of
+ * that part of speech spells it (lower case, spaces between words). */
+typedef int(VELK_CALL* VelkXFormCallback)(void* host, int pos, const char* form);
+
+/* Reports the base forms of word in pos that are lemmas of that part of
+ * speech, each once, as WordNet's morphology finds them:
+ *  1. when the word is an inflected form of the part of speech's exception
+ *     list, the word itself and the list's base forms, and nothing else;
+ *  2. otherwise the word and the forms that one detachment rule of the part
+ *     of speech makes of it (nouns: -s, -ses, -ves, -xes, -zes, -ches,
+ *     -shes, -men, -ies; verbs: -s, -ies, -es, -ed, -ing; adjectives: -er,
+ *     -est; adverbs: none);
+ *  3. when none of those is a lemma, the rules applied again to the forms
+ *     made, round by round, until one round gives a lemma or no form;
+ *  4. when that finds nothing for a collocation (words joined by spaces),
+ *     the first base form of each word (or the word itself) joined again,
+ *     when that is a lemma.
+ * Steps 1 to 3 give what NLTK's reader's morphy gives; step 4 is WordNet's
+ * own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
+ * pos is a PosCode. VELKX_OK (one form or more), VELKX_NOT_FOUND (none),
+ * VELKX_NO_MEMORY,
+ * VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
+VELK_API int VELK_CALL enumVelkXBaseForms(VelkXFormCallback callback, void* host, const char* word,
+                                          int pos);
+
+/* Receives one sense the lookup found: the part of speech, the base form,
+ * the sense number (from 0) and its synset. */
+typedef int(VELK_CALL* VelkXSenseCallback)(void* host, int pos, const char* form, int senseNumber,
+                                           int synset);
+
+/* The lookup a user means by "dogs", "ran", "geese" or "better": for pos,
+ * or for every part of speech from noun to adverb when pos is -1, the
+ * senses of each base form enumVelkXBaseForms reports, in sense order.
+ * VELKX_OK (one sense or more), VELKX_NOT_FOUND, VELKX_BAD_ARGUMENT
+ * (callback or word null, pos neither -1 nor a PosCode). */
+VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host, const char* word,
+                                       int pos);
+
+/* ======================================================================
+ * Identifiers
+ * ====================================================================== */
+
+/* The byte offset of the synset's line in its data file (data.noun, ...).
+ * VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSynsetOffset(int synset, int* offset);
+
+/* The synset whose line starts at offset in the data file of pos.
+ * VELKX_OK, VELKX_NOT_FOUND (no line starts there), VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSynsetAtOffset(int pos, int offset, int* synset);
+
+/* The lexicographer file number of the synset (0 to the VelkXLexFiles
+ * count - 1). VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXLexFileNumber(int synset, int* number);
+
+/* The name of a lexicographer file ("noun.animal"), by number.
+ * VELKX_OK, VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXLexFileName(int number, char* buffer, size_t size, size_t* needed);
+
+/* Stores 1 through isSatellite when the synset is an adjective satellite
+ * (synset type "s"), 0 otherwise. VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSatellite(int synset, int* isSatellite);
+
+/* The syntactic marker of an adjective word. */
+enum VelkXAdjectiveMarker {
+    VelkXNoMarker = 0,    /* none (every noun, verb and adverb word) */
+    VelkXPredicate = 1,   /* (p)  predicate position */
+    VelkXAttributive = 2, /* (a)  prenominal (attributive) position */
+    VelkXPostnominal = 3  /* (ip) immediately postnominal position */
+};
+
+/* The VelkXAdjectiveMarker of a word of a synset. VELKX_OK,
+ * VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXAdjectiveMarker(int synset, int word, int* marker);
+
+/* The sense number (from 0) of a word of a synset among the senses of its
+ * lemma: the synset's place in the index line of the word's lemma.
+ * VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSenseNumber(int synset, int word, int* senseNumber);
+
+/* The sense key of a word of a synset, "lemma%ss_type:lex_filenum:lex_id:
+ * head_word:head_id", e.g. "dog%1:05:00::"; head_word and head_id only for
+ * satellites (the first word of the head synset the satellite is similar
+ * to, and its lex id). VELKX_OK, VELKX_BUFFER_TOO_SMALL,
+ * VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSenseKey(int synset, int word, char* buffer, size_t size,
+                                        size_t* needed);
+
+/* The synset and word a sense key names (letter case of A-Z ignored).
+ * VELKX_OK, VELKX_NOT_FOUND (a key of no sense, or not a sense key),
+ * VELKX_BAD_ARGUMENT (a null pointer). */
+VELK_API int VELK_CALL getVelkXSenseOfKey(const char* key, int* synset, int* word);
+
+/* The number of times the sense was tagged in WordNet's semantic
+ * concordances (cntlist.rev, or index.sense where a release has it; 0 where
+ * neither lists it). VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count);
+
+/* ======================================================================
+ * Word-level relations
+ * ====================================================================== */
+
+/* Receives an edge: its position among the synset's edges (as
+ * enumVelkSynsetChildren reports it), its RelationCode, its target synset,
+ * the source and target words (positions in their synsets; both -1 when the
+ * edge joins the whole synsets), and 1 when a Hypernym or Hyponym edge is an
+ * instance one (@i, ~i), 0 otherwise. */
+typedef int(VELK_CALL* VelkXEdgeCallback)(void* host, int edge, int code, int target,
+                                          int sourceWord, int targetWord, int isInstance);
+
+/* Every edge leaving the synset, in stored order. VELKX_OK,
+ * VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXSynsetEdges(VelkXEdgeCallback callback, void* host, int synset);
+
+/* The edges leaving one word of a synset: those whose source is that word
+ * (antonyms, pertainyms, derivations, ...), in stored order; edges between
+ * whole synsets are not reported. VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXWordEdges(VelkXEdgeCallback callback, void* host, int synset,
+                                          int word);
+
+/* ======================================================================
+ * Verb frames
+ * ====================================================================== */
+
+/* Receives a verb frame: its number (1 to the VelkXFrames count) and the
+ * word it applies to (-1: every word of the synset). */
+typedef int(VELK_CALL* VelkXFrameCallback)(void* host, int frame, int word);
+
+/* The frames of a synset as its data line lists them; none for a synset
+ * that is not a verb. VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXSynsetFrames(VelkXFrameCallback callback, void* host, int synset);
+
+/* The frames that apply to one word of a synset: those of every word, then
+ * the word's own, in the data line's order (word is always the given one).
+ * VELKX_OK, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXWordFrames(VelkXFrameCallback callback, void* host, int synset,
+                                           int word);
+
+/* The text of a generic frame, by number: "Somebody ----s something".
+ * VELKX_OK, VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXFrameText(int frame, char* buffer, size_t size, size_t* needed);
+
+/* ======================================================================
+ * Definition and examples
+ * ====================================================================== */
+
+/* The definition part of the synset's gloss: the text before the first
+ * quoted example, without the "; " that separates them. VELKX_OK,
+ * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size, size_t* needed);
+
+/* Receives one example of a gloss: its number from 0 and its text without
+ * the quotes. */
+typedef int(VELK_CALL* VelkXExampleCallback)(void* host, int number, const char* example);
+
+/* The quoted examples of the synset's gloss, in order. VELKX_OK,
+ * VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset);
+
+/* ======================================================================
+ * Taxonomy and similarity
+ * ====================================================================== */
+
+/* The hypernym hierarchy as NLTK's WordNet reader measures it: hypernym
+ * paths to a root, the least and greatest depth of a synset, the lowest
+ * common hypernyms of two synsets, the shortest path between them through a
+ * common hypernym, and the path, Wu-Palmer and Leacock-Chodorow
+ * similarities, under the conventions at the top of this header.
+ *
+ * The hierarchy:
+ *  - A synset's hypernyms are the targets of its Hypernym edges, which hold
+ *    WordNet's instance hypernyms (@i) as well as its hypernyms (@). A root
+ *    is a synset without a hypernym; its depth is 0.
+ *  - Synsets are ordered as NLTK orders them, by their NLTK names
+ *    ("dog.n.01": the first word lower-cased with underscores, the part of
+ *    speech, the sense number of that word). A synset's hypernyms come
+ *    before its instance hypernyms, each kind in name order, as NLTK lists
+ *    them (five synsets of WordNet 3.0 have both kinds).
+ *  - The simulated root: NLTK's verbs have hundreds of roots, and a pair of
+ *    synsets under two of them would have no common hypernym. With
+ *    simulateRoot nonzero, one more synset, VELKX_SIMULATED_ROOT, stands
+ *    above every root: it is reached from a synset in one edge more than
+ *    the farthest of the synset's hypernyms (its depth is 0, its name
+ *    "*ROOT*" comes before every other). As in NLTK, the similarities use
+ *    it only when one of the synsets is not a noun; the other calls use it
+ *    whenever it is asked for.
+ *
+ * Memory: every call obtains its working memory and releases it before it
+ * returns (VELKX_NO_MEMORY when it cannot), except that the first
+ * calcVelkXLchSimilarity or getVelkXTaxonomyDepth on a thread for a part of
+ * speech walks all its synsets once and keeps the depth found for that
+ * thread.
+ *
+ * Argument errors (VELKX_BAD_ARGUMENT, nothing written): a synset number out
+ * of range, a null callback or result pointer, a part of speech that is no
+ * PosCode, and for calcVelkXLchSimilarity two synsets of different parts of
+ * speech.
+ */
+
+/* The simulated root, where a synset number is reported. */
+#define VELKX_SIMULATED_ROOT (-1)
+
+/* Receives one hypernym path: length synsets, path[0] a root and
+ * path[length - 1] the synset asked about. The array is the library's and
+ * is valid only during the call. */
+typedef int(VELK_CALL* VelkXPathCallback)(void* host, const int* path, int length);
+
+/* Receives one synset, or VELKX_SIMULATED_ROOT. */
+typedef int(VELK_CALL* VelkXSynsetCallback)(void* host, int synset);
+
+/* The number of edges of the shortest hypernym path from the synset to a
+ * root (NLTK's min_depth). VELKX_OK, VELKX_NOT_FOUND (the synset's
+ * hypernyms form a cycle), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL calcVelkXMinDepth(int synset, int* depth);
+
+/* The number of edges of the longest hypernym path from the synset to a
+ * root (NLTK's max_depth). Results as calcVelkXMinDepth. */
+VELK_API int VELK_CALL calcVelkXMaxDepth(int synset, int* depth);
+
+/* Reports every hypernym path from the synset to a root (NLTK's
+ * hypernym_paths), root first: the paths through the synset's first
+ * hypernym (in the order above: hypernyms, then instance hypernyms) first,
+ * each hypernym's own paths in this same order; a root has the one path of itself alone. A hypernym that is on the
+ * path already (a cycle) is passed over. VELKX_OK, VELKX_BAD_ARGUMENT,
+ * VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL enumVelkXHypernymPaths(VelkXPathCallback callback, void* host, int synset);
+
+/* Reports, in name order, the lowest common hypernyms of a and b (NLTK's
+ * lowest_common_hypernyms): of the synsets that are hypernyms of both
+ * (counting each synset as its own), with simulateRoot the simulated root
+ * too, those of the greatest max depth, or with useMinDepth nonzero of the
+ * greatest min depth. Either synset may be one. VELKX_OK, VELKX_NOT_FOUND
+ * (no common hypernym), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY.
+ *
+ *     int noteSynset(void* host, int synset) { ... return 0; }
+ *     enumVelkXLowestCommonHypernyms(noteSynset, &found, dog, cat, 0, 0);
+ */
+VELK_API int VELK_CALL enumVelkXLowestCommonHypernyms(VelkXSynsetCallback callback, void* host,
+                                                      int a, int b, int simulateRoot,
+                                                      int useMinDepth);
+
+/* The least number of edges of a path from a up to a common hypernym and
+ * down to b (NLTK's shortest_path_distance), with simulateRoot through the
+ * simulated root as well; 0 when a is b. VELKX_OK, VELKX_NOT_FOUND (no
+ * common hypernym), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL calcVelkXShortestPathDistance(int a, int b, int simulateRoot, int* distance);
+
+/* The greatest max depth among the synsets of a part of speech, plus one
+ * for the simulated root when pos is not PosNoun (NLTK's
+ * _compute_max_depth, as Leacock-Chodorow uses it: 19 for the nouns of
+ * WordNet 3.0, 13 for its verbs). VELKX_OK, VELKX_BAD_ARGUMENT,
+ * VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL getVelkXTaxonomyDepth(int pos, int* depth);
+
+/* 1 / (distance + 1), the distance as calcVelkXShortestPathDistance
+ * measures it, through the simulated root when simulateRoot is nonzero and
+ * a or b is not a noun (NLTK's path_similarity). VELKX_OK, VELKX_NOT_FOUND
+ * (no path), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL calcVelkXPathSimilarity(int a, int b, int simulateRoot, double* similarity);
+
+/* Wu-Palmer similarity as NLTK's wup_similarity computes it: the subsumer
+ * is a when a is among the lowest common hypernyms by min depth, the first
+ * of them otherwise (the simulated root joining them when simulateRoot is
+ * nonzero and a or b is not a noun); with D its max depth + 1 (1 for the
+ * simulated root) and da, db the distances of a and b up to it,
+ * 2D / (da + db + 2D). VELKX_OK, VELKX_NOT_FOUND (no common hypernym),
+ * VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL calcVelkXWupSimilarity(int a, int b, int simulateRoot, double* similarity);
+
+/* Leacock-Chodorow similarity as NLTK's lch_similarity computes it:
+ * -log((distance + 1) / (2 * depth)), the distance through the simulated
+ * root when simulateRoot is nonzero and the synsets are not nouns, depth
+ * getVelkXTaxonomyDepth of their part of speech. VELKX_OK, VELKX_NOT_FOUND
+ * (no path, or a depth of 0), VELKX_BAD_ARGUMENT (also: a and b of
+ * different parts of speech), VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL calcVelkXLchSimilarity(int a, int b, int simulateRoot, double* similarity);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELKX_H */

@@ -1,0 +1,166 @@
+// Every export of VelkX.h given numbers outside their limits, null pointers
+// and buffers too small: the named result, nothing reported through a
+// callback, nothing written. The sanitizer build runs these too.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "VelkX.h"
+
+namespace {
+
+int gReports = 0;
+
+int countForm(void*, int, const char*) {
+    return ++gReports, 0;
+}
+int countSense(void*, int, const char*, int, int) {
+    return ++gReports, 0;
+}
+int countEdge(void*, int, int, int, int, int, int) {
+    return ++gReports, 0;
+}
+int countFrame(void*, int, int) {
+    return ++gReports, 0;
+}
+int countExample(void*, int, const char*) {
+    return ++gReports, 0;
+}
+
+std::vector<int> badSynsets() {
+    int count = getVelkSynsetCount();
+    return {-1, count, count + 1, INT_MAX, INT_MIN};
+}
+
+// A word position that no synset has, and one past synset 0's words.
+std::vector<int> badWords() {
+    return {-1, 1000, INT_MAX, INT_MIN};
+}
+
+TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
+    int value = 7;
+    char text[VELKX_TEXT_BUFFER_SIZE] = "untouched";
+    gReports = 0;
+    for (int synset : badSynsets()) {
+        SCOPED_TRACE(synset);
+        EXPECT_EQ(getVelkXSynsetOffset(synset, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXLexFileNumber(synset, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSatellite(synset, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXAdjectiveMarker(synset, 0, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseNumber(synset, 0, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXTagCount(synset, 0, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseKey(synset, 0, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXSynsetEdges(countEdge, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXSynsetFrames(countFrame, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXExamples(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
+    }
+    for (int word : badWords()) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(getVelkXAdjectiveMarker(0, word, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseNumber(0, word, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXTagCount(0, word, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
+    }
+    for (int bad : {-1, 0, 36, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+    }
+    for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+    }
+    for (int bad : {-2, 4, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXSynsetAtOffset(bad, 0, &value), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXSenses(countSense, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(value, 7);
+    EXPECT_STREQ(text, "untouched");
+    EXPECT_EQ(gReports, 0);
+}
+
+TEST(CompanionLimits, NullPointersAreRefused) {
+    char text[8];
+    EXPECT_EQ(getVelkXCount(VelkXSynsets, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetOffset(0, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetAtOffset(0, 0, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLexFileNumber(0, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSatellite(0, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXAdjectiveMarker(0, 0, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSenseNumber(0, 0, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXTagCount(0, 0, nullptr), VELKX_BAD_ARGUMENT);
+    int synset = 0, word = 0;
+    EXPECT_EQ(getVelkXSenseOfKey(nullptr, &synset, &word), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSenseOfKey("dog%1:05:00::", nullptr, &word), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSenseOfKey("dog%1:05:00::", &synset, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXBaseForms(nullptr, nullptr, "dogs", PosNoun), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, nullptr, PosNoun), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSenses(nullptr, nullptr, "dogs", -1), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSenses(countSense, nullptr, nullptr, -1), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSynsetEdges(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXWordEdges(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSynsetFrames(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXWordFrames(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXExamples(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    // A null buffer with a size is refused; with size 0 it asks for the size.
+    size_t needed = 0;
+    EXPECT_EQ(getVelkXRelease(nullptr, sizeof text, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXRelease(nullptr, 0, &needed), VELKX_BUFFER_TOO_SMALL);
+    EXPECT_GT(needed, 0u);
+}
+
+// Texts that do not fit: nothing written, the size needed reported.
+TEST(CompanionLimits, SmallBuffersGetTheSizeNeeded) {
+    char text[4] = "abc";
+    size_t needed = 0;
+    struct Case {
+        const char* name;
+        int (*call)(char*, size_t, size_t*);
+    };
+    const Case cases[] = {
+        {"release", [](char* b, size_t s, size_t* n) { return getVelkXRelease(b, s, n); }},
+        {"lexname", [](char* b, size_t s, size_t* n) { return getVelkXLexFileName(5, b, s, n); }},
+        {"frame", [](char* b, size_t s, size_t* n) { return getVelkXFrameText(8, b, s, n); }},
+        {"key", [](char* b, size_t s, size_t* n) { return getVelkXSenseKey(0, 0, b, s, n); }},
+        {"definition", [](char* b, size_t s, size_t* n) { return getVelkXDefinition(0, b, s, n); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.call(text, sizeof text, &needed), VELKX_BUFFER_TOO_SMALL);
+        EXPECT_STREQ(text, "abc");
+        std::vector<char> fits(needed);
+        EXPECT_EQ(c.call(fits.data(), fits.size(), nullptr), VELKX_OK);
+        EXPECT_EQ(std::strlen(fits.data()) + 1, needed);
+    }
+}
+
+TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
+    int synset = -5, word = -5;
+    for (const char* key : {"", "%", "dog", "dog%9:05:00::", "dog%1:05:99::",
+                            "nosuchword%1:05:00::", "dog%1:05:00::x"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(getVelkXSenseOfKey(key, &synset, &word), VELKX_NOT_FOUND);
+    }
+    EXPECT_EQ(synset, -5);
+    std::string longWord(200, 'a');
+    gReports = 0;
+    for (const char* text : {"", "qqqzzz", longWord.c_str()}) {
+        EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
+        EXPECT_EQ(enumVelkXSenses(countSense, nullptr, text, -1), VELKX_NOT_FOUND);
+    }
+    EXPECT_EQ(gReports, 0);
+    int found = -5;
+    EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, 1, &found), VELKX_NOT_FOUND);
+    EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, -1, &found), VELKX_NOT_FOUND);
+    EXPECT_EQ(found, -5);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The companion library against NLTK's reader of the same WordNet files:
+// offsets both ways, lexicographer names, definitions and examples, sense
+// keys both ways, tag counts, frame ids, lemma-level antonyms and
+// pertainyms, instance hypernyms and morphy, over synsets and forms drawn
+// with a fixed seed (tests/oracle/companion_expectations.py).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VelkX.h"
+
+namespace {
+
+std::vector<std::string> splitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    std::string field;
+    while (std::getline(in, field, '\t')) fields.push_back(field);
+    if (!line.empty() && line.back() == '\t') fields.emplace_back();
+    return fields;
+}
+
+std::vector<std::vector<std::string>> readFacts(const char* kind) {
+    std::ifstream in(VELK_COMPANION_EXPECTATIONS);
+    std::vector<std::vector<std::string>> facts;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields = splitFields(line);
+        if (fields.front() == kind) facts.push_back(fields);
+    }
+    return facts;
+}
+
+std::string joinWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string senseKey(int synset, int word) {
+    char key[VELKX_TEXT_BUFFER_SIZE];
+    EXPECT_EQ(getVelkXSenseKey(synset, word, key, sizeof key, nullptr), VELKX_OK);
+    return key;
+}
+
+TEST(CompanionOracle, SynsetOffsetsLexNamesDefinitions) {
+    auto facts = readFacts("synset");
+    ASSERT_GT(facts.size(), 1000u);
+    for (const auto& fact : facts) {
+        int synset = std::stoi(fact[1]);
+        SCOPED_TRACE(synset);
+        int offset = -1, number = -1;
+        ASSERT_EQ(getVelkXSynsetOffset(synset, &offset), VELKX_OK);
+        EXPECT_EQ(offset, std::stoi(fact[2]));
+        // The offset names the synset in its own part of speech's file.
+        int pos = -1;
+        for (int p = PosNoun; p <= PosAdverb; ++p) {
+            int back = -1;
+            if (getVelkXSynsetAtOffset(p, offset, &back) == VELKX_OK && back == synset) pos = p;
+        }
+        EXPECT_GE(pos, PosNoun);
+        ASSERT_EQ(getVelkXLexFileNumber(synset, &number), VELKX_OK);
+        char text[VELKX_TEXT_BUFFER_SIZE];
+        ASSERT_EQ(getVelkXLexFileName(number, text, sizeof text, nullptr), VELKX_OK);
+        EXPECT_EQ(std::string(text), fact[3]);
+        ASSERT_EQ(getVelkXDefinition(synset, text, sizeof text, nullptr), VELKX_OK);
+        EXPECT_EQ(std::string(text), fact[4]);
+    }
+}
+
+TEST(CompanionOracle, Examples) {
+    std::map<int, std::vector<std::string>> expected;
+    for (const auto& fact : readFacts("example")) expected[std::stoi(fact[1])].push_back(fact[3]);
+    for (const auto& fact : readFacts("synset")) expected[std::stoi(fact[1])];
+    for (const auto& [synset, examples] : expected) {
+        SCOPED_TRACE(synset);
+        std::vector<std::string> found;
+        ASSERT_EQ(enumVelkXExamples(
+                      [](void* host, int, const char* text) {
+                          static_cast<std::vector<std::string>*>(host)->push_back(text);
+                          return 0;
+                      },
+                      &found, synset),
+                  VELKX_OK);
+        EXPECT_EQ(found, examples);
+    }
+}
+
+TEST(CompanionOracle, SenseKeysBothWaysAndTagCounts) {
+    auto facts = readFacts("word");
+    ASSERT_GT(facts.size(), 1000u);
+    for (const auto& fact : facts) {
+        int synset = std::stoi(fact[1]);
+        int word = std::stoi(fact[2]);
+        SCOPED_TRACE(fact[3]);
+        EXPECT_EQ(senseKey(synset, word), fact[3]);
+        int foundSynset = -1, foundWord = -1, count = -1;
+        ASSERT_EQ(getVelkXSenseOfKey(fact[3].c_str(), &foundSynset, &foundWord), VELKX_OK);
+        EXPECT_EQ(foundSynset, synset);
+        EXPECT_EQ(foundWord, word);
+        ASSERT_EQ(getVelkXTagCount(synset, word, &count), VELKX_OK);
+        EXPECT_EQ(count, std::stoi(fact[4]));
+    }
+}
+
+TEST(CompanionOracle, WordFrames) {
+    for (const auto& fact : readFacts("frames")) {
+        int synset = std::stoi(fact[1]);
+        int word = std::stoi(fact[2]);
+        SCOPED_TRACE(synset);
+        std::vector<std::string> frames;
+        ASSERT_EQ(
+            enumVelkXWordFrames(
+                [](void* host, int frame, int) {
+                    static_cast<std::vector<std::string>*>(host)->push_back(std::to_string(frame));
+                    return 0;
+                },
+                &frames, synset, word),
+            VELKX_OK);
+        EXPECT_EQ(joinWords(frames), fact[3]);
+    }
+}
+
+// The keys of the targets of one word's edges of one code.
+std::string findWordTargets(int synset, int word, int code) {
+    struct Wanted {
+        int code;
+        std::vector<std::string> keys;
+    } wanted{code, {}};
+    enumVelkXWordEdges(
+        [](void* host, int, int edgeCode, int target, int, int targetWord, int) {
+            auto* w = static_cast<Wanted*>(host);
+            bool backslash = w->code == Pertainym && edgeCode == DerivedFromAdjective;
+            if ((edgeCode == w->code || backslash) && targetWord >= 0)
+                w->keys.push_back(senseKey(target, targetWord));
+            return 0;
+        },
+        &wanted, synset, word);
+    return joinWords(wanted.keys);
+}
+
+TEST(CompanionOracle, LemmaAntonymsAndPertainyms) {
+    for (const char* kind : {"antonym", "pertainym"}) {
+        for (const auto& fact : readFacts(kind)) {
+            int synset = std::stoi(fact[1]);
+            int word = std::stoi(fact[2]);
+            SCOPED_TRACE(std::string(kind) + " " + fact[1]);
+            EXPECT_EQ(findWordTargets(synset, word, kind[0] == 'a' ? Antonym : Pertainym), fact[3]);
+        }
+    }
+}
+
+TEST(CompanionOracle, InstanceHypernyms) {
+    for (const auto& fact : readFacts("instance")) {
+        int synset = std::stoi(fact[1]);
+        SCOPED_TRACE(synset);
+        std::vector<std::string> offsets;
+        enumVelkXSynsetEdges(
+            [](void* host, int, int code, int target, int, int, int instance) {
+                int offset = 0;
+                if (code == Hypernym && instance) {
+                    getVelkXSynsetOffset(target, &offset);
+                    static_cast<std::vector<std::string>*>(host)->push_back(std::to_string(offset));
+                }
+                return 0;
+            },
+            &offsets, synset);
+        // NLTK lists them in an order of its own, not the data line's.
+        std::vector<std::string> expected;
+        std::stringstream in(fact[2]);
+        for (std::string offset; in >> offset;) expected.push_back(offset);
+        EXPECT_THAT(offsets, testing::UnorderedElementsAreArray(expected));
+    }
+}
+
+TEST(CompanionOracle, MorphyOfEveryPartOfSpeech) {
+    auto facts = readFacts("morphy");
+    ASSERT_GT(facts.size(), 2000u);
+    for (const auto& fact : facts) {
+        int pos = std::stoi(fact[1]);
+        SCOPED_TRACE(fact[2] + " " + fact[1]);
+        std::vector<std::string> forms;
+        enumVelkXBaseForms(
+            [](void* host, int, const char* form) {
+                std::string text = form;
+                for (char& c : text) c = c == ' ' ? '_' : c;
+                static_cast<std::vector<std::string>*>(host)->push_back(text);
+                return 0;
+            },
+            &forms, fact[2].c_str(), pos);
+        EXPECT_EQ(joinWords(forms), fact[3]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The companion library against Debian's wn, Princeton's browser, run on
+// the same dictionary (tests/oracle/wn_expectations.py): the tag count wn
+// prints before each sense of a word, and the generic frames it prints for
+// each sense of a verb.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VelkX.h"
+
+static const char* const VELK_UNUSED sWnTestId =
+    "@(#)$Workfile: WnTest.cpp $\n"
+    "@(#)$Revision: 0.72.0 $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+std::vector<Fields> readRecords(const std::string& kind) {
+    std::ifstream in(VELK_WN_EXPECTATIONS);
+    std::vector<Fields> records;
+    for (std::string line; std::getline(in, line);) {
+        Fields fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (!fields.empty() && fields[0] == kind) records.push_back(fields);
+    }
+    return records;
+}
+
+struct SenseSearch {
+    std::string word;
+    int wanted;  // sense number from 0
+    int synset = -1;
+};
+
+int noteSense(void* host, int, const char* form, int senseNumber, int synset) {
+    SenseSearch* search = static_cast<SenseSearch*>(host);
+    if (form == search->word && senseNumber == search->wanted) search->synset = synset;
+    return 0;
+}
+
+// A sense, numbered from 1 as wn numbers it: the synset and the word's
+// position in it, found through the sense keys, whose lemma is the word
+// lower-cased with underscores; {-1, -1} when the library has no such sense.
+std::pair<int, int> findSense(const std::string& word, int pos, int sense) {
+    SenseSearch search{word, sense - 1};
+    enumVelkXSenses(noteSense, &search, word.c_str(), pos);
+    if (search.synset < 0) return {-1, -1};
+    char key[VELKX_TEXT_BUFFER_SIZE];
+    for (int position = 0;
+         getVelkXSenseKey(search.synset, position, key, sizeof key, nullptr) == VELKX_OK;
+         ++position) {
+        if (std::string(key).starts_with(word + "%")) return {search.synset, position};
+    }
+    return {search.synset, -1};
+}
+
+TEST(CompanionWn, TagCountsOfTheOverview) {
+    std::vector<Fields> records = readRecords("tags");
+    ASSERT_GT(records.size(), 100u);
+    for (const Fields& r : records) {
+        SCOPED_TRACE("wn " + r[2] + " -over, pos " + r[1] + " sense " + r[3]);
+        auto [synset, word] = findSense(r[2], std::stoi(r[1]), std::stoi(r[3]));
+        ASSERT_GE(word, 0);
+        int count = -1;
+        EXPECT_EQ(getVelkXTagCount(synset, word, &count), VELKX_OK);
+        EXPECT_EQ(count, std::stoi(r[4]));
+    }
+}
+
+int keepFrame(void* host, int frame, int) {
+    char text[VELKX_TEXT_BUFFER_SIZE];
+    EXPECT_EQ(getVelkXFrameText(frame, text, sizeof text, nullptr), VELKX_OK);
+    static_cast<std::vector<std::string>*>(host)->push_back(text);
+    return 0;
+}
+
+// wn lists a sense's frames by frame number, the library in the data line's
+// order (the synset's, then the word's own): the two are compared as sets.
+TEST(CompanionWn, VerbFramesOfEachSense) {
+    std::vector<Fields> records = readRecords("frames");
+    ASSERT_GT(records.size(), 50u);
+    for (const Fields& r : records) {
+        SCOPED_TRACE("wn " + r[1] + " -framv, sense " + r[2]);
+        auto [synset, word] = findSense(r[1], PosVerb, std::stoi(r[2]));
+        ASSERT_GE(word, 0);
+        std::vector<std::string> expected(r.begin() + 3, r.end());
+        std::vector<std::string> found;
+        EXPECT_EQ(enumVelkXWordFrames(keepFrame, &found, synset, word), VELKX_OK);
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+"""Expectations for the companion library from NLTK's WordNet reader.
+
+Usage: companion_expectations.py DICT_DIR OUTPUT
+
+For synsets drawn with a fixed seed (numbered as the library numbers them)
+and inflected forms drawn from the exception lists and made by rule, writes
+one tab-separated line per fact:
+  synset  N  offset lexname definition
+  example N  K  text
+  word    N  J  key tag_count
+  frames  N  J  frame ids (space-separated)
+  antonym N  J  keys of the lemma's antonyms
+  pertainym N J keys of the lemma's pertainyms
+  instance N  offsets of the instance hypernyms
+  morphy  POS form  results (space-separated, spaces as underscores)
+"""
+import os
+import random
+import shutil
+import sys
+
+from wordnet_reader import open_reader, synsets_in_image_order
+
+POS_LETTERS = "nvar"
+
+
+def main():
+    dict_dir, output = sys.argv[1], sys.argv[2]
+    reader, folder = open_reader(dict_dir)
+    try:
+        synsets = synsets_in_image_order(reader, dict_dir)
+        rng = random.Random(20240610)
+        picks = sorted(rng.sample(range(len(synsets)), 3000))
+        with open(output, "w") as out:
+            for n in picks:
+                write_synset(out, n, synsets[n])
+            for pos, form in draw_forms(rng, dict_dir):
+                results = reader._morphy(form, POS_LETTERS[pos])
+                out.write("morphy\t%d\t%s\t%s\n" % (pos, form, " ".join(results)))
+    finally:
+        shutil.rmtree(folder)
+
+
+def write_synset(out, n, synset):
+    out.write("synset\t%d\t%d\t%s\t%s\n" % (n, synset.offset(), synset.lexname(),
+                                           synset.definition()))
+    for k, example in enumerate(synset.examples()):
+        out.write("example\t%d\t%d\t%s\n" % (n, k, example))
+    for j, lemma in enumerate(synset.lemmas()):
+        out.write("word\t%d\t%d\t%s\t%d\n" % (n, j, lemma.key(), lemma.count()))
+        if synset.pos() == "v":
+            out.write("frames\t%d\t%d\t%s\n" % (n, j, " ".join(map(str, lemma.frame_ids()))))
+        out.write("antonym\t%d\t%d\t%s\n" % (n, j, " ".join(a.key() for a in lemma.antonyms())))
+        out.write("pertainym\t%d\t%d\t%s\n" % (n, j,
+                                               " ".join(p.key() for p in lemma.pertainyms())))
+    out.write("instance\t%d\t%s\n" % (n, " ".join(str(h.offset())
+                                                  for h in synset.instance_hypernyms())))
+
+
+def draw_forms(rng, dict_dir):
+    """Inflected forms of every part of speech: from the exception lists, and
+    made by rule from index lemmas."""
+    forms = []
+    for pos, part in enumerate(("noun", "verb", "adj", "adv")):
+        path = os.path.join(dict_dir, part + ".exc")
+        if os.path.exists(path):
+            with open(path) as lines:
+                listed = [line.split()[0] for line in lines if line.strip()]
+            forms += [(pos, f) for f in rng.sample(listed, min(300, len(listed)))]
+        with open(os.path.join(dict_dir, "index." + part)) as lines:
+            lemmas = [line.split()[0] for line in lines if not line.startswith("  ")]
+        endings = {0: ["s", "es", "ies", "ves", "men"], 1: ["s", "es", "ed", "ing", "ies"],
+                   2: ["er", "est"], 3: ["ly"]}[pos]
+        for lemma in rng.sample(lemmas, 300):
+            forms.append((pos, lemma + rng.choice(endings)))
+            forms.append((pos, lemma))
+    return forms
+
+
+if __name__ == "__main__":
+    main()

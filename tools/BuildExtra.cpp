@@ -1,0 +1,286 @@
+// Building the companion's tables from the dictionary and the image made of
+// it: identifiers, word markers, tag counts, edge words, verb frames and the
+// exception lists.
+#include <algorithm>
+
+#include "VelkGen.h"
+#include "VelkXPrivate.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sBuildExtraId =
+    "@(#)$Workfile: BuildExtra.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+namespace velkgen {
+
+// The lexicographer files by number, as man 5 lexnames lists them. The
+// dictionary files give only the numbers.
+const std::vector<std::string> kLexFileNames = {
+    "adj.all",          "adj.pert",           "adv.all",
+    "noun.Tops",        "noun.act",           "noun.animal",
+    "noun.artifact",    "noun.attribute",     "noun.body",
+    "noun.cognition",   "noun.communication", "noun.event",
+    "noun.feeling",     "noun.food",          "noun.group",
+    "noun.location",    "noun.motive",        "noun.object",
+    "noun.person",      "noun.phenomenon",    "noun.plant",
+    "noun.possession",  "noun.process",       "noun.quantity",
+    "noun.relation",    "noun.shape",         "noun.state",
+    "noun.substance",   "noun.time",          "verb.body",
+    "verb.change",      "verb.cognition",     "verb.communication",
+    "verb.competition", "verb.consumption",   "verb.contact",
+    "verb.creation",    "verb.emotion",       "verb.motion",
+    "verb.perception",  "verb.possession",    "verb.social",
+    "verb.stative",     "verb.weather",       "adj.ppl"};
+
+// The generic verb frames by number from 1, as WordNet's documentation and
+// its browser print them; the data lines give only the numbers.
+const std::vector<std::string> kFrameTexts = {"Something ----s",
+                                              "Somebody ----s",
+                                              "It is ----ing",
+                                              "Something is ----ing PP",
+                                              "Something ----s something Adjective/Noun",
+                                              "Something ----s Adjective/Noun",
+                                              "Somebody ----s Adjective",
+                                              "Somebody ----s something",
+                                              "Somebody ----s somebody",
+                                              "Something ----s somebody",
+                                              "Something ----s something",
+                                              "Something ----s to somebody",
+                                              "Somebody ----s on something",
+                                              "Somebody ----s somebody something",
+                                              "Somebody ----s something to somebody",
+                                              "Somebody ----s something from somebody",
+                                              "Somebody ----s somebody with something",
+                                              "Somebody ----s somebody of something",
+                                              "Somebody ----s something on somebody",
+                                              "Somebody ----s somebody PP",
+                                              "Somebody ----s something PP",
+                                              "Somebody ----s PP",
+                                              "Somebody's (body part) ----s",
+                                              "Somebody ----s somebody to INFINITIVE",
+                                              "Somebody ----s somebody INFINITIVE",
+                                              "Somebody ----s that CLAUSE",
+                                              "Somebody ----s to somebody",
+                                              "Somebody ----s to INFINITIVE",
+                                              "Somebody ----s whether INFINITIVE",
+                                              "Somebody ----s somebody into V-ing something",
+                                              "Somebody ----s something with something",
+                                              "Somebody ----s INFINITIVE",
+                                              "Somebody ----s VERB-ing",
+                                              "It ----s that CLAUSE",
+                                              "Something ----s INFINITIVE"};
+
+namespace {
+
+void fillSynsetKinds(const Dictionary& dictionary, ExtraTables& extra) {
+    for (const Synset& synset : dictionary.synsets) {
+        if (synset.lexFile >= static_cast<int>(kLexFileNames.size())) {
+            failAt(synset.source, "lexicographer file number " + std::to_string(synset.lexFile) +
+                                      " names no lexicographer file");
+        }
+        extra.synsetOffsets.push_back(synset.offset);
+        extra.synsetKinds.push_back(
+            static_cast<uint8_t>(synset.lexFile | (synset.satellite ? kSatelliteBit : 0)));
+    }
+}
+
+// A satellite's head is the adjective synset its similar-to pointer names.
+int32_t findHead(const Dictionary& dictionary, const Synset& synset) {
+    for (const Pointer& pointer : synset.pointers) {
+        if (pointer.code != SimilarTo || !dictionary.selected[pointer.targetPos]) continue;
+        const auto& offsets = dictionary.synsetAtOffset[pointer.targetPos];
+        auto found = offsets.find(pointer.targetOffset);
+        if (found != offsets.end()) return found->second;
+    }
+    return -1;
+}
+
+void fillSatelliteHeads(const Dictionary& dictionary, ExtraTables& extra) {
+    for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
+        const Synset& synset = dictionary.synsets[s];
+        if (!synset.satellite) continue;
+        int32_t head = findHead(dictionary, synset);
+        if (head < 0) continue;
+        extra.satellites.push_back(static_cast<int32_t>(s));
+        extra.satelliteHeads.push_back(head);
+    }
+    extra.satellites.push_back(kEndKey);
+    extra.satelliteHeads.push_back(-1);
+}
+
+// The key the tag count lists name a word of a synset by.
+std::string spellSenseKey(const Dictionary& dictionary, const Synset& synset, const Word& word,
+                          int32_t head) {
+    char key[kSenseKeyBufferSize];
+    const Word* headWord = head >= 0 ? &dictionary.synsets[head].words.front() : nullptr;
+    composeSenseKey(key, word.text.c_str(), getSynsetTypeDigit(synset.pos, synset.satellite),
+                    synset.lexFile, getLexIdValue(word.lexId),
+                    headWord ? headWord->text.c_str() : nullptr,
+                    headWord ? getLexIdValue(headWord->lexId) : 0);
+    return key;
+}
+
+void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
+    int32_t number = 0;
+    for (const Synset& synset : dictionary.synsets) {
+        int32_t head = synset.satellite ? findHead(dictionary, synset) : -1;
+        for (const Word& word : synset.words) {
+            if (word.marker != 0) {
+                extra.markedWords.push_back(number);
+                extra.wordMarkers.push_back(word.marker);
+            }
+            if (!dictionary.tagCounts.empty()) {
+                auto found =
+                    dictionary.tagCounts.find(spellSenseKey(dictionary, synset, word, head));
+                if (found != dictionary.tagCounts.end() && found->second != 0) {
+                    extra.taggedWords.push_back(number);
+                    extra.tagCounts.push_back(found->second);
+                }
+            }
+            ++number;
+        }
+    }
+    extra.markedWords.push_back(kEndKey);
+    extra.wordMarkers.push_back(0);
+    extra.taggedWords.push_back(kEndKey);
+    extra.tagCounts.push_back(0);
+}
+
+// The edges in the image's order: the pointers that resolveEdges keeps,
+// and an end element.
+void fillEdgeTables(const Dictionary& dictionary, ExtraTables& extra) {
+    for (const Synset& synset : dictionary.synsets) {
+        for (const Pointer& pointer : synset.pointers) {
+            if (!dictionary.selected[pointer.targetPos]) continue;
+            if (pointer.instance) {
+                extra.instanceEdges.push_back(static_cast<int32_t>(extra.edgeWords.size()));
+            }
+            if (pointer.words != 0) ++extra.lexicalEdgeCount;
+            extra.edgeWords.push_back(pointer.words);
+        }
+    }
+    extra.instanceEdges.push_back(kEndKey);
+    extra.edgeWords.push_back(0);
+}
+
+// Verb synsets make one run of the image, since the data files are read one
+// part of speech after another.
+void fillFrameTables(const Dictionary& dictionary, ExtraTables& extra) {
+    const std::vector<Synset>& synsets = dictionary.synsets;
+    auto first = std::find_if(synsets.begin(), synsets.end(),
+                              [](const Synset& s) { return s.pos == PosVerb; });
+    auto last =
+        std::find_if(first, synsets.end(), [](const Synset& s) { return s.pos != PosVerb; });
+    extra.frameBase = static_cast<int32_t>(first - synsets.begin());
+    for (auto synset = first; synset != last; ++synset) {
+        extra.frameStart.push_back(static_cast<uint32_t>(extra.frames.size()));
+        for (uint16_t frame : synset->frames) {
+            int number = frame >> kWordShift;
+            if (number < 1 || number > static_cast<int>(kFrameTexts.size())) {
+                failAt(synset->source,
+                       "frame number " + std::to_string(number) + " names no verb frame");
+            }
+            if ((frame & 0xFF) > synset->words.size()) {
+                failAt(synset->source, "frame of word " + std::to_string(frame & 0xFF) +
+                                           " in a synset of " +
+                                           std::to_string(synset->words.size()) + " words");
+            }
+            extra.frames.push_back(frame);
+        }
+    }
+    extra.frameStart.push_back(static_cast<uint32_t>(extra.frames.size()));
+    extra.frames.push_back(0);
+}
+
+// The NodeId of a text the trie holds, or -1: the children of a node are
+// the runs of nodes after it, each a child and its subtree.
+NodeId findTrieNode(const std::vector<TrieNode>& trie, const std::string& text) {
+    int32_t node = 0;
+    for (char c : text) {
+        int32_t child = node + 1;
+        int32_t end = node + getSubtreeSize(trie.data(), node);
+        while (child <= end && static_cast<char>(trie[child].character) != c) {
+            child += getSubtreeSize(trie.data(), child) + 1;
+        }
+        if (child > end) return -1;
+        node = child;
+    }
+    return node;
+}
+
+// A node ends a stored string when a word, lemma or gloss token is its text;
+// an inner node of a longer string is no such end, but its text is still the
+// form's, so any node reached will do.
+int32_t storeForm(const ImageTables& tables, const std::string& form, ExtraTables& extra) {
+    NodeId node = form.empty() ? -1 : findTrieNode(tables.trie, form);
+    if (node > 0) return node;
+    int32_t offset = static_cast<int32_t>(extra.exceptionPool.size());
+    extra.exceptionPool += form;
+    extra.exceptionPool += '\0';
+    return ~offset;
+}
+
+using EntryKey = std::pair<int, std::string>;
+
+// Each lemma entry by part of speech and lower-cased text, as collectLemmas
+// orders them.
+std::map<EntryKey, int32_t> numberEntries(const Dictionary& dictionary) {
+    InputNotes ignored;
+    std::vector<LemmaRecord> lemmas = collectLemmas(dictionary, ignored);
+    std::map<EntryKey, int32_t> entries;
+    for (size_t k = 0; k < lemmas.size(); ++k) {
+        entries[{lemmas[k].pos, lemmas[k].folded}] = static_cast<int32_t>(k);
+    }
+    return entries;
+}
+
+// A base form that is no lemma of the part of speech could never be
+// reported, so only lemma entries are kept; a form whose bases are all
+// dropped stays, since it still stops the detachment rules.
+void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables,
+                         ExtraTables& extra) {
+    std::map<EntryKey, int32_t> entries = numberEntries(dictionary);
+    for (int pos = 0; pos < kPosCount; ++pos) {
+        extra.exceptionStart.push_back(static_cast<int32_t>(extra.exceptionForms.size()));
+        std::map<std::string, std::vector<int32_t>> forms;
+        for (const ExceptionLine& line : dictionary.exceptions[pos]) {
+            std::vector<int32_t>& bases = forms[lowerAsciiLetters(line.form)];
+            for (const std::string& base : line.bases) {
+                auto found = entries.find({pos, lowerAsciiLetters(base)});
+                if (found == entries.end()) continue;
+                if (std::find(bases.begin(), bases.end(), found->second) == bases.end()) {
+                    bases.push_back(found->second);
+                }
+            }
+        }
+        for (const auto& [form, bases] : forms) {
+            extra.exceptionForms.push_back(storeForm(tables, form, extra));
+            extra.exceptionBaseStart.push_back(static_cast<int32_t>(extra.exceptionBases.size()));
+            extra.exceptionBases.insert(extra.exceptionBases.end(), bases.begin(), bases.end());
+        }
+    }
+    extra.exceptionStart.push_back(static_cast<int32_t>(extra.exceptionForms.size()));
+    extra.exceptionForms.push_back(-1);
+    extra.exceptionBaseStart.push_back(static_cast<int32_t>(extra.exceptionBases.size()));
+    extra.exceptionBases.push_back(-1);
+}
+
+}  // namespace
+
+ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
+    ExtraTables extra;
+    extra.release = dictionary.release;
+    fillSynsetKinds(dictionary, extra);
+    fillSatelliteHeads(dictionary, extra);
+    fillWordTables(dictionary, extra);
+    fillEdgeTables(dictionary, extra);
+    fillFrameTables(dictionary, extra);
+    fillExceptionTables(dictionary, tables, extra);
+    return extra;
+}
+
+}  // namespace velkgen
