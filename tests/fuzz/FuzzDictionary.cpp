@@ -69,8 +69,8 @@ void buildFromFolder(const fs::path& folder, const std::array<bool, velkgen::kPo
         velkgen::ImageTables tables = velkgen::buildImage(dictionary, summary);
         require(tables.synsetCount == static_cast<int32_t>(dictionary.synsets.size()),
                 "one image synset per data line");
-        require(velkgen::formatOutputs(tables, summary, dictionary.release).size() ==
-                    velkgen::kOutputCount,
+        velkgen::ExtraTables extra = velkgen::buildExtra(dictionary, tables);
+        require(velkgen::formatOutputs(tables, summary, extra).size() == velkgen::kOutputCount,
                 "every file written");
         velkgen::formatReport(tables, summary);
     } catch (const velkgen::GenError&) {
