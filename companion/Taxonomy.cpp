@@ -88,32 +88,6 @@ constexpr int kNameBufferSize = kWordBufferSize + 16;
 constexpr char kPosLetters[] = "nvar";
 constexpr char kSimulatedRootName[] = "*ROOT*";
 
-// The sense number search reports through the run-time's lemma lookup,
-// whose callback carries no host pointer: the search's state is the
-// thread's, and lives only during the lookup.
-struct SenseSearch {
-    int32_t synset;
-    int32_t position;
-    int32_t found;
-};
-static thread_local SenseSearch tSenseSearch;
-
-static int noteSense(int synset) {
-    if (synset == tSenseSearch.synset && tSenseSearch.found < 0) {
-        tSenseSearch.found = tSenseSearch.position;
-    }
-    ++tSenseSearch.position;
-    return 0;
-}
-
-// The sense number, from 1, of the synset among the senses of the word in
-// its part of speech (the index's order), or 0 when the word lists it not.
-static int32_t findSenseNumber(int32_t synset, int pos, const char* word) {
-    tSenseSearch = {synset, 0, -1};
-    enumVelkLemmas(noteSense, nullptr, 1, pos, 0, nullptr, 1, word, 1, nullptr, 0, 0, 2, nullptr);
-    return tSenseSearch.found + 1;
-}
-
 // NLTK names a synset after its first word: "dog.n.01".
 static void formatSynsetName(int32_t synset, char* name) {
     if (synset == VELKX_SIMULATED_ROOT) {
@@ -123,7 +97,8 @@ static void formatSynsetName(int32_t synset, char* name) {
     char word[kWordBufferSize];
     getSynsetWordText(&gImageRoot, synset, 0, word);
     int pos = getSynsetPos(&gImageRoot, synset);
-    int32_t sense = findSenseNumber(synset, pos, word);
+    // Counted from 1, as NLTK writes it.
+    int32_t sense = findSenseNumber(synset, 0) + 1;
     int32_t length = 0;
     for (const char* c = word; *c != '\0'; ++c) {
         name[length++] = *c == ' ' ? '_' : lowercaseAscii(*c);
