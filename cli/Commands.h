@@ -152,7 +152,8 @@ struct Sense {
 // verbs, adjectives, adverbs, each base form's senses in sense order.
 struct Selection {
     std::string query;               // the argument as given
-    std::vector<std::string> forms;  // base forms shown in place of the query
+    std::vector<std::string> forms;  // base forms other than the query, shown too
+    bool queryFound = false;         // the query is a lemma itself
     std::vector<Sense> senses;
 };
 
@@ -166,7 +167,8 @@ int selectSenses(std::string_view argument, const Options& options, Selection& s
 // Selects every argument in turn, a word without senses too (its selection
 // is empty); the status of the worst.
 int selectEachWord(Arguments words, const Options& options, std::vector<Selection>& selections);
-// Prints "dogs: showing dog" when the base forms stand in for the query.
+// Prints "dogs: showing dog" when base forms stand in for the query, or
+// "better: also showing good, well" beside its own senses.
 void printFormsNote(const Selection& selection);
 // Heads an answer: with several words, "== WORD ==" (after a blank line but
 // for the first answer), then the forms note.
@@ -230,6 +232,8 @@ JsonObject describeSense(const Sense& sense);
 JsonObject describeSelectionHead(const Selection& selection);
 // Prints one document on its own line.
 void printJson(const std::string& document);
+// Prints the document {"command": COMMAND, KEY: VALUE} most commands answer.
+void printCommandJson(std::string_view command, std::string_view key, std::string_view value);
 
 // A Graphviz digraph of synsets, each node labelled with the first words of
 // its synset and each edge with its relation.

@@ -55,8 +55,7 @@ int runLookupCommand(Arguments arguments, const Options& options) {
         std::vector<std::string> answers;
         for (const Selection& selection : selections)
             answers.push_back(describeSelection(selection));
-        printJson(
-            JsonObject().addText("command", "lookup").add("words", joinJsonArray(answers)).close());
+        printCommandJson("lookup", "words", joinJsonArray(answers));
         return status;
     }
     bool first = true;

@@ -153,6 +153,10 @@ void printJson(const std::string& document) {
 
 // A tree walk meets a synset again through each of its hypernyms; the graph
 // draws it once, with each edge once.
+void printCommandJson(std::string_view command, std::string_view key, std::string_view value) {
+    printJson(JsonObject().addText("command", command).add(key, value).close());
+}
+
 void DotGraph::addNode(int synset) {
     if (seenNodes_.insert(synset).second) nodes_.push_back(synset);
 }

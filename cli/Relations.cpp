@@ -148,10 +148,7 @@ int runRelationsCommand(Arguments arguments, const Options& options) {
     for (const RelationName& known : kVelkNames) list(known, "Velk.h");
     for (const RelationName& known : kNltkNames) list(known, "NLTK");
     if (options.json) {
-        printJson(JsonObject()
-                      .addText("command", "relations")
-                      .add("relations", joinJsonArray(items))
-                      .close());
+        printCommandJson("relations", "relations", joinJsonArray(items));
     }
     return kFound;
 }

@@ -82,16 +82,16 @@ void findSenses(const std::string& lemma, int pos, bool morphology, std::vector<
     }
 }
 
+// The base forms other than the query itself, in the order found.
 void noteShownForms(const std::string& lemma, Selection& selection) {
-    bool replaced = false;
     for (const Sense& sense : selection.senses) {
-        if (!equalIgnoringCase(sense.lemma, lemma)) replaced = true;
-        if (std::find(selection.forms.begin(), selection.forms.end(), sense.lemma) ==
-            selection.forms.end()) {
+        if (equalIgnoringCase(sense.lemma, lemma)) {
+            selection.queryFound = true;
+        } else if (std::find(selection.forms.begin(), selection.forms.end(), sense.lemma) ==
+                   selection.forms.end()) {
             selection.forms.push_back(sense.lemma);
         }
     }
-    if (!replaced) selection.forms.clear();
 }
 
 int reportNoSenses(const std::string& lemma, int pos) {
@@ -215,7 +215,8 @@ void printFormsNote(const Selection& selection) {
     if (selection.forms.empty()) return;
     std::string forms;
     for (const std::string& form : selection.forms) forms += (forms.empty() ? "" : ", ") + form;
-    std::printf("%s: showing %s\n", selection.query.c_str(), forms.c_str());
+    std::printf("%s: %sshowing %s\n", selection.query.c_str(), selection.queryFound ? "also " : "",
+                forms.c_str());
 }
 
 void printSelectionHeading(const Selection& selection, size_t wordCount, bool& first) {

@@ -125,10 +125,8 @@ bool printRelation(const Selection& selection, const RelationName& relation, con
             printSenseEdges(sense, edges);
         }
     }
-    answers.push_back(JsonObject()
-                          .addText("query", selection.query)
-                          .add("senses", joinJsonArray(senses))
-                          .close());
+    answers.push_back(
+        describeSelectionHead(selection).add("senses", joinJsonArray(senses)).close());
     return any;
 }
 
@@ -139,10 +137,7 @@ int runSynsetCommand(Arguments arguments, const Options& options) {
     int synset = parseSynsetNumber(arguments[0]);
     if (synset < 0) return kBadUsage;
     if (options.json) {
-        printJson(JsonObject()
-                      .addText("command", "synset")
-                      .add("synset", describeSynset(synset).close())
-                      .close());
+        printCommandJson("synset", "synset", describeSynset(synset).close());
     } else {
         printSynset(synset);
     }

@@ -144,10 +144,7 @@ int runTreeCommand(const Direction& direction, Arguments arguments, const Option
     }
     if (options.dot) graph.print();
     if (options.json) {
-        printJson(JsonObject()
-                      .addText("command", direction.command)
-                      .add("words", joinJsonArray(answers))
-                      .close());
+        printCommandJson(direction.command, "words", joinJsonArray(answers));
     }
     return status;
 }

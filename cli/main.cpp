@@ -103,10 +103,33 @@ std::string describeCommand(const Command& command) {
         .close();
 }
 
+// Prints text in lines of at most 79 columns, the first starting at column
+// `at` and every later one indented to `indent`.
+void printWrapped(std::FILE* stream, std::string_view text, size_t at, size_t indent) {
+    constexpr size_t kWidth = 79;
+    size_t column = at;
+    while (!text.empty()) {
+        size_t end = text.find(' ');
+        std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            std::fprintf(stream, "\n%*s", static_cast<int>(indent), "");
+            column = indent;
+        } else if (column > at) {
+            std::fputc(' ', stream);
+            ++column;
+        }
+        std::fwrite(word.data(), 1, word.size(), stream);
+        column += word.size();
+    }
+    std::fputc('\n', stream);
+}
+
 void printCommandHelp(const Command& command) {
-    std::printf("usage: velk %.*s\n  %.*s\n\n", static_cast<int>(command.usage.size()),
-                command.usage.data(), static_cast<int>(command.summary.size()),
-                command.summary.data());
+    std::printf("usage: velk %.*s\n  ", static_cast<int>(command.usage.size()),
+                command.usage.data());
+    printWrapped(stdout, command.summary, 2, 2);
+    std::fputs("\n", stdout);
     std::fputs(kCommonHelp, stdout);
 }
 
@@ -118,9 +141,9 @@ void printGeneralHelp(std::FILE* stream) {
     }
     std::fputs("\nCommands:\n", stream);
     for (const Command& command : kCommands) {
-        std::fprintf(stream, "  %-11.*s %.*s\n", static_cast<int>(command.name.size()),
-                     command.name.data(), static_cast<int>(command.summary.size()),
-                     command.summary.data());
+        std::fprintf(stream, "  %-11.*s ", static_cast<int>(command.name.size()),
+                     command.name.data());
+        printWrapped(stream, command.summary, 14, 14);
     }
     std::fputs("\n", stream);
     std::fputs(kCommonHelp, stream);
@@ -139,8 +162,7 @@ int runHelpCommand(Arguments arguments, const Options& options) {
         for (const Command& command : kCommands) {
             if (asked == nullptr || asked == &command) items.push_back(describeCommand(command));
         }
-        printJson(
-            JsonObject().addText("command", "help").add("commands", joinJsonArray(items)).close());
+        printCommandJson("help", "commands", joinJsonArray(items));
     } else if (asked != nullptr) {
         printCommandHelp(*asked);
     } else {
