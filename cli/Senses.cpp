@@ -51,7 +51,7 @@ std::vector<Sense>* gExactSenses = nullptr;
 Sense gExactGroup;
 
 int startExactGroup(int pos, const char* lemma, int) {
-    gExactGroup = {pos, lemma, 0, -1};
+    gExactGroup = {pos, lowerAscii(lemma), 0, -1};
     return 0;
 }
 

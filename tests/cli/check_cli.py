@@ -11,6 +11,7 @@ Graphviz for the graphs of --dot.
     check_cli.py completion VELK SCRIPT
     check_cli.py usage VELK
     check_cli.py manpage VELK PAGE
+    check_cli.py readme VELK README
 """
 import json
 import math
@@ -467,11 +468,35 @@ def check_manpage(velk, page):
         expect(re.search(r"^ {7}%s\s" % status, text, re.M), "exit status %s" % status)
 
 
+# ---------------------------------------------------------------------------
+# The README's transcript
+# ---------------------------------------------------------------------------
+
+def check_readme(velk, readme):
+    """Each `$ velk ...` of the README's shell section prints the lines shown
+    under it, in order; a line with "..." stands for what is left out."""
+    with open(readme) as text:
+        section = text.read().split("### The shell\n")[1].split("\n### ")[0]
+    transcript = [line[4:] for line in section.splitlines() if line.startswith("    ")]
+    commands = []
+    for line in transcript:
+        if line.startswith("$ velk "):
+            commands.append((line[len("$ velk "):].split(), []))
+        elif "..." not in line:
+            commands[-1][1].append(line)
+    expect(commands, "README: no transcript in The shell")
+    for arguments, shown in commands:
+        printed = iter(run([velk] + arguments).splitlines())
+        for line in shown:
+            expect(any(line == p for p in printed), "README: velk %s does not print %r" % (
+                " ".join(arguments), line))
+
+
 def main():
     check, arguments = sys.argv[1], sys.argv[2:]
     {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
      "batch": check_batch, "completion": check_completion, "usage": check_usage,
-     "manpage": check_manpage}[check](*arguments)
+     "manpage": check_manpage, "readme": check_readme}[check](*arguments)
     if FAILURES:
         sys.exit("%d failure(s)" % len(FAILURES))
 
