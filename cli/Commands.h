@@ -210,7 +210,10 @@ int reportUnknownRelation(std::string_view name);
 // Output (Output.cpp): JSON documents and Graphviz graphs
 // ---------------------------------------------------------------------------
 
+// A JSON string, and a Graphviz quoted string that a label shows as text:
+// both escape '"' and '\\' with a backslash (JSON control characters too).
 std::string quoteJson(std::string_view text);
+std::string quoteDot(std::string_view text);
 std::string formatJsonNumber(double value);
 // Builds one JSON object; add takes a value already in JSON.
 class JsonObject {

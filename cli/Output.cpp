@@ -22,8 +22,11 @@ namespace {
 // How many words of a synset a graph node shows.
 constexpr size_t kNodeWords = 3;
 
-// Both JSON and Graphviz strings take a backslash before '"' and '\'.
-void appendEscaped(std::string& out, std::string_view text) {
+// Both JSON and Graphviz strings take a backslash before '"' and '\'; a
+// control character is a \u escape in JSON, and a Graphviz label shows a
+// space for it (its own escapes, \n and \l, would end a line).
+std::string quoteText(std::string_view text, bool json) {
+    std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -31,17 +34,12 @@ void appendEscaped(std::string& out, std::string_view text) {
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
+            out += json ? escape : " ";
         } else {
             out += c;
         }
     }
-}
-
-std::string quoteDot(std::string_view text) {
-    std::string quoted = "\"";
-    appendEscaped(quoted, text);
-    return quoted + '"';
+    return out + '"';
 }
 
 std::string listJsonTexts(const std::vector<std::string>& texts) {
@@ -66,9 +64,11 @@ std::string findLexFileName(int synset) {
 }  // namespace
 
 std::string quoteJson(std::string_view text) {
-    std::string quoted = "\"";
-    appendEscaped(quoted, text);
-    return quoted + '"';
+    return quoteText(text, true);
+}
+
+std::string quoteDot(std::string_view text) {
+    return quoteText(text, false);
 }
 
 std::string formatJsonNumber(double value) {
