@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Whole processes, start to exit: `velk dog` beside Princeton's `wn dog -over`
-(Debian's wordnet), and `velk path dog cat`. Each command runs many times, the
+(Debian's wordnet), the same over 200 nouns of the dictionary (every
+`count / 200`th lemma of index.noun, one process per word), and `velk path dog
+cat`. Each command runs many times, the
 commands of one work taking turns so that the machine's noise falls on all of
 them alike; every run's wall time and processor time come from its own wait4.
 
@@ -9,8 +11,9 @@ under ptrace while its VmHWM is read: the rusage a parent gets (wait4,
 getrusage(RUSAGE_CHILDREN)) folds in the memory of the process the command
 was started from, here the Python interpreter, which is larger than wn.
 
-Writes the medians as process_dog/velk, process_dog/wn and
-process_path_dog_cat/velk, with the median peak resident memory as
+Writes the medians as process_dog/velk, process_dog/wn, process_200_words/velk,
+process_200_words/wn (the median of one word's process over all words and
+rounds) and process_path_dog_cat/velk, with the median peak resident memory as
 peak_rss_kib, in the JSON shape report.py reads.
 
     bench/process_peers.py --velk build-bench/cli/velk --output processes.json
@@ -27,12 +30,25 @@ import time
 from benchjson import make_median, write_results
 
 
-def make_works(velk, wn):
-    """Each work's runners and their argument vectors; wn only when found."""
-    dog = {"velk": [velk, "dog"]}
+def pick_words(dict_dir, count=200):
+    """Every len / count-th noun lemma of the index, underscores kept: both
+    programs read them as one word."""
+    with open(os.path.join(dict_dir, "index.noun")) as index:
+        lemmas = [line.split(" ", 1)[0] for line in index if not line.startswith(" ")]
+    step = len(lemmas) // count
+    return lemmas[::step][:count]
+
+
+def make_works(velk, wn, words):
+    """Each work's runners and, per runner, the argument vectors it runs in
+    turn; wn only when found."""
+    dog = {"velk": [[velk, "dog"]]}
+    many = {"velk": [[velk, word] for word in words]}
     if wn:
-        dog["wn"] = [wn, "dog", "-over"]
-    return {"process_dog": dog, "process_path_dog_cat": {"velk": [velk, "path", "dog", "cat"]}}
+        dog["wn"] = [[wn, "dog", "-over"]]
+        many["wn"] = [[wn, word, "-over"] for word in words]
+    return {"process_dog": dog, "process_200_words": many,
+            "process_path_dog_cat": {"velk": [[velk, "path", "dog", "cat"]]}}
 
 
 def check_answers(argv):
@@ -106,16 +122,20 @@ def measure_peak_resident(argv, null, ptrace):
 
 def time_work(runners, runs, budget, warmups, null):
     """Runs the runners in turn, each warmups times untimed, then up to runs
-    timed rounds, stopping after budget seconds once three rounds are in."""
-    for argv in runners.values():
-        check_answers(argv)
+    timed rounds, stopping after budget seconds once three rounds are in. A
+    round runs each of a runner's commands once, the runners taking turns at
+    every command."""
+    for commands in runners.values():
+        for argv in commands:
+            check_answers(argv)
         for _ in range(warmups):
-            run_once(argv, null)
+            run_once(commands[0], null)
     samples = {runner: [] for runner in runners}
     started = time.perf_counter()
     for round_number in range(runs):
-        for runner, argv in runners.items():
-            samples[runner].append(run_once(argv, null))
+        for step in range(max(len(commands) for commands in runners.values())):
+            for runner, commands in runners.items():
+                samples[runner].append(run_once(commands[step % len(commands)], null))
         if round_number >= 2 and time.perf_counter() - started > budget:
             break
     return samples
@@ -126,7 +146,8 @@ def make_entries(work, runners, samples, memory_runs, null, ptrace):
     for runner, runs in samples.items():
         wall = [run[0] for run in runs]
         cpu = [run[1] for run in runs]
-        peaks = [measure_peak_resident(runners[runner], null, ptrace) for _ in range(memory_runs)]
+        peaks = [measure_peak_resident(runners[runner][0], null, ptrace)
+                 for _ in range(memory_runs)]
         entries.append(make_median(work, runner, wall, cpu, peak_rss_kib=statistics.median(peaks)))
         print("%s/%s: %d timed runs" % (work, runner, len(runs)), file=sys.stderr)
     return entries
@@ -137,6 +158,8 @@ def main():
     parser.add_argument("--velk", required=True, help="the built velk program")
     parser.add_argument("--wn", default=shutil.which("wn"), help="Princeton's wn program")
     parser.add_argument("--output", required=True, help="the JSON file to write")
+    parser.add_argument("--dict", default=os.environ.get("WNSEARCHDIR", "/usr/share/wordnet"),
+                        help="the dictionary the 200 words come from")
     parser.add_argument("--runs", type=int, default=50, help="timed runs of each command")
     parser.add_argument("--budget", type=float, default=30.0,
                         help="seconds of timed runs after which a work stops early")
@@ -148,7 +171,8 @@ def main():
     null = os.open(os.devnull, os.O_WRONLY)
     ptrace = open_ptrace()
     entries = []
-    for work, runners in make_works(os.path.abspath(args.velk), args.wn).items():
+    words = pick_words(args.dict)
+    for work, runners in make_works(os.path.abspath(args.velk), args.wn, words).items():
         samples = time_work(runners, args.runs, args.budget, args.warmups, null)
         entries += make_entries(work, runners, samples, args.memory_runs, null, ptrace)
     write_results(args.output, sys.argv[0], entries)

@@ -1,13 +1,18 @@
-// The velk host program's commands. main.cpp picks one by the first argument
-// and hands it the remaining arguments; each command lives in its own file.
+// The velk host program's commands and what they share. main.cpp holds the
+// one table of commands (name, usage, summary, handler) that picks a command
+// by the first argument, builds every help text and runs batches; each
+// command lives in its own file.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "Velk.h"
+#include "VelkX.h"
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
@@ -22,19 +27,40 @@ namespace velkcli {
 
 using Arguments = std::span<const std::string_view>;
 
-// Every command prints its answer on standard output and any error on
-// standard error, and returns the process's exit status.
+// Exit statuses, the same for every command and for a batch.
+constexpr int kFound = 0;     // an answer was printed
+constexpr int kNotFound = 1;  // a well-formed question without an answer, or a write error
+constexpr int kBadUsage = 2;  // the command line is wrong; nothing was printed
 
-// velk synset N: the synset's part of speech, words with lex ids and gloss.
-int runSynsetCommand(Arguments arguments);
-// velk children N [relation names...]: the synset's edges.
-int runChildrenCommand(Arguments arguments);
-// velk lookup [--pos POS] WORD... (or velk WORD...): the senses of one lemma;
-// several words are joined by spaces.
-int runLookupCommand(Arguments arguments);
-// velk path WORD1 WORD2 [--relations R,...] [--weights W,...] [--max-paths N]:
-// every shortest path between senses of two words.
-int runPathCommand(Arguments arguments);
+constexpr int kAnyPartOfSpeech = -1;
+constexpr int kPartsOfSpeech = 4;
+
+// The options every command that takes words shares; main.cpp reads them
+// before the command sees its arguments.
+struct Options {
+    bool json = false;           // --json: one JSON document (docs/cli.md)
+    bool dot = false;            // --dot: a Graphviz graph (path, hypernyms, hyponyms)
+    bool morphology = true;      // --exact turns the base forms off
+    int pos = kAnyPartOfSpeech;  // --pos POS
+};
+
+// Every command prints its answer on standard output and any error on
+// standard error, and returns one of the statuses above.
+using CommandHandler = int (*)(Arguments arguments, const Options& options);
+
+int runLookupCommand(Arguments arguments, const Options& options);
+int runSynsetCommand(Arguments arguments, const Options& options);
+int runChildrenCommand(Arguments arguments, const Options& options);
+int runRelationCommand(Arguments arguments, const Options& options);
+int runRelationsCommand(Arguments arguments, const Options& options);
+int runHypernymsCommand(Arguments arguments, const Options& options);
+int runHyponymsCommand(Arguments arguments, const Options& options);
+int runPathCommand(Arguments arguments, const Options& options);
+int runSimilarityCommand(Arguments arguments, const Options& options);
+
+// ---------------------------------------------------------------------------
+// Arguments (Common.cpp)
+// ---------------------------------------------------------------------------
 
 // Reads a command's arguments in order. takeOption(i) gets each option, an
 // argument that begins with '-' other than "-" alone, and may step i over the
@@ -60,26 +86,171 @@ bool walkArguments(Arguments arguments, TakeOption takeOption, TakeWord takeWord
 // "NAME=VALUE"; value is then the value, empty when none follows, and i the
 // index of the last argument the option used.
 bool takeOption(Arguments arguments, size_t& i, std::string_view name, std::string_view& value);
-
-// Shared by the commands: texts for the codes of the public header.
-const char* namePartOfSpeech(int pos);
-// The relation code with this name (as nameRelation gives it, case ignored),
-// or -1.
-int findRelationCode(std::string_view name);
-const char* nameRelation(int code);
-// The synset's words, joined by ", ".
-std::string joinSynsetWords(int synset);
-// Adds a word to a lemma: several words make one lemma, joined by single
-// spaces, and an underscore, as WordNet's own files write it, stands for a
-// space.
-void appendLemmaWord(std::string& lemma, std::string_view word);
+// Collects the words of a command that takes no options of its own; false
+// after reporting a usage error.
+bool collectWords(Arguments arguments, std::vector<std::string_view>& words);
+// Reads a whole number from least to most.
+bool parseNumber(std::string_view text, int least, int most, int& value);
 // Reads a synset number in range, or prints an error and returns -1.
 int parseSynsetNumber(std::string_view text);
+// The PosCode of a name (WordNet's letters n v a s r, or noun, verb, adj,
+// adjective, adv, adverb, case ignored), or kAnyPartOfSpeech.
+int parsePartOfSpeech(std::string_view text);
+extern const std::string_view kPosChoices;
 // ASCII letters compare without their case; WordNet's names are ASCII.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
-// Prints a command's error on standard error; returns the usage status 2.
+std::string lowerAscii(std::string_view text);
+// Prints a command's error on standard error; returns kBadUsage.
 int reportUsageError(std::string_view message);
-// Reports an option the command does not know; returns the usage status 2.
+// Reports an option the command does not know; returns kBadUsage.
 int reportUnknownOption(std::string_view option);
+// Prints "velk: MESSAGE" on standard error; returns kNotFound.
+int reportNotFound(std::string_view message);
+
+// ---------------------------------------------------------------------------
+// Synsets (Synsets.cpp): the facts every command prints
+// ---------------------------------------------------------------------------
+
+const char* namePartOfSpeech(int pos);
+int findPartOfSpeech(int synset);
+std::vector<std::string> listSynsetWords(int synset);
+// The synset's words, joined by ", "; at most limit of them, and "..." after.
+std::string joinSynsetWords(int synset, size_t limit = SIZE_MAX);
+// NLTK's name of the synset: "dog.n.01".
+std::string nameSynset(int synset);
+// The position of lemma among the synset's words, case ignored, or -1.
+int findWordOfLemma(int synset, std::string_view lemma);
+std::string findSenseKey(int synset, int word);
+
+// One edge as enumVelkXSynsetEdges reports it, with the synset it leaves.
+struct Edge {
+    int source;
+    int edge;
+    int code;
+    int target;
+    int sourceWord;  // -1: the edge joins whole synsets
+    int targetWord;
+    bool isInstance;
+};
+// Every edge leaving the synset, in stored order (the data file's).
+std::vector<Edge> listEdges(int synset);
+
+// ---------------------------------------------------------------------------
+// Sense selection (Senses.cpp)
+// ---------------------------------------------------------------------------
+
+// One sense of a word: the lemma as the index spells it, its sense number
+// among the lemma's senses of its part of speech (from 0), and its synset.
+struct Sense {
+    int pos;
+    std::string lemma;
+    int number;
+    int synset;
+};
+
+// The senses one argument names, in the order lookup lists them: nouns,
+// verbs, adjectives, adverbs, each base form's senses in sense order.
+struct Selection {
+    std::string query;               // the argument as given
+    std::vector<std::string> forms;  // base forms other than the query, shown too
+    bool queryFound = false;         // the query is a lemma itself
+    std::vector<Sense> senses;
+};
+
+// Reads one word argument: "dog", "hot_dog" or "hot dog" (every sense, with
+// the base forms of an inflected word unless options.morphology is off),
+// "dog#2" (the second of those senses), "dog#n#2" (the second noun sense),
+// "dog.n.02" (NLTK's synset name: the lemma's second noun sense) or a sense
+// key "dog%1:05:00::". Returns kFound, or kNotFound or kBadUsage after
+// printing why.
+int selectSenses(std::string_view argument, const Options& options, Selection& selection);
+// Selects every argument in turn, a word without senses too (its selection
+// is empty); the status of the worst.
+int selectEachWord(Arguments words, const Options& options, std::vector<Selection>& selections);
+// Prints "dogs: showing dog" when base forms stand in for the query, or
+// "better: also showing good, well" beside its own senses.
+void printFormsNote(const Selection& selection);
+// Heads an answer: with several words, "== WORD ==" (after a blank line but
+// for the first answer), then the forms note.
+void printSelectionHeading(const Selection& selection, size_t wordCount, bool& first);
+// Prints "noun dog: 7 senses" for the run of senses of one lemma in one part
+// of speech that starts at first (after a blank line but for the first run);
+// returns the run's length.
+size_t printGroupHeading(const std::vector<Sense>& senses, size_t first);
+
+// ---------------------------------------------------------------------------
+// Relations (Relations.cpp)
+// ---------------------------------------------------------------------------
+
+// Which edges of a relation code a name means.
+enum class InstanceKind { Either, Plain, Instance };
+
+struct RelationName {
+    std::string_view name;
+    int code;
+    InstanceKind instance;
+};
+
+// The relation a name means: Velk.h's RelationCode names (PartMeronym,
+// Hypernym: plain and instance edges), then NLTK's method names in the plural
+// (part_meronyms, hypernyms: plain edges only) or the singular
+// (part_meronym); case ignored. Null when none.
+const RelationName* findRelationName(std::string_view name);
+// Whether an edge of this code and instance flag is one the name means.
+bool matchesRelation(const RelationName& relation, int code, bool isInstance);
+const char* nameRelation(int code);
+// An edge's label in graphs and trees: "Hypernym", "Hypernym (instance)".
+std::string labelEdge(int code, bool isInstance);
+// NLTK's name of an edge's relation ("hypernyms", "instance_hypernyms").
+std::string_view nameNltkRelation(int code, bool isInstance);
+// Reports an unknown name with the way to list the known ones.
+int reportUnknownRelation(std::string_view name);
+
+// ---------------------------------------------------------------------------
+// Output (Output.cpp): JSON documents and Graphviz graphs
+// ---------------------------------------------------------------------------
+
+// A JSON string, and a Graphviz quoted string that a label shows as text:
+// both escape '"' and '\\' with a backslash (JSON control characters too).
+std::string quoteJson(std::string_view text);
+std::string quoteDot(std::string_view text);
+std::string formatJsonNumber(double value);
+// Builds one JSON object; add takes a value already in JSON.
+class JsonObject {
+  public:
+    JsonObject& add(std::string_view key, std::string_view json);
+    JsonObject& addText(std::string_view key, std::string_view text);
+    JsonObject& addNumber(std::string_view key, long long value);
+    std::string close() const;
+
+  private:
+    std::string text_ = "{";
+};
+std::string joinJsonArray(const std::vector<std::string>& items);
+// The short form of a synset (docs/cli.md, "synset-ref") and the full one.
+JsonObject describeSynsetRef(int synset);
+JsonObject describeSynset(int synset);
+JsonObject describeSense(const Sense& sense);
+// A word's answer begins with its query and the base forms shown for it.
+JsonObject describeSelectionHead(const Selection& selection);
+// Prints one document on its own line.
+void printJson(const std::string& document);
+// Prints the document {"command": COMMAND, KEY: VALUE} most commands answer.
+void printCommandJson(std::string_view command, std::string_view key, std::string_view value);
+
+// A Graphviz digraph of synsets, each node labelled with the first words of
+// its synset and each edge with its relation.
+class DotGraph {
+  public:
+    void addNode(int synset);
+    void addEdge(int from, int to, std::string_view relation);
+    void print() const;
+
+  private:
+    std::vector<int> nodes_;
+    std::set<int> seenNodes_;
+    std::string edges_;
+    std::set<std::string> seenEdges_;
+};
 
 }  // namespace velkcli

@@ -1,11 +1,11 @@
-// velk lookup [--pos POS] [--] WORD...: every sense of a word, by part of
-// speech in sense order, each with its synset's words and gloss.
+// velk lookup [--pos POS] [--exact] WORD... (or velk WORD...): every sense of
+// each word, by part of speech in sense order, each with its synset's words
+// and gloss.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
-#include "Velk.h"
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
@@ -20,140 +20,51 @@ namespace velkcli {
 
 namespace {
 
-constexpr int kPartsOfSpeech = 4;
-constexpr int kAnyPartOfSpeech = -1;
-
-struct LookupRequest {
-    std::string lemma;
-    int pos = kAnyPartOfSpeech;
-};
-
-// The senses found for one part of speech, with the lemma as stored there.
-struct PosSenses {
-    std::string spelling;
-    std::vector<int> synsets;
-};
-
-// The callbacks of the library carry no user pointer, so the lookup keeps
-// what they collect here for the length of one call.
-PosSenses gFound[kPartsOfSpeech];
-int gCurrentPos = 0;
-
-// The part-of-speech filter stands behind the lemma filter, so its group
-// callback announces each part of speech of the word before its senses.
-int startPartOfSpeech(int pos, const char* lemma, int) {
-    gCurrentPos = pos;
-    gFound[pos].spelling = lemma;
-    return 0;
+void printSense(const Sense& sense) {
+    std::printf("%4d. %s  [%s, synset %d]\n", sense.number + 1,
+                joinSynsetWords(sense.synset).c_str(), nameSynset(sense.synset).c_str(),
+                sense.synset);
+    std::printf("      %s\n", getVelkSynsetGloss(sense.synset));
 }
 
-int keepSense(int synset) {
-    gFound[gCurrentPos].synsets.push_back(synset);
-    return 0;
-}
-
-// WordNet's letters and the names of the parts of speech. A satellite
-// adjective ('s') is an adjective in Velk.
-struct PosName {
-    std::string_view name;
-    int pos;
-};
-constexpr PosName kPosNames[] = {
-    {"n", PosNoun},      {"noun", PosNoun},   {"v", PosVerb},        {"verb", PosVerb},
-    {"a", PosAdjective}, {"s", PosAdjective}, {"adj", PosAdjective}, {"adjective", PosAdjective},
-    {"r", PosAdverb},    {"adv", PosAdverb},  {"adverb", PosAdverb}};
-constexpr std::string_view kPosChoices =
-    "n, v, a, s, r, noun, verb, adj, adjective, adv or adverb, in any case";
-
-int parsePartOfSpeech(std::string_view text) {
-    for (const PosName& known : kPosNames) {
-        if (equalIgnoringCase(text, known.name)) return known.pos;
-    }
-    return kAnyPartOfSpeech;
-}
-
-// Returns false after reporting a usage error.
-bool parseOption(Arguments arguments, size_t& i, LookupRequest& request) {
-    std::string_view posName;
-    if (!takeOption(arguments, i, "--pos", posName)) {
-        reportUnknownOption(arguments[i]);
-        return false;
-    }
-    request.pos = parsePartOfSpeech(posName);
-    if (request.pos != kAnyPartOfSpeech) return true;
-    if (posName.empty()) {
-        reportUsageError("--pos needs a part of speech: " + std::string(kPosChoices));
-    } else {
-        reportUsageError("unknown part of speech '" + std::string(posName) + "'; use " +
-                         std::string(kPosChoices));
-    }
-    return false;
-}
-
-// Returns false after reporting a usage error.
-bool parseRequest(Arguments arguments, LookupRequest& request) {
-    bool parsed = walkArguments(
-        arguments, [&](size_t& i) { return parseOption(arguments, i, request); },
-        [&](std::string_view word) { appendLemmaWord(request.lemma, word); });
-    if (!parsed) return false;
-    if (request.lemma.empty()) {
-        reportUsageError("lookup takes a word");
-        return false;
-    }
-    return true;
-}
-
-// The lemma filter goes first: it is by far the most selective.
-void findSenses(const LookupRequest& request) {
-    for (PosSenses& found : gFound) found = {};
-    bool posFilterOn = request.pos != kAnyPartOfSpeech;
-    enumVelkLemmas(keepSense, nullptr, posFilterOn, posFilterOn ? request.pos : 0, 1,
-                   startPartOfSpeech, 1, request.lemma.c_str(), 0, nullptr, 0, 0, 2, nullptr);
-}
-
-void printPartOfSpeech(int pos, const PosSenses& found) {
-    size_t count = found.synsets.size();
-    std::printf("%s %s: %zu sense%s\n", namePartOfSpeech(pos), found.spelling.c_str(), count,
-                count == 1 ? "" : "s");
-    for (size_t k = 0; k < count; ++k) {
-        int synset = found.synsets[k];
-        std::printf("%4zu. %s  [synset %d]\n", k + 1, joinSynsetWords(synset).c_str(), synset);
-        std::printf("      %s\n", getVelkSynsetGloss(synset));
+void printSelection(const Selection& selection) {
+    const std::vector<Sense>& senses = selection.senses;
+    for (size_t first = 0; first < senses.size();) {
+        size_t count = printGroupHeading(senses, first);
+        for (size_t k = first; k < first + count; ++k) printSense(senses[k]);
+        first += count;
     }
 }
 
-// Nouns first, as dictionaries print them; returns the number printed.
-int printSenses() {
-    int printed = 0;
-    for (int pos = 0; pos < kPartsOfSpeech; ++pos) {
-        if (gFound[pos].synsets.empty()) continue;
-        if (printed != 0) std::printf("\n");
-        printPartOfSpeech(pos, gFound[pos]);
-        printed += static_cast<int>(gFound[pos].synsets.size());
-    }
-    return printed;
-}
-
-void reportNoSenses(const LookupRequest& request) {
-    if (request.pos == kAnyPartOfSpeech) {
-        std::fprintf(stderr, "velk: no senses of '%s' in WordNet\n", request.lemma.c_str());
-    } else {
-        std::fprintf(stderr, "velk: no %s senses of '%s' in WordNet\n",
-                     namePartOfSpeech(request.pos), request.lemma.c_str());
-    }
+std::string describeSelection(const Selection& selection) {
+    std::vector<std::string> senses;
+    for (const Sense& sense : selection.senses) senses.push_back(describeSense(sense).close());
+    return describeSelectionHead(selection).add("senses", joinJsonArray(senses)).close();
 }
 
 }  // namespace
 
-int runLookupCommand(Arguments arguments) {
-    LookupRequest request;
-    if (!parseRequest(arguments, request)) return 2;
-    findSenses(request);
-    if (printSenses() == 0) {
-        reportNoSenses(request);
-        return 1;
+int runLookupCommand(Arguments arguments, const Options& options) {
+    std::vector<std::string_view> words;
+    if (!collectWords(arguments, words)) return kBadUsage;
+    if (words.empty()) return reportUsageError("lookup takes a word");
+    std::vector<Selection> selections;
+    int status = selectEachWord(words, options, selections);
+    if (status == kBadUsage) return status;
+    if (options.json) {
+        std::vector<std::string> answers;
+        for (const Selection& selection : selections)
+            answers.push_back(describeSelection(selection));
+        printCommandJson("lookup", "words", joinJsonArray(answers));
+        return status;
     }
-    return 0;
+    bool first = true;
+    for (const Selection& selection : selections) {
+        if (selection.senses.empty()) continue;
+        printSelectionHeading(selection, words.size(), first);
+        printSelection(selection);
+    }
+    return status;
 }
 
 }  // namespace velkcli

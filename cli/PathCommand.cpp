@@ -1,7 +1,8 @@
 // velk path WORD1 WORD2 [--relations R,...] [--weights W,...] [--max-paths N]:
 // every shortest chain of relation edges from a sense of the first word to a
-// sense of the second, with the words of each synset on the way and the
-// relation of each edge.
+// sense of the second (each word with sense selection), with the words of
+// each synset on the way and the relation of each edge; as text, JSON or a
+// Graphviz graph.
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "Commands.h"
-#include "Velk.h"
 
 // git expands no keywords: the revision carries the project's version from
 // the build, and the date stays empty.
@@ -32,8 +32,8 @@ constexpr int kLargestWeight = 10000;
 constexpr int kDefaultMaxPaths = 100;
 
 struct PathRequest {
-    std::string from;
-    std::string to;
+    std::string_view from;
+    std::string_view to;
     std::vector<int> codes = {Hypernym, Hyponym};
     std::vector<int> weights;
     int maxPaths = kDefaultMaxPaths;
@@ -44,34 +44,26 @@ struct SensePair {
     int goal;
 };
 
-// The callbacks of the library carry no user pointer, so the command keeps
-// what they collect here for the length of one call.
-std::vector<int> gSenses;
-int gWantedEdge = 0;
-int gEdgeCode = -1;
+// One path found: its synsets and the relation code of each edge.
+struct FoundPath {
+    std::vector<int> synsets;
+    std::vector<int> codes;
+};
 
-int keepSense(int synset) {
-    gSenses.push_back(synset);
-    return 0;
+int findEdgeCode(int synset, int edge) {
+    for (const Edge& known : listEdges(synset)) {
+        if (known.edge == edge) return known.code;
+    }
+    return -1;
 }
 
-int keepWantedEdgeCode(int, int edge, int code) {
-    if (edge == gWantedEdge) gEdgeCode = code;
-    return 0;
-}
-
-std::vector<int> findSenses(const std::string& lemma) {
-    gSenses.clear();
-    enumVelkLemmas(keepSense, nullptr, 0, 0, 1, nullptr, 1, lemma.c_str(), 0, nullptr, 0, 0, 2,
-                   nullptr);
-    return gSenses;
-}
-
-int findEdgeCode(int synset, int edge, const int* weights) {
-    gWantedEdge = edge;
-    gEdgeCode = -1;
-    enumVelkSynsetChildren(keepWantedEdgeCode, synset, nullptr, weights);
-    return gEdgeCode;
+std::vector<int> listSynsets(const Selection& selection) {
+    std::vector<int> synsets;
+    for (const Sense& sense : selection.senses) {
+        if (std::find(synsets.begin(), synsets.end(), sense.synset) == synsets.end())
+            synsets.push_back(sense.synset);
+    }
+    return synsets;
 }
 
 std::vector<std::string_view> splitList(std::string_view list) {
@@ -94,11 +86,13 @@ bool parseNumber(std::string_view text, int least, int most, int& value) {
 bool parseRelations(std::string_view list, PathRequest& request) {
     request.codes.clear();
     for (std::string_view name : splitList(list)) {
-        int code = findRelationCode(name);
-        if (code < 0) {
-            reportUsageError("unknown relation '" + std::string(name) + "'");
+        // A search follows every edge of a code, plain and instance alike.
+        const RelationName* relation = findRelationName(name);
+        if (relation == nullptr) {
+            reportUnknownRelation(name);
             return false;
         }
+        int code = relation->code;
         // The relation's weight would be the last of its weights, and the
         // heading would show the others too.
         if (std::find(request.codes.begin(), request.codes.end(), code) != request.codes.end()) {
@@ -149,13 +143,13 @@ bool parseOption(Arguments arguments, size_t& i, PathRequest& request) {
 
 // Returns false after reporting a usage error.
 bool parseRequest(Arguments arguments, PathRequest& request) {
-    std::vector<std::string> words;
+    std::vector<std::string_view> words;
     bool parsed = walkArguments(
         arguments, [&](size_t& i) { return parseOption(arguments, i, request); },
-        [&](std::string_view word) { appendLemmaWord(words.emplace_back(), word); });
+        [&](std::string_view word) { words.push_back(word); });
     if (!parsed) return false;
     if (words.size() != 2) {
-        reportUsageError("path takes two words (write a space inside a word as _)");
+        reportUsageError("path takes two words");
         return false;
     }
     request.from = words[0];
@@ -205,106 +199,161 @@ bool findNearestStarts(const std::vector<int>& starts, const std::vector<int>& g
     return true;
 }
 
-void printPath(int number, const std::vector<PathStep>& path, int length, const int* weights) {
-    std::printf("\npath %d, %d edge%s\n", number, length, length == 1 ? "" : "s");
-    std::printf("  %s  [synset %d]\n", joinSynsetWords(path[0].synset).c_str(), path[0].synset);
-    for (int i = 0; i < length; ++i) {
-        int code = findEdgeCode(path[i].synset, path[i].edge, weights);
-        int next = path[i + 1].synset;
-        std::printf("    -%s-> %s  [synset %d]\n", nameRelation(code),
-                    joinSynsetWords(next).c_str(), next);
+FoundPath keepPath(const std::vector<PathStep>& path, int length) {
+    FoundPath found;
+    for (int i = 0; i <= length; ++i) {
+        found.synsets.push_back(path[i].synset);
+        if (i < length) found.codes.push_back(findEdgeCode(path[i].synset, path[i].edge));
     }
+    return found;
 }
 
-// Prints the paths from start to goal until there are no more or the
-// command's limit is reached; returns the number printed, or -1 when the
-// search cannot get its memory.
-int printPaths(const SensePair& pair, const std::vector<int>& distances,
-               const std::vector<int>& weights, int depth, int firstNumber, int maxPaths) {
+// Collects the paths from start to goal until there are no more or the
+// command's limit is reached; returns false when the search cannot get its
+// memory.
+bool findPaths(const SensePair& pair, const std::vector<int>& distances,
+               const std::vector<int>& weights, int depth, int maxPaths,
+               std::vector<FoundPath>& paths) {
     std::vector<PathStep> path(depth + 1, PathStep{pair.start, 0});
     int length = 0;
-    int printed = 0;
-    for (int resume = 0; printed < maxPaths; resume = 1) {
+    for (int resume = 0; static_cast<int>(paths.size()) < maxPaths; resume = 1) {
         if (calcVelkSearchInfos(pair.start, distances.data(), weights.data(), path.data(), &length,
                                 pair.goal, depth, resume) != 0) {
-            return -1;
+            return false;
         }
         if (length < 0) break;
-        printPath(firstNumber + printed, path, length, weights.data());
-        ++printed;
+        paths.push_back(keepPath(path, length));
     }
-    return printed;
+    return true;
 }
 
-// Every pair of senses at the least distance, in sense order of both words.
-int printShortestPaths(const PathRequest& request, const NearestStarts& nearest,
-                       const std::vector<int>& goals, const std::vector<int>& weights) {
+// Every pair of senses at the least distance, in sense order of both words;
+// false when a search cannot get its memory.
+bool findShortestPaths(const PathRequest& request, const NearestStarts& nearest,
+                       const std::vector<int>& goals, const std::vector<int>& weights,
+                       std::vector<FoundPath>& paths) {
     const std::vector<int>& starts = nearest.starts;
     const std::vector<std::vector<int>>& distances = nearest.distances;
-    int least = nearest.least;
-    int printed = 0;
     for (size_t k = 0; k < starts.size(); ++k) {
         int depth = 0;
         bool depthKnown = false;
         for (int goal : goals) {
-            if (distances[k][goal] != least) continue;
+            if (distances[k][goal] != nearest.least) continue;
             if (!depthKnown &&
                 calcVelkDepth(starts[k], distances[k].data(), weights.data(), &depth) != 0) {
-                return -1;
+                return false;
             }
             depthKnown = true;
-            int count = printPaths({starts[k], goal}, distances[k], weights, depth, printed + 1,
-                                   request.maxPaths - printed);
-            if (count < 0) return -1;
-            printed += count;
-            if (printed == request.maxPaths) return printed;
+            if (!findPaths({starts[k], goal}, distances[k], weights, depth, request.maxPaths,
+                           paths)) {
+                return false;
+            }
+            if (static_cast<int>(paths.size()) == request.maxPaths) return true;
         }
     }
-    return printed;
+    return true;
 }
 
-void printHeading(const PathRequest& request, int least) {
-    std::printf("shortest paths from '%s' to '%s' over", request.from.c_str(), request.to.c_str());
+void printPaths(const PathRequest& request, int least, const std::vector<FoundPath>& paths) {
+    std::printf("shortest paths from '%.*s' to '%.*s' over", static_cast<int>(request.from.size()),
+                request.from.data(), static_cast<int>(request.to.size()), request.to.data());
     for (size_t k = 0; k < request.codes.size(); ++k) {
         std::printf("%s %s=%d", k == 0 ? "" : ",", nameRelation(request.codes[k]),
                     request.weights[k]);
     }
     std::printf(": distance %d\n", least);
+    for (size_t number = 0; number < paths.size(); ++number) {
+        const FoundPath& path = paths[number];
+        size_t length = path.codes.size();
+        std::printf("\npath %zu, %zu edge%s\n", number + 1, length, length == 1 ? "" : "s");
+        std::printf("  %s  [synset %d]\n", joinSynsetWords(path.synsets[0]).c_str(),
+                    path.synsets[0]);
+        for (size_t i = 0; i < length; ++i) {
+            int next = path.synsets[i + 1];
+            std::printf("    -%s-> %s  [synset %d]\n", nameRelation(path.codes[i]),
+                        joinSynsetWords(next).c_str(), next);
+        }
+    }
+    size_t count = paths.size();
+    std::printf("\n%zu path%s%s\n", count, count == 1 ? "" : "s",
+                static_cast<int>(count) == request.maxPaths
+                    ? " shown; there may be more (see --max-paths)"
+                    : "");
 }
 
-int reportNoSenses(const std::string& lemma) {
-    std::fprintf(stderr, "velk: no senses of '%s' in WordNet\n", lemma.c_str());
-    return 1;
+void printPathsJson(const PathRequest& request, int least, const std::vector<FoundPath>& paths) {
+    std::vector<std::string> relations;
+    for (size_t k = 0; k < request.codes.size(); ++k) {
+        relations.push_back(JsonObject()
+                                .addText("name", nameRelation(request.codes[k]))
+                                .addNumber("weight", request.weights[k])
+                                .close());
+    }
+    std::vector<std::string> items;
+    for (const FoundPath& path : paths) {
+        std::vector<std::string> synsets;
+        for (int synset : path.synsets) synsets.push_back(describeSynsetRef(synset).close());
+        std::vector<std::string> codes;
+        for (int code : path.codes) codes.push_back(quoteJson(nameRelation(code)));
+        items.push_back(JsonObject()
+                            .add("synsets", joinJsonArray(synsets))
+                            .add("relations", joinJsonArray(codes))
+                            .close());
+    }
+    printJson(
+        JsonObject()
+            .addText("command", "path")
+            .addText("from", request.from)
+            .addText("to", request.to)
+            .add("relations", joinJsonArray(relations))
+            .addNumber("distance", least)
+            .add("paths", joinJsonArray(items))
+            .add("truncated", static_cast<int>(paths.size()) == request.maxPaths ? "true" : "false")
+            .close());
+}
+
+void printPathsDot(const std::vector<FoundPath>& paths) {
+    DotGraph graph;
+    for (const FoundPath& path : paths) {
+        graph.addNode(path.synsets[0]);
+        for (size_t i = 0; i < path.codes.size(); ++i)
+            graph.addEdge(path.synsets[i], path.synsets[i + 1], labelEdge(path.codes[i], false));
+    }
+    graph.print();
 }
 
 int reportNoMemory() {
-    std::fprintf(stderr, "velk: the search could not get its working memory\n");
-    return 1;
+    return reportNotFound("the search could not get its working memory");
 }
 
 }  // namespace
 
-int runPathCommand(Arguments arguments) {
+int runPathCommand(Arguments arguments, const Options& options) {
     PathRequest request;
-    if (!parseRequest(arguments, request)) return 2;
-    std::vector<int> starts = findSenses(request.from);
-    if (starts.empty()) return reportNoSenses(request.from);
-    std::vector<int> goals = findSenses(request.to);
-    if (goals.empty()) return reportNoSenses(request.to);
+    if (!parseRequest(arguments, request)) return kBadUsage;
+    std::vector<Selection> selections;
+    std::string_view words[] = {request.from, request.to};
+    int status = selectEachWord(words, options, selections);
+    if (status != kFound) return status;
+    std::vector<int> starts = listSynsets(selections[0]);
+    std::vector<int> goals = listSynsets(selections[1]);
     std::vector<int> weights = makeWeights(request);
     NearestStarts nearest;
     if (!findNearestStarts(starts, goals, weights, nearest)) return reportNoMemory();
     if (nearest.least == INT_MAX) {
-        std::fprintf(stderr, "velk: no path from '%s' to '%s' over these relations\n",
-                     request.from.c_str(), request.to.c_str());
-        return 1;
+        return reportNotFound("no path from '" + std::string(request.from) + "' to '" +
+                              std::string(request.to) + "' over these relations");
     }
-    printHeading(request, nearest.least);
-    int printed = printShortestPaths(request, nearest, goals, weights);
-    if (printed < 0) return reportNoMemory();
-    std::printf("\n%d path%s%s\n", printed, printed == 1 ? "" : "s",
-                printed == request.maxPaths ? " shown; there may be more (see --max-paths)" : "");
-    return 0;
+    std::vector<FoundPath> paths;
+    if (!findShortestPaths(request, nearest, goals, weights, paths)) return reportNoMemory();
+    if (options.json) {
+        printPathsJson(request, nearest.least, paths);
+    } else if (options.dot) {
+        printPathsDot(paths);
+    } else {
+        printPaths(request, nearest.least, paths);
+    }
+    return kFound;
 }
 
 }  // namespace velkcli

@@ -1,7 +1,11 @@
-// velk: a command-line host over the Velk library.
+// velk: a command-line host over the Velk companion library. One table names
+// every command with its usage, summary and handler; the help texts, the
+// dispatch and the batch mode are built from it.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,40 +22,71 @@ static const char* const VELK_UNUSED sMainId =
 
 namespace {
 
-using velkcli::Arguments;
+using namespace velkcli;
+
+// What a command accepts beyond its own options.
+enum CommandFlags : unsigned {
+    kTakesWords = 1,  // --pos and --exact: the command takes words
+    kTakesDot = 2     // --dot
+};
 
 struct Command {
     std::string_view name;
-    int (*run)(Arguments);
+    std::string_view usage;
+    std::string_view summary;
+    int (*run)(Arguments arguments, const Options& options);
+    unsigned flags;
 };
+
+int runHelpCommand(Arguments arguments, const Options& options);
+int runVersionCommand(Arguments arguments, const Options& options);
 
 constexpr Command kCommands[] = {
-    {"synset", velkcli::runSynsetCommand},
-    {"children", velkcli::runChildrenCommand},
-    {"lookup", velkcli::runLookupCommand},
-    {"path", velkcli::runPathCommand},
+    {"lookup", "lookup [--pos POS] [--exact] WORD...",
+     "the senses of each word, with the words and gloss of each synset; velk WORD... is the same",
+     runLookupCommand, kTakesWords},
+    {"hypernyms", "hypernyms [--depth N] WORD...",
+     "each sense's hypernyms, instance hypernyms too, as a tree up to the roots (wn -hypen)",
+     runHypernymsCommand, kTakesWords | kTakesDot},
+    {"hyponyms", "hyponyms [--depth N] WORD...",
+     "each sense's hyponyms, N levels down (default 1: wn -hypon; more: wn -treen)",
+     runHyponymsCommand, kTakesWords | kTakesDot},
+    {"relation", "relation RELATION WORD...",
+     "the edges of one relation leaving each sense (part_meronyms, PartMeronym, ...)",
+     runRelationCommand, kTakesWords},
+    {"relations", "relations", "the relation names: Velk.h's and NLTK's", runRelationsCommand, 0},
+    {"path", "path [--relations R,...] [--weights W,...] [--max-paths N] WORD1 WORD2",
+     "every shortest path between senses of two words (default relations Hypernym,Hyponym; "
+     "weights 1 to 10000, one for all or one per relation; at most N paths, default 100)",
+     runPathCommand, kTakesWords | kTakesDot},
+    {"similarity", "similarity WORD1 WORD2",
+     "NLTK's path, Wu-Palmer and Leacock-Chodorow similarities; plain words take their first "
+     "senses in the first part of speech both have",
+     runSimilarityCommand, kTakesWords},
+    {"synset", "synset N", "synset number N: part of speech, words with lex ids, gloss",
+     runSynsetCommand, 0},
+    {"children", "children N [RELATION...]",
+     "the edges leaving synset N, all of them or those of the relations named", runChildrenCommand,
+     0},
+    {"version", "version", "the program's and library's versions and the WordNet release",
+     runVersionCommand, 0},
+    {"help", "help [COMMAND]", "all commands, or one", runHelpCommand, 0},
 };
 
-constexpr const char* kUsage =
-    "usage: velk [--pos POS] [--] WORD...            senses of each word (same as lookup)\n"
-    "       velk lookup [--pos POS] [--] WORD...     senses of each word; POS is one of\n"
-    "                                                WordNet's letters n, v, a, s, r (s, a\n"
-    "                                                satellite, is an adjective too) or noun,\n"
-    "                                                verb, adj, adjective, adv, adverb, in any\n"
-    "                                                case; -- ends the options\n"
-    "       velk synset N                            part of speech, words and gloss of synset N\n"
-    "       velk children N [RELATION...]            edges of synset N (all relations when none\n"
-    "                                                given; names as in Velk.h, e.g. Hypernym)\n"
-    "       velk path WORD1 WORD2 [OPTIONS]          every shortest path between senses of two\n"
-    "                                                words; options: --relations R,... (default\n"
-    "                                                Hypernym,Hyponym), --weights W,... (1 to\n"
-    "                                                10000, one for all or one per relation),\n"
-    "                                                --max-paths N (default 100)\n"
-    "       velk help                                this text\n";
-
-bool isHelpRequest(std::string_view word) {
-    return word == "help" || word == "-h" || word == "--help";
-}
+constexpr const char* kCommonHelp =
+    "Options of every command (anywhere before --; -- ends the options):\n"
+    "  --json        one JSON document per answer (docs/cli.md)\n"
+    "  --dot         a Graphviz graph (path, hypernyms, hyponyms)\n"
+    "  --pos POS     only senses of POS: n, v, a, s, r, noun, verb, adj, adverb, ...\n"
+    "  --exact       look words up as written, without their base forms\n"
+    "  --batch       read one command line per line of standard input\n"
+    "  --help, -h    help; --version: versions\n"
+    "A WORD is one lemma (hot_dog or \"hot dog\"); an inflected word shows its base\n"
+    "forms (dogs: showing dog). It names one sense as dog#2 (the second sense as\n"
+    "lookup lists them), dog#n#2 (the second noun sense), dog.n.02 (NLTK's name)\n"
+    "or a sense key (dog%1:05:00::).\n"
+    "Exit status: 0 answered, 1 not found (or the output could not be written),\n"
+    "2 bad usage. A batch exits with the greatest status of its lines.\n";
 
 const Command* findCommand(std::string_view name) {
     for (const Command& command : kCommands) {
@@ -60,17 +95,278 @@ const Command* findCommand(std::string_view name) {
     return nullptr;
 }
 
-int runCommand(Arguments words) {
-    if (words.empty()) {
-        std::fputs(kUsage, stderr);
-        return 2;
+std::string describeCommand(const Command& command) {
+    return JsonObject()
+        .addText("name", command.name)
+        .addText("usage", "velk " + std::string(command.usage))
+        .addText("summary", command.summary)
+        .close();
+}
+
+// Prints text in lines of at most 79 columns, the first starting at column
+// `at` and every later one indented to `indent`.
+void printWrapped(std::FILE* stream, std::string_view text, size_t at, size_t indent) {
+    constexpr size_t kWidth = 79;
+    size_t column = at;
+    while (!text.empty()) {
+        size_t end = text.find(' ');
+        std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            std::fprintf(stream, "\n%*s", static_cast<int>(indent), "");
+            column = indent;
+        } else if (column > at) {
+            std::fputc(' ', stream);
+            ++column;
+        }
+        std::fwrite(word.data(), 1, word.size(), stream);
+        column += word.size();
     }
-    if (isHelpRequest(words[0])) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    std::fputc('\n', stream);
+}
+
+void printCommandHelp(const Command& command) {
+    std::printf("usage: velk %.*s\n  ", static_cast<int>(command.usage.size()),
+                command.usage.data());
+    printWrapped(stdout, command.summary, 2, 2);
+    std::fputs("\n", stdout);
+    std::fputs(kCommonHelp, stdout);
+}
+
+void printGeneralHelp(std::FILE* stream) {
+    std::fputs("usage: velk [OPTIONS] WORD...     the senses of each word (velk lookup)\n", stream);
+    for (const Command& command : kCommands) {
+        std::fprintf(stream, "       velk %.*s\n", static_cast<int>(command.usage.size()),
+                     command.usage.data());
     }
-    if (const Command* command = findCommand(words[0])) return command->run(words.subspan(1));
-    return velkcli::runLookupCommand(words);
+    std::fputs("\nCommands:\n", stream);
+    for (const Command& command : kCommands) {
+        std::fprintf(stream, "  %-11.*s ", static_cast<int>(command.name.size()),
+                     command.name.data());
+        printWrapped(stream, command.summary, 14, 14);
+    }
+    std::fputs("\n", stream);
+    std::fputs(kCommonHelp, stream);
+}
+
+int runHelpCommand(Arguments arguments, const Options& options) {
+    if (arguments.size() > 1) return reportUsageError("help takes at most one command");
+    const Command* asked = nullptr;
+    if (!arguments.empty()) {
+        asked = findCommand(arguments[0]);
+        if (asked == nullptr)
+            return reportUsageError("no command '" + std::string(arguments[0]) + "'");
+    }
+    if (options.json) {
+        std::vector<std::string> items;
+        for (const Command& command : kCommands) {
+            if (asked == nullptr || asked == &command) items.push_back(describeCommand(command));
+        }
+        printCommandJson("help", "commands", joinJsonArray(items));
+    } else if (asked != nullptr) {
+        printCommandHelp(*asked);
+    } else {
+        printGeneralHelp(stdout);
+    }
+    return kFound;
+}
+
+int runVersionCommand(Arguments arguments, const Options& options) {
+    if (!arguments.empty()) return reportUsageError("version takes no arguments");
+    int major = 0;
+    int minor = 0;
+    getVelkVersion(&major, &minor);
+    char release[VELKX_TEXT_BUFFER_SIZE] = "";
+    getVelkXRelease(release, sizeof release, nullptr);
+    std::string library = std::to_string(major) + "." + std::to_string(minor);
+    if (options.json) {
+        printJson(JsonObject()
+                      .addText("command", "version")
+                      .addText("program", VELK_VERSION_STRING)
+                      .addText("library", library)
+                      .addText("wordnet", release)
+                      .close());
+    } else {
+        std::printf("velk %s\nlibrary interface %s\n%s\n", VELK_VERSION_STRING, library.c_str(),
+                    release);
+    }
+    return kFound;
+}
+
+// The options main reads for every command, and where they came from.
+struct CommandLine {
+    Options options;
+    bool help = false;
+    bool version = false;
+    bool batch = false;
+    bool posGiven = false;
+    bool exactGiven = false;
+    std::vector<std::string_view> rest;  // the command and its own arguments
+};
+
+// Returns false after reporting a usage error.
+bool takePosOption(Arguments arguments, size_t& i, CommandLine& line) {
+    std::string_view name;
+    takeOption(arguments, i, "--pos", name);
+    line.options.pos = parsePartOfSpeech(name);
+    line.posGiven = true;
+    if (line.options.pos != kAnyPartOfSpeech) return true;
+    if (name.empty()) {
+        reportUsageError("--pos needs a part of speech: " + std::string(kPosChoices));
+    } else {
+        reportUsageError("unknown part of speech '" + std::string(name) + "'; use " +
+                         std::string(kPosChoices));
+    }
+    return false;
+}
+
+// Takes the shared options out of the arguments before "--"; the rest,
+// "--" and what follows it included, stays in order for the command.
+bool readCommandLine(Arguments arguments, CommandLine& line) {
+    bool ended = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (ended || argument == "--") {
+            ended = true;
+            line.rest.push_back(argument);
+        } else if (argument == "--json") {
+            line.options.json = true;
+        } else if (argument == "--dot") {
+            line.options.dot = true;
+        } else if (argument == "--exact") {
+            line.options.morphology = false;
+            line.exactGiven = true;
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
+        } else if (argument == "--batch") {
+            line.batch = true;
+        } else if (argument == "--pos" || argument.starts_with("--pos=")) {
+            if (!takePosOption(arguments, i, line)) return false;
+        } else {
+            line.rest.push_back(argument);
+        }
+    }
+    return true;
+}
+
+// The checks every command shares: returns false after reporting.
+bool checkOptions(const Command& command, const CommandLine& line) {
+    if ((line.posGiven || line.exactGiven) && !(command.flags & kTakesWords)) {
+        reportUsageError(std::string(line.posGiven ? "--pos" : "--exact") +
+                         " is for commands "
+                         "that take words, not " +
+                         std::string(command.name));
+        return false;
+    }
+    if (line.options.dot && !(command.flags & kTakesDot)) {
+        reportUsageError("--dot is for path, hypernyms and hyponyms");
+        return false;
+    }
+    if (line.options.dot && line.options.json) {
+        reportUsageError("--dot and --json exclude each other");
+        return false;
+    }
+    return true;
+}
+
+int runBatch(const Options& options);
+
+int runCommandLine(Arguments arguments, const Options& inherited, bool inBatch) {
+    CommandLine line;
+    line.options = inherited;
+    if (!readCommandLine(arguments, line)) return kBadUsage;
+    if (line.batch) {
+        if (inBatch) return reportUsageError("--batch inside a batch");
+        if (!line.rest.empty())
+            return reportUsageError("--batch takes its lines from standard input");
+        return runBatch(line.options);
+    }
+    Arguments rest = line.rest;
+    const Command* command = rest.empty() ? nullptr : findCommand(rest[0]);
+    if (line.version) {
+        command = findCommand("version");
+    } else if (command != nullptr) {
+        rest = rest.subspan(1);
+    } else if (!rest.empty()) {
+        command = findCommand("lookup");
+    } else if (line.help) {
+        command = findCommand("help");
+    } else {
+        printGeneralHelp(stderr);
+        return kBadUsage;
+    }
+    if (line.help && command->run != runHelpCommand) {
+        std::string_view name = command->name;
+        return runHelpCommand(Arguments(&name, 1), line.options);
+    }
+    if (!checkOptions(*command, line)) return kBadUsage;
+    return command->run(rest, line.options);
+}
+
+// Splits a batch line as a shell would split a simple command: blanks
+// separate words; '...' keeps everything, "..." keeps all but \" and \\,
+// and a backslash outside quotes keeps the next character. Returns false on
+// an unterminated quote.
+bool splitLine(const std::string& text, std::vector<std::string>& words) {
+    std::string word;
+    bool inWord = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == '\\' && i + 1 < text.size()) {
+            word += text[++i];
+        } else if (c == '\'' || c == '"') {
+            size_t close = i + 1;
+            for (; close < text.size() && text[close] != c; ++close) {
+                if (c == '"' && text[close] == '\\' && close + 1 < text.size()) ++close;
+                word += text[close];
+            }
+            if (close == text.size()) return false;
+            i = close;
+        } else {
+            word += c;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return true;
+}
+
+// Reads one line of standard input without its line end; false at the end.
+// (stdio rather than iostream: the program stays small and starts fast.)
+bool readLine(std::string& text) {
+    text.clear();
+    int c;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n') text += static_cast<char>(c);
+    return c == '\n' || !text.empty();
+}
+
+// Each line answers as the command line it holds would, the options given
+// with --batch applying to every line; empty lines and lines that begin
+// with '#' are skipped. Stops at a write error.
+int runBatch(const Options& options) {
+    int worst = kFound;
+    std::string text;
+    for (int number = 1; readLine(text); ++number) {
+        std::vector<std::string> words;
+        if (!splitLine(text, words)) {
+            worst = std::max(worst, reportUsageError("line " + std::to_string(number) +
+                                                     ": a quote is not closed"));
+            continue;
+        }
+        if (words.empty() || words[0].starts_with('#')) continue;
+        std::vector<std::string_view> views(words.begin(), words.end());
+        worst = std::max(worst, runCommandLine(views, options, true));
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) break;
+    }
+    return worst;
 }
 
 // Standard output is buffered, so a write that fails (a full disk, a closed
@@ -79,12 +375,12 @@ int runCommand(Arguments words) {
 int finishOutput(int status) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
     std::fprintf(stderr, "velk: cannot write the output: %s\n", std::strerror(errno));
-    return 1;
+    return kNotFound;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> words(argv + 1, argv + argc);
-    return finishOutput(runCommand(words));
+    return finishOutput(runCommandLine(words, Options{}, false));
 }

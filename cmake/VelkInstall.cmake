@@ -26,6 +26,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/WORDNET-LICENS
 file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 set_target_properties(velk_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
 install(TARGETS velk_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Its manual page and its bash completion, where man and bash-completion
+# look for them under the prefix.
+install(FILES ${PROJECT_SOURCE_DIR}/cli/velk.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/cli/velk.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME velk)
 
 install(EXPORT VelkTargets NAMESPACE Velk:: FILE VelkTargets.cmake
         DESTINATION ${VELK_INSTALL_CMAKEDIR})

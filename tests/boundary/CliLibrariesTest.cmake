@@ -1,4 +1,4 @@
-# Checks the shared libraries the velk program needs at start: libvelk, the C
+# Checks the shared libraries the velk program needs at start: libvelkx, the C
 # library and its loader, and in a sanitizer build the sanitizers' run-times.
 # The C++ run-time is linked into the program, since loading it was most of a
 # command's start-up time.
@@ -21,8 +21,8 @@ foreach(entry IN LISTS entries)
   string(REGEX REPLACE ".*\\[([^]]+)\\]$" "\\1" library "${entry}")
   list(APPEND needed ${library})
 endforeach()
-if(NOT "libvelk.so.0" IN_LIST needed)
-  message(FATAL_ERROR "velk does not need libvelk.so.0; it needs: ${needed}")
+if(NOT "libvelkx.so.0" IN_LIST needed)
+  message(FATAL_ERROR "velk does not need libvelkx.so.0; it needs: ${needed}")
 endif()
 foreach(library IN LISTS needed)
   if(NOT library MATCHES "^(${ALLOWED})$")

@@ -1,0 +1,182 @@
+// The velk commands' machine-readable forms: JSON documents (their shapes
+// are in docs/cli.md) and Graphviz graphs.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sOutputId =
+    "@(#)$Workfile: Output.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+namespace velkcli {
+
+namespace {
+
+// How many words of a synset a graph node shows.
+constexpr size_t kNodeWords = 3;
+
+// Both JSON and Graphviz strings take a backslash before '"' and '\'; a
+// control character is a \u escape in JSON, and a Graphviz label shows a
+// space for it (its own escapes, \n and \l, would end a line).
+std::string quoteText(std::string_view text, bool json) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += json ? escape : " ";
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string listJsonTexts(const std::vector<std::string>& texts) {
+    std::vector<std::string> items;
+    for (const std::string& text : texts) items.push_back(quoteJson(text));
+    return joinJsonArray(items);
+}
+
+int keepExample(void* host, int, const char* example) {
+    static_cast<std::vector<std::string>*>(host)->push_back(example);
+    return 0;
+}
+
+std::string findLexFileName(int synset) {
+    int number = 0;
+    char name[VELKX_TEXT_BUFFER_SIZE] = "";
+    if (getVelkXLexFileNumber(synset, &number) == VELKX_OK)
+        getVelkXLexFileName(number, name, sizeof name, nullptr);
+    return name;
+}
+
+}  // namespace
+
+std::string quoteJson(std::string_view text) {
+    return quoteText(text, true);
+}
+
+std::string quoteDot(std::string_view text) {
+    return quoteText(text, false);
+}
+
+std::string formatJsonNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+JsonObject& JsonObject::add(std::string_view key, std::string_view json) {
+    if (text_.size() > 1) text_ += ',';
+    text_ += quoteJson(key);
+    text_ += ':';
+    text_ += json;
+    return *this;
+}
+
+JsonObject& JsonObject::addText(std::string_view key, std::string_view text) {
+    return add(key, quoteJson(text));
+}
+
+JsonObject& JsonObject::addNumber(std::string_view key, long long value) {
+    return add(key, std::to_string(value));
+}
+
+std::string JsonObject::close() const {
+    return text_ + '}';
+}
+
+std::string joinJsonArray(const std::vector<std::string>& items) {
+    std::string array = "[";
+    for (const std::string& item : items) {
+        if (array.size() > 1) array += ',';
+        array += item;
+    }
+    return array + ']';
+}
+
+JsonObject describeSynsetRef(int synset) {
+    JsonObject object;
+    object.addNumber("synset", synset)
+        .addText("name", nameSynset(synset))
+        .add("words", listJsonTexts(listSynsetWords(synset)));
+    return object;
+}
+
+JsonObject describeSynset(int synset) {
+    int offset = 0;
+    getVelkXSynsetOffset(synset, &offset);
+    char definition[VELKX_TEXT_BUFFER_SIZE] = "";
+    getVelkXDefinition(synset, definition, sizeof definition, nullptr);
+    std::vector<std::string> examples;
+    enumVelkXExamples(keepExample, &examples, synset);
+    JsonObject object = describeSynsetRef(synset);
+    object.addText("pos", namePartOfSpeech(findPartOfSpeech(synset)))
+        .addNumber("offset", offset)
+        .addText("lexname", findLexFileName(synset))
+        .addText("definition", definition)
+        .add("examples", listJsonTexts(examples));
+    return object;
+}
+
+JsonObject describeSense(const Sense& sense) {
+    JsonObject object;
+    object.addText("lemma", sense.lemma)
+        .addText("pos", namePartOfSpeech(sense.pos))
+        .addNumber("sense", sense.number + 1)
+        .addText("key", findSenseKey(sense.synset, findWordOfLemma(sense.synset, sense.lemma)))
+        .add("synset", describeSynset(sense.synset).close());
+    return object;
+}
+
+JsonObject describeSelectionHead(const Selection& selection) {
+    JsonObject object;
+    object.addText("query", selection.query).add("forms", listJsonTexts(selection.forms));
+    return object;
+}
+
+void printJson(const std::string& document) {
+    std::fputs(document.c_str(), stdout);
+    std::fputc('\n', stdout);
+}
+
+// A tree walk meets a synset again through each of its hypernyms; the graph
+// draws it once, with each edge once.
+void printCommandJson(std::string_view command, std::string_view key, std::string_view value) {
+    printJson(JsonObject().addText("command", command).add(key, value).close());
+}
+
+void DotGraph::addNode(int synset) {
+    if (seenNodes_.insert(synset).second) nodes_.push_back(synset);
+}
+
+void DotGraph::addEdge(int from, int to, std::string_view relation) {
+    addNode(from);
+    addNode(to);
+    std::string edge = "  s" + std::to_string(from) + " -> s" + std::to_string(to) +
+                       " [label=" + quoteDot(relation) + "];\n";
+    if (seenEdges_.insert(edge).second) edges_ += edge;
+}
+
+void DotGraph::print() const {
+    std::printf("digraph velk {\n  node [shape=box];\n");
+    for (int synset : nodes_) {
+        std::printf("  s%d [label=%s];\n", synset,
+                    quoteDot(joinSynsetWords(synset, kNodeWords)).c_str());
+    }
+    std::fputs(edges_.c_str(), stdout);
+    std::printf("}\n");
+}
+
+}  // namespace velkcli

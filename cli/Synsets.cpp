@@ -1,0 +1,120 @@
+// The facts of a synset that the velk commands print: part of speech, words,
+// NLTK's name and sense keys.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+// git expands no keywords: the revision carries the project's version from
+// the build, and the date stays empty.
+static const char* const VELK_UNUSED sSynsetsId =
+    "@(#)$Workfile: Synsets.cpp $\n"
+    "@(#)$Revision: " VELK_VERSION_STRING
+    " $\n"
+    "@(#)    $Date: $\n"
+    "@(#)---------:";
+
+namespace velkcli {
+
+namespace {
+
+constexpr const char* kPosNames[] = {"noun", "verb", "adjective", "adverb"};
+// NLTK's letters; satellites have their own.
+constexpr char kPosLetters[] = {'n', 'v', 'a', 'r'};
+
+// enumVelkSynsetWords's callback carries no user pointer, so the words
+// collect here for the length of one call.
+std::vector<std::string>* gWords = nullptr;
+int gPartOfSpeech = -1;
+
+int keepWord(int pos, const char* word, int) {
+    gPartOfSpeech = pos;
+    gWords->push_back(word);
+    return 0;
+}
+
+struct EdgeList {
+    int source;
+    std::vector<Edge> edges;
+};
+
+int keepEdge(void* host, int edge, int code, int target, int sourceWord, int targetWord,
+             int isInstance) {
+    auto* list = static_cast<EdgeList*>(host);
+    list->edges.push_back(
+        {list->source, edge, code, target, sourceWord, targetWord, isInstance != 0});
+    return 0;
+}
+
+}  // namespace
+
+const char* namePartOfSpeech(int pos) {
+    if (pos < 0 || pos >= kPartsOfSpeech) return "unknown part of speech";
+    return kPosNames[pos];
+}
+
+std::vector<std::string> listSynsetWords(int synset) {
+    std::vector<std::string> words;
+    gWords = &words;
+    enumVelkSynsetWords(keepWord, synset);
+    gWords = nullptr;
+    return words;
+}
+
+int findPartOfSpeech(int synset) {
+    gPartOfSpeech = -1;
+    listSynsetWords(synset);
+    return gPartOfSpeech;
+}
+
+std::string joinSynsetWords(int synset, size_t limit) {
+    std::vector<std::string> words = listSynsetWords(synset);
+    std::string joined;
+    for (size_t k = 0; k < words.size() && k < limit; ++k) {
+        if (k != 0) joined += ", ";
+        joined += words[k];
+    }
+    if (words.size() > limit) joined += ", ...";
+    return joined;
+}
+
+// The first word lower-cased, underscores for spaces, the part of speech and
+// that word's sense number, as NLTK's reader names synsets.
+std::string nameSynset(int synset) {
+    std::vector<std::string> words = listSynsetWords(synset);
+    int senseNumber = 0;
+    int isSatellite = 0;
+    if (words.empty() || getVelkXSenseNumber(synset, 0, &senseNumber) != VELKX_OK ||
+        getVelkXSatellite(synset, &isSatellite) != VELKX_OK) {
+        return "";
+    }
+    std::string name = lowerAscii(words[0]);
+    for (char& c : name) c = c == ' ' ? '_' : c;
+    char suffix[24];
+    char letter = isSatellite ? 's' : kPosLetters[gPartOfSpeech];
+    std::snprintf(suffix, sizeof suffix, ".%c.%02d", letter, senseNumber + 1);
+    return name + suffix;
+}
+
+int findWordOfLemma(int synset, std::string_view lemma) {
+    std::vector<std::string> words = listSynsetWords(synset);
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (equalIgnoringCase(words[k], lemma)) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+std::string findSenseKey(int synset, int word) {
+    char key[VELKX_TEXT_BUFFER_SIZE];
+    if (getVelkXSenseKey(synset, word, key, sizeof key, nullptr) != VELKX_OK) return "";
+    return key;
+}
+
+std::vector<Edge> listEdges(int synset) {
+    EdgeList list{synset, {}};
+    enumVelkXSynsetEdges(keepEdge, &list, synset);
+    return list.edges;
+}
+
+}  // namespace velkcli

@@ -1,0 +1,505 @@
+"""Runs the velk program and checks what it prints against independent
+sources: Debian's `wn` for the trees and the base forms, NLTK's reader for
+the names, identifiers, relations and similarities that --json reports, and
+Graphviz for the graphs of --dot.
+
+    check_cli.py trees VELK WN
+    check_cli.py forms VELK WN
+    check_cli.py json VELK DICT
+    check_cli.py dot VELK DOT
+    check_cli.py batch VELK
+    check_cli.py completion VELK SCRIPT
+    check_cli.py usage VELK
+    check_cli.py manpage VELK PAGE
+    check_cli.py readme VELK README
+"""
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "oracle"))
+
+FAILURES = []
+
+
+def fail(message):
+    FAILURES.append(message)
+    print("FAIL: " + message)
+
+
+def expect(condition, message):
+    if not condition:
+        fail(message)
+
+
+def run(command, status=0, stdin=None):
+    done = subprocess.run(command, capture_output=True, text=True, input=stdin)
+    if status is not None and done.returncode != status:
+        fail("%s: status %d, expected %d\n%s" % (" ".join(command), done.returncode, status,
+                                                 done.stderr))
+    return done.stdout
+
+
+def velk_json(velk, *arguments):
+    return json.loads(run([velk, "--json"] + list(arguments)))
+
+
+# ---------------------------------------------------------------------------
+# Trees against wn
+# ---------------------------------------------------------------------------
+
+def split_senses(text, keep_line):
+    """The "Sense N" blocks of wn's or velk's tree output: {N: lines}."""
+    blocks = {}
+    current = None
+    for line in text.splitlines():
+        heading = re.match(r"Sense (\d+)$", line)
+        if heading:
+            current = blocks.setdefault(int(heading.group(1)), [])
+        elif current is not None and line.strip() and keep_line(line):
+            current.append(line.rstrip())
+        elif not line.strip():
+            current = None
+    return blocks
+
+
+# (velk arguments, wn arguments, senses wn leaves out): nouns with several
+# hypernyms and instance hypernyms (Bach); direct hyponyms with instances
+# (composer); a whole tree (feline, wn -treen). wn prints phrasal verbs and
+# such under a verb's tree; only the chains are compared.
+TREE_CASES = [
+    (["hypernyms", "--pos", "n", "dog"], ["dog", "-hypen"]),
+    (["hypernyms", "--pos", "n", "bach"], ["bach", "-hypen"]),
+    (["hypernyms", "--pos", "n", "bank"], ["bank", "-hypen"]),
+    (["hypernyms", "--pos", "v", "run"], ["run", "-hypev"]),
+    (["hyponyms", "--pos", "n", "dog"], ["dog", "-hypon"]),
+    (["hyponyms", "--pos", "n", "composer"], ["composer", "-hypon"]),
+    (["hyponyms", "--pos", "n", "--depth", "100", "feline"], ["feline", "-treen"]),
+]
+
+
+def check_trees(velk, wn):
+    def chain(line):
+        return "=> " in line or not line.startswith(" ")
+
+    for velk_arguments, wn_arguments in TREE_CASES:
+        printed = split_senses(run([velk] + velk_arguments), chain)
+        expected = split_senses(run([wn] + wn_arguments, status=None), chain)
+        expect(expected, "wn %s printed no senses" % " ".join(wn_arguments))
+        # wn's hyponym searches leave out the senses without hyponyms.
+        shown = {n: lines for n, lines in printed.items() if len(lines) > 1 or
+                 wn_arguments[1] not in ("-hypon", "-treen")}
+        if shown != expected:
+            for n in sorted(set(shown) | set(expected)):
+                if shown.get(n) != expected.get(n):
+                    fail("velk %s, sense %d:\n%s\nwn %s:\n%s" % (
+                        " ".join(velk_arguments), n, "\n".join(shown.get(n, [])),
+                        " ".join(wn_arguments), "\n".join(expected.get(n, []))))
+
+
+# ---------------------------------------------------------------------------
+# Base forms against wn's overview
+# ---------------------------------------------------------------------------
+
+def check_forms(velk, wn):
+    """An inflected word shows the senses of the base forms wn finds."""
+    for word in ["dogs", "geese", "ran", "better", "oxen", "went"]:
+        overview = run([wn, word, "-over"], status=None)
+        headings = re.findall(r"The (noun|verb|adj|adv) (.+) has (\d+) senses?", overview)
+        names = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
+        expected = ["%s %s: %s sense%s" % (names[pos], lemma, count, "" if count == "1" else "s")
+                    for pos, lemma, count in headings]
+        printed = run([velk, word])
+        found = re.findall(r"^(?:noun|verb|adjective|adverb) .+: \d+ senses?$", printed, re.M)
+        expect(found == expected, "velk %s: %s; wn -over: %s" % (word, found, expected))
+        forms = sorted({lemma for _, lemma, _ in headings} - {word})
+        if forms:
+            note = re.match(r"(\S+): (also )?showing (.*)$", printed.splitlines()[0])
+            expect(note and note.group(1) == word and
+                   bool(note.group(2)) == (word in {lemma for _, lemma, _ in headings}) and
+                   sorted(note.group(3).split(", ")) == forms,
+                   "velk %s: note %r, wn's forms %s" % (word, printed.splitlines()[0], forms))
+    expect(run([velk, "--exact", "dogs"], status=1) == "", "velk --exact dogs found senses")
+
+
+# ---------------------------------------------------------------------------
+# JSON against NLTK
+# ---------------------------------------------------------------------------
+
+def check_synset_object(synset, expected):
+    """A full synset object (docs/cli.md) against NLTK's synset."""
+    expect(synset["name"] == expected.name(), "name %s, NLTK %s" % (synset["name"],
+                                                                   expected.name()))
+    expect(synset["offset"] == expected.offset(), "%s: offset" % expected.name())
+    expect(synset["lexname"] == expected.lexname(), "%s: lexname" % expected.name())
+    expect(synset["definition"] == expected.definition(), "%s: definition" % expected.name())
+    expect(synset["examples"] == expected.examples(), "%s: examples" % expected.name())
+    expect([w.replace(" ", "_") for w in synset["words"]] == expected.lemma_names(),
+           "%s: words %s" % (expected.name(), synset["words"]))
+
+
+def check_lookup_json(velk, wn):
+    document = velk_json(velk, "lookup", "dog", "hot_dog", "geese")
+    expect(document["command"] == "lookup" and len(document["words"]) == 3, "lookup shape")
+    # NLTK's synsets("geese") adds verbs of goose that wn's morphology does
+    # not find; the noun base form is the same.
+    for answer, (word, pos) in zip(document["words"], [("dog", None), ("hot_dog", None),
+                                                       ("goose", "n")]):
+        names = [sense["synset"]["name"] for sense in answer["senses"]]
+        expect(names == [s.name() for s in wn.synsets(word, pos)],
+               "lookup %s: %s, NLTK %s" % (word, names, wn.synsets(word, pos)))
+        for sense in answer["senses"]:
+            expected = wn.synset(sense["synset"]["name"])
+            check_synset_object(sense["synset"], expected)
+            lemma = [l for l in expected.lemmas() if l.name().lower() == word][0]
+            expect(sense["key"] == lemma.key(), "%s: key %s" % (lemma, sense["key"]))
+    expect(document["words"][2]["forms"] == [wn.morphy("geese", "n")], "geese: forms")
+
+
+def check_selection_json(velk, wn):
+    """Each way of naming one sense names NLTK's."""
+    cases = [("dog.n.03", "dog.n.03"), ("dog#3", "dog.n.03"), ("dog#n#3", "dog.n.03"),
+             ("dog#8", "chase.v.01"), ("dog#v#1", "chase.v.01"),
+             (wn.synset("dog.n.01").lemmas()[0].key(), "dog.n.01"),
+             (wn.synset("good.s.06").lemmas()[0].key(), "good.s.06"),
+             ("good.s.06", "good.s.06"), ("hot_dog.n.01", "hot_dog.n.01")]
+    for typed, name in cases:
+        senses = velk_json(velk, typed)["words"][0]["senses"]
+        expect([s["synset"]["name"] for s in senses] == [wn.synset(name).name()],
+               "%s: %s, NLTK %s" % (typed, [s["synset"]["name"] for s in senses], name))
+    # With --pos, the number counts that part of speech's senses.
+    senses = velk_json(velk, "--pos", "v", "dog#1")["words"][0]["senses"]
+    expect([s["synset"]["name"] for s in senses] == ["chase.v.01"], "--pos v dog#1")
+
+
+def check_relation_json(velk, wn):
+    cases = [("part_meronyms", "car.n.01", lambda s: s.part_meronyms()),
+             ("PartMeronym", "car.n.01", lambda s: s.part_meronyms()),
+             ("member_holonym", "dog.n.01", lambda s: s.member_holonyms()),
+             ("instance_hypernyms", "einstein.n.01", lambda s: s.instance_hypernyms()),
+             ("hypernyms", "einstein.n.01", lambda s: s.hypernyms()),
+             ("Hypernym", "bach.n.01", lambda s: s.hypernyms() + s.instance_hypernyms()),
+             ("entailments", "snore.v.01", lambda s: s.entailments()),
+             ("similar_tos", "good.a.01", lambda s: s.similar_tos())]
+    for relation, name, related in cases:
+        expected = sorted(s.name() for s in related(wn.synset(name)))
+        done = subprocess.run([velk, "--json", "relation", relation, name], capture_output=True,
+                              text=True)
+        document = json.loads(done.stdout)
+        senses = document["words"][0]["senses"]
+        found = sorted(e["target"]["name"] for s in senses for e in s["edges"])
+        expect(found == expected, "relation %s %s: %s, NLTK %s" % (relation, name, found,
+                                                                  expected))
+        expect(done.returncode == (0 if expected else 1), "relation %s %s: status %d" % (
+            relation, name, done.returncode))
+    # A word's own edges: antonyms of a lemma.
+    document = velk_json(velk, "relation", "antonyms", "good.a.01")
+    found = [e["word"] for s in document["words"][0]["senses"] for e in s["edges"]
+             for e in [e["target"]]]
+    expected = [l.name() for l in wn.synset("good.a.01").lemmas()[0].antonyms()]
+    expect(found == expected, "antonyms of good.a.01: %s, NLTK %s" % (found, expected))
+
+
+def check_similarity_json(velk, wn):
+    # Plain words take the first senses of the first part of speech both
+    # have; named senses are taken as named, verbs and adjectives through
+    # NLTK's simulated root.
+    cases = [("dog", "cat", "dog.n.01", "cat.n.01"), ("run", "walk", "run.n.01", "walk.n.01"),
+             ("run.v.01", "walk.v.01", "run.v.01", "walk.v.01"),
+             ("good.a.01", "bad.a.01", "good.a.01", "bad.a.01"),
+             ("dog.n.01", "chase.v.01", "dog.n.01", "chase.v.01"),
+             ("quickly", "slowly", "quickly.r.01", "slowly.r.01")]
+    for first, second, a, b in cases:
+        document = velk_json(velk, "similarity", first, second)
+        expect((document["first"]["synset"]["name"], document["second"]["synset"]["name"]) ==
+               (a, b), "similarity %s %s: senses %s %s" % (first, second,
+                                                          document["first"]["synset"]["name"],
+                                                          document["second"]["synset"]["name"]))
+        sa, sb = wn.synset(a), wn.synset(b)
+        expected = {"path": sa.path_similarity(sb), "wup": sa.wup_similarity(sb),
+                    "lch": sa.lch_similarity(sb) if sa.pos() == sb.pos() else None}
+        for measure, value in expected.items():
+            got = document[measure]
+            same = (got is None and value is None) or (
+                got is not None and value is not None and math.isclose(got, value, rel_tol=1e-12))
+            expect(same, "similarity %s %s: %s %s, NLTK %s" % (first, second, measure, got, value))
+
+
+def neighbours(synset):
+    return (synset.hypernyms() + synset.instance_hypernyms() + synset.hyponyms() +
+            synset.instance_hyponyms())
+
+
+def count_least_edges(starts, goals):
+    """Breadth first over NLTK's hypernym and hyponym edges, both kinds."""
+    seen = set(starts)
+    frontier = list(starts)
+    for distance in range(0, 20):
+        if seen & set(goals):
+            return distance
+        frontier = [n for s in frontier for n in neighbours(s) if n not in seen]
+        seen.update(frontier)
+    return None
+
+
+def check_path_json(velk, wn):
+    """The least number of hypernym and hyponym edges between the senses."""
+    for first, second in [("dog", "cat"), ("dog.n.01", "cat.n.01"), ("king", "queen")]:
+        document = velk_json(velk, "path", first, second)
+        pick = lambda w: [wn.synset(w)] if "." in w else wn.synsets(w)
+        least = count_least_edges(pick(first), pick(second))
+        expect(document["distance"] == least, "path %s %s: distance %s, NLTK %d" % (
+            first, second, document["distance"], least))
+        for path in document["paths"]:
+            expect(len(path["relations"]) == least and len(path["synsets"]) == least + 1,
+                   "path %s %s: a path of %d edges" % (first, second, len(path["relations"])))
+            steps = [wn.synset(s["name"]) for s in path["synsets"]]
+            expect(all(b in neighbours(a) for a, b in zip(steps, steps[1:])),
+                   "path %s %s: %s is no chain of edges" % (first, second, path["synsets"]))
+
+
+def check_other_json(velk, wn, dict_dir):
+    synset = velk_json(velk, "synset", "0")["synset"]
+    check_synset_object(synset, wn.synset_from_pos_and_offset("n", synset["offset"]))
+    tree = velk_json(velk, "hypernyms", "bach.n.01")["words"][0]["senses"][0]["tree"]
+    expected = wn.synset("bach.n.01")
+    expect(sorted(c["name"] for c in tree["children"]) ==
+           sorted(s.name() for s in expected.hypernyms() + expected.instance_hypernyms()),
+           "hypernyms of bach.n.01: %s" % tree["children"])
+    expect(all(c["instance"] for c in tree["children"]), "bach.n.01: instance edges")
+    children = velk_json(velk, "hyponyms", "dog.n.01")["words"][0]["senses"][0]["tree"]["children"]
+    expect(sorted(c["name"] for c in children) ==
+           sorted(s.name() for s in wn.synset("dog.n.01").hyponyms()), "hyponyms of dog.n.01")
+    expect(all(c["children"] == [] for c in children), "hyponyms default to one level")
+    # The release as the dictionary's licence lines name it.
+    with open(os.path.join(dict_dir, "data.noun")) as data:
+        release = re.search(r"WordNet (\d+\.\d+)", data.read(4000)).group(0)
+    version = velk_json(velk, "--version")
+    expect(version["wordnet"] == release, "version: %s, dictionary %s" % (version, release))
+    names = [c["name"] for c in velk_json(velk, "help")["commands"]]
+    for name in names:
+        run([velk, "help", name])
+        run([velk, name, "--help"])
+    relations = velk_json(velk, "relations")["relations"]
+    expect({"part_meronyms", "PartMeronym", "instance_hyponyms"} <=
+           {r["name"] for r in relations}, "relations: names")
+    edges = velk_json(velk, "children", "1")["edges"]
+    expect([e["target"]["name"] for e in edges if e["relation"] == "Hypernym"] ==
+           [s.name() for s in wn.synset("physical_entity.n.01").hypernyms()], "children 1")
+
+
+def check_json(velk, dict_dir):
+    import wordnet_reader
+    import warnings
+    warnings.simplefilter("ignore")
+    wn, folder = wordnet_reader.open_reader(dict_dir)
+    try:
+        check_lookup_json(velk, wn)
+        check_selection_json(velk, wn)
+        check_relation_json(velk, wn)
+        check_similarity_json(velk, wn)
+        check_path_json(velk, wn)
+        check_other_json(velk, wn, dict_dir)
+    finally:
+        shutil.rmtree(folder)
+
+
+# ---------------------------------------------------------------------------
+# Graphs through Graphviz
+# ---------------------------------------------------------------------------
+
+# (arguments, texts the drawing shows): the words of synsets known to be on
+# the graph, and the relation labels.
+DOT_CASES = [
+    (["path", "dog.n.01", "cat.n.01"], ["domestic animal, domesticated animal", "cat, true cat",
+                                        "Hypernym", "Hyponym"]),
+    (["hypernyms", "bach.n.01"], ["organist", "composer", "entity", "Hypernym (instance)"]),
+    (["hyponyms", "feline"], ["feline, felid", "cat, true cat", "Hyponym"]),
+]
+
+
+def check_dot(velk, dot):
+    for arguments, texts in DOT_CASES:
+        graph = run([velk, "--dot"] + arguments)
+        svg = run([dot, "-Tsvg"], stdin=graph)
+        for text in texts:
+            shown = text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            expect(">%s</text>" % shown in svg, "velk --dot %s: no node or edge %r in the SVG" %
+                   (" ".join(arguments), text))
+
+
+# ---------------------------------------------------------------------------
+# Batch mode
+# ---------------------------------------------------------------------------
+
+def check_batch(velk):
+    """Each line answers as its own command line would; the batch's status
+    is the greatest of its lines'."""
+    lines = [(["dog"], 0), (["path", "dog", "cat"], 0), (["xyzzy"], 1), (["hypernyms", "bach#1"], 0),
+             (["relation", "member_holonyms", "entity"], 1)]
+    text = "# a comment\n\n" + "\n".join(
+        " ".join('"%s"' % w if " " in w else w for w in words) for words, _ in lines) + "\n"
+    expected = "".join(run([velk] + words, status=status) for words, status in lines)
+    expect(run([velk, "--batch"], status=1, stdin=text) == expected, "batch: answers")
+    expected = "".join(run([velk, "--json"] + words, status=status) for words, status in lines)
+    printed = run([velk, "--batch", "--json"], status=1, stdin=text)
+    expect(printed == expected, "batch --json: answers")
+    for document in printed.splitlines():
+        json.loads(document)
+    run([velk, "--batch"], status=0, stdin="dog\nsynset 0")
+    run([velk, "--batch"], status=2, stdin="dog\nsynset x\nxyzzy\n")
+    run([velk, "--batch"], status=2, stdin="'dog\n")
+    # A batch whose answers cannot be written stops with status 1.
+    with open("/dev/full", "w") as full:
+        done = subprocess.run([velk, "--batch"], input="dog\n" * 2000, stdout=full,
+                              stderr=subprocess.PIPE, text=True)
+    expect(done.returncode == 1 and
+           done.stderr == "velk: cannot write the output: No space left on device\n",
+           "batch to /dev/full: status %d, %r" % (done.returncode, done.stderr))
+
+
+# ---------------------------------------------------------------------------
+# Bash completion
+# ---------------------------------------------------------------------------
+
+COMPLETION_CASES = [
+    ("velk hyp", "hypernyms hyponyms"),
+    ("velk relation part_m", "part_meronyms"),
+    ("velk children 0 PartM", "PartMeronym"),
+    ("velk path --rel", "--relations"),
+    ("velk lookup --pos ", "n v a s r noun verb adj adjective adv adverb"),
+    ("velk dog --js", "--json"),
+]
+
+
+def check_completion(velk, script):
+    folder = os.path.dirname(os.path.abspath(velk))
+    for line, expected in COMPLETION_CASES:
+        words = line.split(" ")
+        program = ('source "%s"; COMP_WORDS=(%s); COMP_CWORD=%d; COMP_LINE="%s"; '
+                   '_velk velk "%s" "%s"; echo "${COMPREPLY[*]}"' % (
+                       script, " ".join("'%s'" % w for w in words), len(words) - 1, line,
+                       words[-1], words[-2]))
+        done = subprocess.run(["bash", "-c", program], capture_output=True, text=True,
+                              env=dict(os.environ, PATH=folder + os.pathsep + os.environ["PATH"]))
+        got = sorted(done.stdout.split())
+        expect(got == sorted(expected.split()), "completing %r: %s, expected %s (%s)" % (
+            line, got, expected, done.stderr))
+
+
+# ---------------------------------------------------------------------------
+# Bad usage: status 2, a message, nothing on standard output
+# ---------------------------------------------------------------------------
+
+USAGE_CASES = [
+    ([], r"^usage: velk "),
+    (["--bogus", "dog"], r"^velk: unknown option '--bogus' \(see velk help\)\n$"),
+    (["lookup"], r"lookup takes a word"),
+    (["lookup", ""], r"an empty word"),
+    (["synset", "0", "--pos", "n"], r"--pos is for commands that take words, not synset"),
+    (["children", "0", "--exact"], r"--exact is for commands that take words, not children"),
+    (["--dot", "dog"], r"--dot is for path, hypernyms and hyponyms"),
+    (["--dot", "--json", "path", "dog", "cat"], r"--dot and --json exclude each other"),
+    (["dog#0"], r"dog#0: write WORD#N or WORD#POS#N"),
+    (["dog#x"], r"dog#x: write WORD#N"),
+    (["dog#q#1"], r"dog#q#1: write WORD#N"),
+    (["#1"], r"#1: write WORD#N"),
+    (["dog.n.00"], r"'dog.n.00': senses count from 1"),
+    (["dog", "cat#0"], r"cat#0: write WORD#N"),
+    (["relation", "cousins", "dog"], r"unknown relation 'cousins'; velk relations lists"),
+    (["relation", "part_meronyms"], r"relation takes a relation name and a word"),
+    (["children", "0", "Cousin"], r"unknown relation 'Cousin'"),
+    (["children"], r"children takes a synset number"),
+    (["synset"], r"synset takes one synset number"),
+    (["synset", "117659"], r"'117659' is not a synset number \(0 to 117658\)"),
+    (["path", "dog"], r"path takes two words"),
+    (["path", "dog", "cat", "cow"], r"path takes two words"),
+    (["path", "--relations", "Cousin", "dog", "cat"], r"unknown relation 'Cousin'"),
+    (["path", "--relations", "Hypernym,hypernym", "dog", "cat"], r"is given twice"),
+    (["path", "--weights", "0", "dog", "cat"], r"weight '0' is not a number from 1 to 10000"),
+    (["path", "--weights", "1,2,3", "dog", "cat"], r"--weights needs one weight, or one for"),
+    (["path", "--max-paths", "0", "dog", "cat"], r"--max-paths needs a positive number"),
+    (["similarity", "dog"], r"similarity takes two words"),
+    (["hyponyms", "--depth", "0", "dog"], r"--depth needs a number of levels from 1"),
+    (["hyponyms"], r"hyponyms takes a word"),
+    (["hypernyms", "--bogus", "dog"], r"unknown option '--bogus'"),
+    (["help", "bogus"], r"no command 'bogus'"),
+    (["help", "path", "lookup"], r"help takes at most one command"),
+    (["version", "1"], r"version takes no arguments"),
+    (["relations", "x"], r"relations takes no arguments"),
+    (["--batch", "dog"], r"--batch takes its lines from standard input"),
+    (["--pos", "x", "dog"], r"unknown part of speech 'x'; use n, v, a, s, r"),
+    (["--pos"], r"--pos needs a part of speech"),
+]
+
+
+def check_usage(velk):
+    for arguments, message in USAGE_CASES:
+        done = subprocess.run([velk] + arguments, capture_output=True, text=True)
+        expect(done.returncode == 2 and done.stdout == "" and re.search(message, done.stderr),
+               "velk %s: status %d, stdout %r, stderr %r; expected 2 and /%s/" % (
+                   " ".join(arguments), done.returncode, done.stdout[:80], done.stderr, message))
+        # In a batch the same line fails the same way.
+        if arguments and "--batch" not in arguments and not arguments[0].startswith("#"):
+            line = " ".join("''" if a == "" else a for a in arguments)
+            done = subprocess.run([velk, "--batch"], input=line + "\n", capture_output=True,
+                                  text=True)
+            expect(done.returncode == 2 and done.stdout == "",
+                   "batch line %r: status %d" % (line, done.returncode))
+
+
+# ---------------------------------------------------------------------------
+# The man page
+# ---------------------------------------------------------------------------
+
+def check_manpage(velk, page):
+    done = subprocess.run(["man", "--warnings", "-l", page], capture_output=True, text=True,
+                          env=dict(os.environ, MANWIDTH="80"))
+    expect(done.returncode == 0 and done.stderr == "", "man %s: %s" % (page, done.stderr))
+    text = re.sub(r".\x08", "", done.stdout)
+    for command in velk_json(velk, "help")["commands"]:
+        expect(re.search(r"^ {7}%s\b" % command["name"], text, re.M),
+               "the man page does not describe %s" % command["name"])
+    for status in ("0", "1", "2"):
+        expect(re.search(r"^ {7}%s\s" % status, text, re.M), "exit status %s" % status)
+
+
+# ---------------------------------------------------------------------------
+# The README's transcript
+# ---------------------------------------------------------------------------
+
+def check_readme(velk, readme):
+    """Each `$ velk ...` of the README's shell section prints the lines shown
+    under it, in order; a line with "..." stands for what is left out."""
+    with open(readme) as text:
+        section = text.read().split("### The shell\n")[1].split("\n### ")[0]
+    transcript = [line[4:] for line in section.splitlines() if line.startswith("    ")]
+    commands = []
+    for line in transcript:
+        if line.startswith("$ velk "):
+            commands.append((line[len("$ velk "):].split(), []))
+        elif "..." not in line:
+            commands[-1][1].append(line)
+    expect(commands, "README: no transcript in The shell")
+    for arguments, shown in commands:
+        printed = iter(run([velk] + arguments).splitlines())
+        for line in shown:
+            expect(any(line == p for p in printed), "README: velk %s does not print %r" % (
+                " ".join(arguments), line))
+
+
+def main():
+    check, arguments = sys.argv[1], sys.argv[2:]
+    {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
+     "batch": check_batch, "completion": check_completion, "usage": check_usage,
+     "manpage": check_manpage, "readme": check_readme}[check](*arguments)
+    if FAILURES:
+        sys.exit("%d failure(s)" % len(FAILURES))
+
+
+if __name__ == "__main__":
+    main()
