@@ -45,6 +45,19 @@ struct WorkspaceHolder {
 
 static constinit thread_local WorkspaceHolder tHolder;
 
+#if defined(__GLIBC__)
+// The registration of a thread_local's destructor is the one thing the
+// library would take from the C++ run-time library, and there it only
+// forwards to the C library's own registration (glibc 2.18 and later).
+// Made here, it keeps libstdc++ out of the library's dependencies: a host
+// that is not C++ loads and relocates only the C library at start-up. Like
+// every function of the run-time it is hidden: the library's alone.
+extern "C" int __cxa_thread_atexit_impl(void (*destructor)(void*), void* object, void* dso);
+extern "C" int __cxa_thread_atexit(void (*destructor)(void*), void* object, void* dso) {
+    return __cxa_thread_atexit_impl(destructor, object, dso);
+}
+#endif
+
 SearchWorkspace* getSearchWorkspace() {
     return &tHolder.workspace;
 }
