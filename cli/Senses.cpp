@@ -148,13 +148,21 @@ bool splitNltkName(std::string_view text, std::string& lemma, int& pos, int& num
     return true;
 }
 
+// NLTK's reader counts the senses of "s" among the adjective's, satellites or
+// not, and refuses a name with "s" that lands on a head adjective.
 int selectNltkName(const std::string& lemma, int pos, int number, Selection& selection) {
     if (number == 0) return reportUsageError("'" + selection.query + "': senses count from 1");
     Options exact;
     exact.morphology = false;
     int status = selectWordSenses(lemma, pos, exact, selection);
     if (status != kFound) return status;
-    return keepOneSense(number, selection);
+    status = keepOneSense(number, selection);
+    if (status != kFound || selection.query[selection.query.rfind('.') - 1] != 's') return status;
+    int isSatellite = 0;
+    getVelkXSatellite(selection.senses[0].synset, &isSatellite);
+    if (isSatellite) return status;
+    selection.senses.clear();
+    return reportNotFound("'" + selection.query + "' names a head adjective, not a satellite");
 }
 
 // "WORD#N" or "WORD#P#N": sense N of the word's senses, or of its senses of

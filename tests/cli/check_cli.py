@@ -22,6 +22,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "oracle"))
+from nltk.corpus.reader.wordnet import WordNetError  # noqa: E402
 
 FAILURES = []
 
@@ -166,11 +167,22 @@ def check_selection_json(velk, wn):
              ("dog#8", "chase.v.01"), ("dog#v#1", "chase.v.01"),
              (wn.synset("dog.n.01").lemmas()[0].key(), "dog.n.01"),
              (wn.synset("good.s.06").lemmas()[0].key(), "good.s.06"),
-             ("good.s.06", "good.s.06"), ("hot_dog.n.01", "hot_dog.n.01")]
+             ("good.s.06", "good.s.06"), ("hot_dog.n.01", "hot_dog.n.01"),
+             ("good.s.02", "good.s.02"), ("able.a.02", "able.a.02")]
     for typed, name in cases:
         senses = velk_json(velk, typed)["words"][0]["senses"]
         expect([s["synset"]["name"] for s in senses] == [wn.synset(name).name()],
                "%s: %s, NLTK %s" % (typed, [s["synset"]["name"] for s in senses], name))
+    # A satellite's name that lands on a head adjective names nothing, in
+    # NLTK's reader as here.
+    for name in ["good.s.01", "able.s.01"]:
+        try:
+            wn.synset(name)
+            refused = False
+        except WordNetError:
+            refused = True
+        expect(refused, "NLTK takes %s" % name)
+        run([velk, name], status=1)
     # With --pos, the number counts that part of speech's senses.
     senses = velk_json(velk, "--pos", "v", "dog#1")["words"][0]["senses"]
     expect([s["synset"]["name"] for s in senses] == ["chase.v.01"], "--pos v dog#1")
