@@ -135,6 +135,16 @@ typedef int(VELK_CALL* VelkXSenseCallback)(void* host, int pos, const char* form
 VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host, const char* word,
                                        int pos);
 
+/* Reports the base forms that the exception list of pos gives the
+ * inflected form word (step 1 above), each once, in the list's order, those
+ * that are lemmas of pos only; the lines of a form listed twice count as
+ * one line. A host that applies the detachment rules its own way (NLTK's
+ * reader, which leaves step 4 out) asks this first. VELKX_OK (the form is
+ * listed, even when none of its bases is a lemma), VELKX_NOT_FOUND (not
+ * listed), VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
+VELK_API int VELK_CALL enumVelkXExceptionBases(VelkXFormCallback callback, void* host,
+                                               const char* word, int pos);
+
 /* ======================================================================
  * Identifiers
  * ====================================================================== */
