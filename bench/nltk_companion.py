@@ -58,17 +58,6 @@ def read_forms(dict_dir):
     return forms
 
 
-def write_index_sense(reader, folder):
-    lines = []
-    for synset in reader.all_synsets():
-        for number, lemma in enumerate(synset.lemmas()):
-            lines.append("%s %08d %d %d\n" % (lemma.key(), synset.offset(), number + 1,
-                                             lemma.count()))
-    lines.sort()
-    with open(os.path.join(folder, "index.sense"), "w") as out:
-        out.writelines(lines)
-
-
 def find_forms(reader, forms):
     return sum(len(reader._morphy(form, pos)) for pos, form in forms)
 
@@ -104,7 +93,7 @@ def main():
     args = parse_peer_arguments(__doc__, wordnet_reader.DEFAULT_DICT)
 
     reader, folder = wordnet_reader.open_reader(args.dict)
-    write_index_sense(reader, folder)
+    wordnet_reader.write_index_sense(reader, folder)
     forms = read_forms(args.dict)
     keys = read_first_fields(os.path.join(args.dict, "cntlist.rev"), KEY_STEP)
     entries = [time_runs("morphy_forms", args.repetitions, lambda: find_forms(reader, forms)),

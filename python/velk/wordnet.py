@@ -327,7 +327,7 @@ class Synset:
         return [frame for frame, word in self._frames() if word == -1]
 
     def __repr__(self):
-        return "%s(%r)" % (type(self).__name__, self.name())
+        return "Synset('%s')" % self.name()
 
     def __eq__(self, other):
         return isinstance(other, Synset) and self._number == other._number
@@ -437,7 +437,8 @@ class Synset:
 
     def lch_similarity(self, other, verbose=False, simulate_root=True):
         _require_synset(other)
-        if _pos_code_of(self._number) != _pos_code_of(other._number):
+        # As NLTK, by the letters: a satellite and its head adjective differ.
+        if self.pos() != other.pos():
             raise WordNetError("Computing the lch similarity requires %s and %s to have the same "
                                "part of speech." % (self, other))
         return self._similarity(lib.calcVelkXLchSimilarity, other, simulate_root)
@@ -563,7 +564,7 @@ class Lemma:
         return found
 
     def __repr__(self):
-        return "%s('%s.%s')" % (type(self).__name__, self._synset.name(), self._name)
+        return "Lemma('%s.%s')" % (self._synset.name(), self._name)
 
     def __eq__(self, other):
         return (isinstance(other, Lemma) and self._synset == other._synset
@@ -863,12 +864,16 @@ def _lemma_names_of(code):
 
 
 def all_lemma_names(pos=None, lang="eng"):
-    """Every lemma, once: of pos, or of adjectives, adverbs, nouns and verbs
-    in turn, each index in its file's order."""
+    """Every lemma, once, in the order NLTK's reader meets them: the indexes
+    of adjectives, adverbs, nouns and verbs in turn, each in its file's
+    order, a lemma where it first appears; with pos, those of pos in that
+    same order."""
     _require_english(lang)
-    if pos is not None:
-        return iter(_lemma_names_of(_POS_CODES[_pos_letters(pos)[0]]))
-    return iter(dict.fromkeys(name for code in (2, 3, 0, 1) for name in _lemma_names_of(code)))
+    ordered = dict.fromkeys(name for code in (2, 3, 0, 1) for name in _lemma_names_of(code))
+    if pos is None:
+        return iter(ordered)
+    wanted = set(_lemma_names_of(_POS_CODES[_pos_letters(pos)[0]]))
+    return (name for name in ordered if name in wanted)
 
 
 def path_similarity(synset1, synset2, verbose=False, simulate_root=True):
