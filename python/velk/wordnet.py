@@ -341,7 +341,8 @@ class Synset:
         return self.name() < other.name()
 
     def __hash__(self):
-        return hash(self.name())
+        # Equal synsets have one number: hashing it spares the name's calls.
+        return hash(self._number)
 
     # --- relations ----------------------------------------------------------
 
@@ -508,7 +509,7 @@ class _SimulatedRoot(Synset):
         return other is self
 
     def __hash__(self):
-        return hash(self._cached_name)
+        return hash(self._number)
 
     def _hypernyms_then_instances(self):
         return []
@@ -579,7 +580,7 @@ class Lemma:
         return (self._synset.name(), self._name) < (other._synset.name(), other._name)
 
     def __hash__(self):
-        return hash((self._synset.name(), self._name))
+        return hash((self._synset._number, self._word))
 
 
 def _require_english(lang):
