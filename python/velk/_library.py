@@ -82,6 +82,7 @@ SynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetChildCallback = ctypes.CFUNCTYPE(c_int, c_int, c_int, c_int)
 # VelkX.h's callbacks.
 FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+SenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
 EdgeCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int, c_int, c_int, c_int)
 FrameCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int)
 ExampleCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
@@ -103,6 +104,7 @@ _PROTOTYPES = {
                                     c_int, c_int)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
     "getVelkXSynsetOffset": (c_int, (c_int, int_p)),
     "getVelkXSynsetAtOffset": (c_int, (c_int, c_int, int_p)),
     "getVelkXLexFileNumber": (c_int, (c_int, int_p)),

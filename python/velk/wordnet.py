@@ -22,7 +22,7 @@ from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFF
                            VELKX_NOT_FOUND, VELKX_OK, VELKX_SIMULATED_ROOT,
                            VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
                            FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
-                           PathStep, SynsetCallback, SynsetWordCallback, lib)
+                           PathStep, SenseCallback, SynsetCallback, SynsetWordCallback, lib)
 
 _IDENTIFICATION = ("@(#)$Workfile: wordnet.py $\n"
                    "@(#)$Revision: 0.72.0 $\n"
@@ -78,6 +78,7 @@ _take_synset = LemmaSynsetCallback(lambda synset: _append(synset))
 _take_lemma = LemmaGroupCallback(lambda pos, lemma, sense: _append(lemma))
 _take_word = SynsetWordCallback(lambda pos, word, lex_id: _append(pos, word))
 _take_form = FormCallback(lambda host, pos, form: _append(form))
+_take_sense = SenseCallback(lambda host, pos, form, sense, synset: _append(pos, form, synset))
 _take_edge = EdgeCallback(lambda host, edge, code, target, source_word, target_word, instance:
                           _append(edge, code, target, source_word, target_word, instance))
 _take_frame = FrameCallback(lambda host, frame, word: _append(frame, word))
@@ -127,13 +128,20 @@ def _require_text(value, what):
     return value
 
 
+def _is_index_text(form):
+    """Whether a text could be, or could be made by detachment rules into, a
+    key of WordNet's index as NLTK's reader keeps it: ASCII without upper
+    case letters, spaces or NUL (the rules change none of those). The library
+    ignores the case of A-Z and reads underscores as spaces, so anything else
+    is answered here, as NLTK answers it: nothing."""
+    # In an ASCII text lower() changes A-Z only.
+    return form.isascii() and " " not in form and "\0" not in form and form == form.lower()
+
+
 def _is_index_form(form):
-    """Whether a text could be a key of WordNet's index as NLTK's reader keeps
-    it: ASCII without upper case letters, spaces or NUL, and short enough.
-    The library ignores the case of A-Z and reads underscores as spaces, so
-    anything else is answered here, as NLTK answers it: nothing."""
-    return (form.isascii() and 0 < len(form) < VELK_WORD_BUFFER_SIZE and " " not in form
-            and "\0" not in form and not any("A" <= c <= "Z" for c in form))
+    """An index text that fits the library's word buffer, as every lemma
+    does."""
+    return 0 < len(form) < VELK_WORD_BUFFER_SIZE and _is_index_text(form)
 
 
 def _pos_letters(pos):
@@ -194,10 +202,32 @@ def _base_forms(form, code):
     """NLTK's morphology of form in a PosCode: [(base form, its synsets)].
     A listed form gives itself and its exception bases; any other, itself
     and the forms one round of rules makes, then round after round of rules
-    until one round gives a lemma. Unlike WordNet's own morphology it never
-    takes a collocation apart word by word."""
-    if not _is_index_form(form):
-        return []
+    until one round gives a lemma."""
+    return _base_forms_in(form, (code,))[code]
+
+
+def _base_forms_in(form, codes):
+    """_base_forms for each of several PosCodes, as {code: [...]}. Unlike
+    WordNet's own morphology, NLTK's never takes a collocation apart word by
+    word, which only a form with underscores could reach: any other form
+    goes to the library's lookup, in one call for all four parts of
+    speech."""
+    if not _is_index_text(form):
+        return {code: [] for code in codes}
+    if "_" in form or not _is_index_form(form):
+        return {code: _base_forms_by_rules(form, code) for code in codes}
+    asked = codes[0] if len(codes) == 1 else -1
+    result, senses = _collect(lib.enumVelkXSenses, _take_sense, None, form.encode("ascii"), asked)
+    _check(result)
+    found = {code: {} for code in range(4)}
+    for pos, base, synset in senses:
+        found[pos].setdefault(_decode(base).replace(" ", "_"), []).append(synset)
+    return {code: list(found[code].items()) for code in codes}
+
+
+def _base_forms_by_rules(form, code):
+    """_base_forms with the rules applied here and the library asked only for
+    the exception list and the lemmas."""
 
     def keep_lemmas(candidates):
         found = []
@@ -208,7 +238,7 @@ def _base_forms(form, code):
                     found.append((candidate, senses))
         return found
 
-    listed = _exception_bases(form, code)
+    listed = _exception_bases(form, code) if _is_index_form(form) else None
     if listed is not None:
         return keep_lemmas([form] + listed)
     made = _detach([form], code)
@@ -742,12 +772,10 @@ def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
     form's in sense order."""
     _require_text(lemma, "lemma")
     _require_english(lang)
-    lemma = lemma.lower()
-    found = []
-    for letter in _pos_letters(pos):
-        for _, senses in _base_forms(lemma, _POS_CODES[letter]):
-            found += [Synset(number) for number in senses]
-    return found
+    letters = _pos_letters(pos)
+    by_pos = _base_forms_in(lemma.lower(), tuple(sorted({_POS_CODES[p] for p in letters})))
+    return [Synset(number) for letter in letters for _, senses in by_pos[_POS_CODES[letter]]
+            for number in senses]
 
 
 def lemmas(lemma, pos=None, lang="eng"):

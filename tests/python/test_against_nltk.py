@@ -41,7 +41,10 @@ POS_ARGUMENTS = [None, "n", "v", "a", "s", "r"]
 def sample_words(nltk_wn):
     names = list(itertools.islice(nltk_wn.all_lemma_names(), 0, None, SAMPLE_STEP))
     assert len(names) > 250
-    return names + HARD_WORDS
+    # The longest lemma fills the library's word buffer: inflected, it is
+    # longer than any lemma and still found.
+    longest = max(nltk_wn.all_lemma_names(), key=len)
+    return names + HARD_WORDS + [longest, longest + "s", longest + "es", "s" * 300]
 
 
 @pytest.fixture(scope="module")
