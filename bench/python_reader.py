@@ -5,15 +5,18 @@ py_synsets_1000 (synsets() of 1000 words: every 148th lemma of NLTK's
 all_lemma_names, every other one inflected with -s), py_synset_info_1000
 (name, definition, lemma keys and hypernyms of the first synset of each)
 and py_wup_1000 (Wu-Palmer similarity of the neighbours among those
-synsets). Both readers are warm: every input answered once before the
-timing, NLTK's synset cache filled. Writes the medians as
-<work>/velk and <work>/nltk in the JSON shape report.py reads.
+synsets), each reader warm: every input answered once before the timing,
+NLTK's synset cache filled; and py_first_lookup, a new Python process that
+opens the reader and prints the synsets of "dog" (NLTK's on a copy of the
+files made beforehand). Writes the medians as <work>/velk and <work>/nltk
+in the JSON shape report.py reads.
 
     bench/python_reader.py --library build/companion/libvelkx.so.0 --output python.json
 """
 import itertools
 import os
 import shutil
+import subprocess
 import sys
 import time
 
@@ -80,6 +83,13 @@ def time_work(work, runner, run, repetitions):
     return entry
 
 
+def time_first_lookup(runner, program, repetitions):
+    command = [sys.executable, "-W", "ignore", "-c", program]
+    return time_work("py_first_lookup", runner,
+                     lambda: len(subprocess.run(command, check=True, capture_output=True).stdout),
+                     repetitions)
+
+
 def main():
     args = parse_arguments()
     os.environ["VELK_LIBRARY"] = os.path.abspath(args.library)
@@ -93,6 +103,14 @@ def main():
         for work in readers["velk"]:
             for runner, works in readers.items():
                 entries.append(time_work(work, runner, works[work], args.repetitions))
+        package = os.path.join(HERE, "..", "python")
+        entries.append(time_first_lookup("velk", "import sys; sys.path.insert(0, %r); "
+                                         "import velk; print(velk.synsets('dog'))" % package,
+                                         args.repetitions))
+        entries.append(time_first_lookup("nltk", "from nltk.corpus.reader.wordnet import "
+                                         "WordNetCorpusReader as R; "
+                                         "print(R(%r, None).synsets('dog'))" % folder,
+                                         args.repetitions))
         write_results(args.output, "python_reader.py", entries)
     finally:
         shutil.rmtree(folder)

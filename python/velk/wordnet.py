@@ -690,9 +690,9 @@ def _relation_codes(name):
 
 # The relations a search follows when none are named: the taxonomy.
 _DEFAULT_SEARCH = ("Hypernym", "Hyponym")
-# Followed weights stay small enough that no path of the image can reach
-# INT_MAX, where the library would give up.
-_MAX_WEIGHT = 2**31 // (1 << 18)
+# Followed weights stay small enough that no path of the image, of fewer
+# edges than synsets, reaches INT_MAX, where the library would give up.
+_MAX_WEIGHT = INT_MAX // (lib.getVelkSynsetCount() + 1)
 
 
 def _weight_table(relations, weights):
