@@ -18,9 +18,8 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from benchjson import make_median, write_results
+from benchjson import time_median, write_results
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "oracle"))
@@ -69,25 +68,10 @@ def make_works(wn, words):
             "py_wup_1000": similarities}
 
 
-def time_work(work, runner, run, repetitions):
-    found = run()
-    wall, cpu = [], []
-    for _ in range(repetitions):
-        wall_start, cpu_start = time.perf_counter(), time.process_time()
-        run()
-        wall.append(time.perf_counter() - wall_start)
-        cpu.append(time.process_time() - cpu_start)
-    entry = make_median(work, runner, wall, cpu, found=found)
-    print("%s/%s: median %.1f ms, found %d" % (work, runner, entry["real_time"], found),
-          file=sys.stderr)
-    return entry
-
-
 def time_first_lookup(runner, program, repetitions):
     command = [sys.executable, "-W", "ignore", "-c", program]
-    return time_work("py_first_lookup", runner,
-                     lambda: len(subprocess.run(command, check=True, capture_output=True).stdout),
-                     repetitions)
+    return time_median("py_first_lookup", runner, repetitions,
+                       lambda: len(subprocess.run(command, check=True, capture_output=True).stdout))
 
 
 def main():
@@ -102,7 +86,7 @@ def main():
         entries = []
         for work in readers["velk"]:
             for runner, works in readers.items():
-                entries.append(time_work(work, runner, works[work], args.repetitions))
+                entries.append(time_median(work, runner, args.repetitions, works[work]))
         package = os.path.join(HERE, "..", "python")
         entries.append(time_first_lookup("velk", "import sys; sys.path.insert(0, %r); "
                                          "import velk; print(velk.synsets('dog'))" % package,
