@@ -198,15 +198,16 @@ def _detach(forms, code):
     return list(dict.fromkeys(made))
 
 
-def _base_forms(form, code):
+def _base_forms(form, code, check_exceptions=True):
     """NLTK's morphology of form in a PosCode: [(base form, its synsets)].
-    A listed form gives itself and its exception bases; any other, itself
-    and the forms one round of rules makes, then round after round of rules
-    until one round gives a lemma."""
-    return _base_forms_in(form, (code,))[code]
+    A listed form gives itself and its exception bases; any other (or any
+    form at all when check_exceptions is false), itself and the forms one
+    round of rules makes, then round after round of rules until one round
+    gives a lemma."""
+    return _base_forms_in(form, (code,), check_exceptions)[code]
 
 
-def _base_forms_in(form, codes):
+def _base_forms_in(form, codes, check_exceptions=True):
     """_base_forms for each of several PosCodes, as {code: [...]}. Unlike
     WordNet's own morphology, NLTK's never takes a collocation apart word by
     word, which only a form with underscores could reach: any other form
@@ -214,8 +215,8 @@ def _base_forms_in(form, codes):
     speech."""
     if not _is_index_text(form):
         return {code: [] for code in codes}
-    if "_" in form or not _is_index_form(form):
-        return {code: _base_forms_by_rules(form, code) for code in codes}
+    if "_" in form or not _is_index_form(form) or not check_exceptions:
+        return {code: _base_forms_by_rules(form, code, check_exceptions) for code in codes}
     asked = codes[0] if len(codes) == 1 else -1
     result, senses = _collect(lib.enumVelkXSenses, _take_sense, None, form.encode("ascii"), asked)
     _check(result)
@@ -225,7 +226,7 @@ def _base_forms_in(form, codes):
     return {code: list(found[code].items()) for code in codes}
 
 
-def _base_forms_by_rules(form, code):
+def _base_forms_by_rules(form, code, check_exceptions=True):
     """_base_forms with the rules applied here and the library asked only for
     the exception list and the lemmas."""
 
@@ -238,7 +239,9 @@ def _base_forms_by_rules(form, code):
                     found.append((candidate, senses))
         return found
 
-    listed = _exception_bases(form, code) if _is_index_form(form) else None
+    listed = None
+    if check_exceptions and _is_index_form(form):
+        listed = _exception_bases(form, code)
     if listed is not None:
         return keep_lemmas([form] + listed)
     made = _detach([form], code)
@@ -253,12 +256,18 @@ def morphy(form, pos=None, check_exceptions=True):
     """The first base form of form that is a lemma (NLTK's morphy): in pos,
     or in noun, verb, adjective and adverb in turn; None when none is."""
     _require_text(form, "form")
-    for letter in _pos_letters(pos) if pos is not None else POS_LIST:
-        found = _base_forms(form, _POS_CODES[letter])
+    if pos is None:
+        # NLTK's morphy consults the exception lists of all four parts of
+        # speech whatever check_exceptions says.
+        letters, check_exceptions = POS_LIST, True
+    elif _require_text(pos, "pos") in _POS_CODES:
+        letters = [pos]
+    else:
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    for letter in letters:
+        found = _base_forms(form, _POS_CODES[letter], check_exceptions)
         if found:
             return found[0][0]
-        if pos is not None:
-            break
     return None
 
 
@@ -773,7 +782,8 @@ def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
     _require_text(lemma, "lemma")
     _require_english(lang)
     letters = _pos_letters(pos)
-    by_pos = _base_forms_in(lemma.lower(), tuple(sorted({_POS_CODES[p] for p in letters})))
+    by_pos = _base_forms_in(lemma.lower(), tuple(sorted({_POS_CODES[p] for p in letters})),
+                            check_exceptions)
     return [Synset(number) for letter in letters for _, senses in by_pos[_POS_CODES[letter]]
             for number in senses]
 

@@ -126,6 +126,8 @@ def describe_word(wn, word):
         facts["synsets %s" % pos] = outcome(wn.synsets, word, pos)
         facts["morphy %s" % pos] = outcome(wn.morphy, word, pos)
         facts["lemmas %s" % pos] = outcome(wn.lemmas, word, pos)
+        facts["synsets %s, rules alone" % pos] = outcome(wn.synsets, word, pos, "eng", False)
+        facts["morphy %s, rules alone" % pos] = outcome(wn.morphy, word, pos, False)
     return facts
 
 
