@@ -114,8 +114,9 @@ typedef int(VELK_CALL* VelkXFormCallback)(void* host, int pos, const char* form)
  *  4. when that finds nothing for a collocation (words joined by spaces),
  *     the first base form of each word (or the word itself) joined again,
  *     when that is a lemma.
- * Steps 1 to 3 give what NLTK's reader's morphy gives; step 4 is WordNet's
- * own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
+ * Steps 1 to 3 give what NLTK's reader's morphy gives, but for a form that
+ * an exception list has on two lines: both lines' bases count, where NLTK
+ * keeps the last line's; step 4 is WordNet's own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
  * pos is a PosCode. VELKX_OK (one form or more), VELKX_NOT_FOUND (none),
  * VELKX_NO_MEMORY,
  * VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
