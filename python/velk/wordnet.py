@@ -213,7 +213,7 @@ def _base_forms_in(form, codes, check_exceptions=True):
     word, which only a form with underscores could reach: any other form
     goes to the library's lookup, in one call for all four parts of
     speech."""
-    if not _is_index_text(form):
+    if not codes or not _is_index_text(form):
         return {code: [] for code in codes}
     if "_" in form or not _is_index_form(form) or not check_exceptions:
         return {code: _base_forms_by_rules(form, code, check_exceptions) for code in codes}

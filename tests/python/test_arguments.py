@@ -18,6 +18,8 @@ def calls(wn):
         ("synsets of bytes", lambda: wn.synsets(b"dog"), TypeError),
         ("synsets in pos x", lambda: wn.synsets("dog", "x"), ValueError),
         ("synsets in pos 5", lambda: wn.synsets("dog", 5), TypeError),
+        ("synsets in no pos", lambda: wn.synsets("dog", ""), []),
+        ("morphy in pos x", lambda: wn.morphy("dogs", "x"), ValueError),
         ("synsets in French", lambda: wn.synsets("dog", lang="fra"), wn.WordNetError),
         ("synsets of non-ASCII", lambda: wn.synsets("café"), []),
         ("synsets with NUL", lambda: wn.synsets("dog\0"), []),
@@ -64,6 +66,7 @@ def test_table_of_bad_arguments(velk_wn):
         if isinstance(expected, type) and issubclass(expected, Exception):
             with pytest.raises(expected):
                 call()
+                pytest.fail("%s: no %s" % (label, expected.__name__))
         else:
             with warnings.catch_warnings():
                 warnings.simplefilter("ignore")
