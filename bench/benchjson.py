@@ -13,6 +13,8 @@ import json
 import os
 import platform
 import statistics
+import sys
+import time
 
 UNIT_SCALE = {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}
 
@@ -31,6 +33,24 @@ def make_median(work, runner, wall_seconds, cpu_seconds, unit="ms", **counters):
         "time_unit": unit,
     }
     entry.update(counters)
+    return entry
+
+
+def time_median(work, runner, repetitions, run):
+    """The median entry of run's wall and processor times over repetitions,
+    after one run not timed (which warms the runner up and gives the
+    number of answers, kept as "found"); noted on the standard error
+    stream."""
+    found = run()
+    wall, cpu = [], []
+    for _ in range(repetitions):
+        wall_start, cpu_start = time.perf_counter(), time.process_time()
+        run()
+        wall.append(time.perf_counter() - wall_start)
+        cpu.append(time.process_time() - cpu_start)
+    entry = make_median(work, runner, wall, cpu, found=found)
+    print("%s/%s: median %.1f ms over %d repetitions, found %d"
+          % (work, runner, entry["real_time"], repetitions, found), file=sys.stderr)
     return entry
 
 

@@ -18,9 +18,8 @@ shape report.py reads, with the number of answers as "found".
 """
 import os
 import sys
-import time
 
-from benchjson import make_median, parse_peer_arguments, write_results
+from benchjson import parse_peer_arguments, time_median, write_results
 from nltk.corpus.reader.wordnet import WordNetError
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
@@ -58,17 +57,6 @@ def read_forms(dict_dir):
     return forms
 
 
-def write_index_sense(reader, folder):
-    lines = []
-    for synset in reader.all_synsets():
-        for number, lemma in enumerate(synset.lemmas()):
-            lines.append("%s %08d %d %d\n" % (lemma.key(), synset.offset(), number + 1,
-                                             lemma.count()))
-    lines.sort()
-    with open(os.path.join(folder, "index.sense"), "w") as out:
-        out.writelines(lines)
-
-
 def find_forms(reader, forms):
     return sum(len(reader._morphy(form, pos)) for pos, form in forms)
 
@@ -86,29 +74,17 @@ def find_keys(reader, keys):
     return sum(1 for key in keys if find_key(reader, key))
 
 
-def time_runs(work, repetitions, run):
-    found = run()
-    wall, cpu = [], []
-    for _ in range(repetitions):
-        wall_start, cpu_start = time.perf_counter(), time.process_time()
-        run()
-        wall.append(time.perf_counter() - wall_start)
-        cpu.append(time.process_time() - cpu_start)
-    entry = make_median(work, "nltk", wall, cpu, found=found)
-    print("%s/nltk: median %.1f ms over %d repetitions, found %d"
-          % (work, entry["real_time"], repetitions, found), file=sys.stderr)
-    return entry
-
-
 def main():
     args = parse_peer_arguments(__doc__, wordnet_reader.DEFAULT_DICT)
 
     reader, folder = wordnet_reader.open_reader(args.dict)
-    write_index_sense(reader, folder)
+    wordnet_reader.write_index_sense(reader, folder)
     forms = read_forms(args.dict)
     keys = read_first_fields(os.path.join(args.dict, "cntlist.rev"), KEY_STEP)
-    entries = [time_runs("morphy_forms", args.repetitions, lambda: find_forms(reader, forms)),
-               time_runs("sense_keys", args.repetitions, lambda: find_keys(reader, keys))]
+    entries = [time_median("morphy_forms", "nltk", args.repetitions,
+                           lambda: find_forms(reader, forms)),
+               time_median("sense_keys", "nltk", args.repetitions,
+                           lambda: find_keys(reader, keys))]
     write_results(args.output, sys.argv[0], entries)
 
 

@@ -252,6 +252,25 @@ extern "C" VELK_API int VELK_CALL enumVelkXBaseForms(VelkXFormCallback callback,
     return enumerateBaseForms(&report, word);
 }
 
+// The exception list alone, for a host that applies the detachment rules
+// itself: a listed form whose bases are no lemmas still answers VELKX_OK,
+// since it is listed, and listing stops the rules.
+extern "C" VELK_API int VELK_CALL enumVelkXExceptionBases(VelkXFormCallback callback, void* host,
+                                                          const char* word, int pos) {
+    if (callback == nullptr || word == nullptr || !isPosCode(pos)) return VELKX_BAD_ARGUMENT;
+    char form[kWordBufferSize];
+    if (!normalizeWord(word, form)) return VELKX_NOT_FOUND;
+    int32_t exception = findException(form, pos);
+    if (exception < 0) return VELKX_NOT_FOUND;
+    char base[kWordBufferSize];
+    for (int32_t k = gExtraStore.exceptionBaseStart[exception];
+         k < gExtraStore.exceptionBaseStart[exception + 1]; ++k) {
+        getLemmaText(gImageRoot.lemmaIndex, gExtraStore.exceptionBases[k], base);
+        if (callback(host, pos, lowercaseInPlace(base)) != 0) break;
+    }
+    return VELKX_OK;
+}
+
 // ===========================================================================
 // The lookup
 // ===========================================================================

@@ -114,8 +114,9 @@ typedef int(VELK_CALL* VelkXFormCallback)(void* host, int pos, const char* form)
  *  4. when that finds nothing for a collocation (words joined by spaces),
  *     the first base form of each word (or the word itself) joined again,
  *     when that is a lemma.
- * Steps 1 to 3 give what NLTK's reader's morphy gives; step 4 is WordNet's
- * own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
+ * Steps 1 to 3 give what NLTK's reader's morphy gives, but for a form that
+ * an exception list has on two lines: both lines' bases count, where NLTK
+ * keeps the last line's; step 4 is WordNet's own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
  * pos is a PosCode. VELKX_OK (one form or more), VELKX_NOT_FOUND (none),
  * VELKX_NO_MEMORY,
  * VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
@@ -134,6 +135,16 @@ typedef int(VELK_CALL* VelkXSenseCallback)(void* host, int pos, const char* form
  * (callback or word null, pos neither -1 nor a PosCode). */
 VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host, const char* word,
                                        int pos);
+
+/* Reports the base forms that the exception list of pos gives the
+ * inflected form word (step 1 above), each once, in the list's order, those
+ * that are lemmas of pos only; the lines of a form listed twice count as
+ * one line. A host that applies the detachment rules its own way (NLTK's
+ * reader, which leaves step 4 out) asks this first. VELKX_OK (the form is
+ * listed, even when none of its bases is a lemma), VELKX_NOT_FOUND (not
+ * listed), VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
+VELK_API int VELK_CALL enumVelkXExceptionBases(VelkXFormCallback callback, void* host,
+                                               const char* word, int pos);
 
 /* ======================================================================
  * Identifiers

@@ -79,6 +79,7 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXSynsetAtOffset(bad, 0, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSenses(countSense, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, "geese", bad), VELKX_BAD_ARGUMENT);
     }
     EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
@@ -105,6 +106,8 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, nullptr, PosNoun), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSenses(nullptr, nullptr, "dogs", -1), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSenses(countSense, nullptr, nullptr, -1), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXExceptionBases(nullptr, nullptr, "geese", PosNoun), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, nullptr, PosNoun), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSynsetEdges(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXWordEdges(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSynsetFrames(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
@@ -155,6 +158,7 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
     for (const char* text : {"", "qqqzzz", longWord.c_str()}) {
         EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
         EXPECT_EQ(enumVelkXSenses(countSense, nullptr, text, -1), VELKX_NOT_FOUND);
+        EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
     }
     EXPECT_EQ(gReports, 0);
     int found = -5;

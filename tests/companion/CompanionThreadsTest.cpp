@@ -88,6 +88,8 @@ void runFormCalls(std::string* transcript) {
         for (int pos = 0; pos < 4; ++pos) {
             note(transcript, "forms", enumVelkXBaseForms(noteForm, transcript, word, pos), pos);
             note(transcript, "senses", enumVelkXSenses(noteSense, transcript, word, pos), pos);
+            note(transcript, "exceptions", enumVelkXExceptionBases(noteForm, transcript, word, pos),
+                 pos);
         }
     }
     char text[VELKX_TEXT_BUFFER_SIZE];

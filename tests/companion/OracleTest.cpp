@@ -177,6 +177,13 @@ TEST(CompanionOracle, InstanceHypernyms) {
     }
 }
 
+int noteUnderscoredForm(void* host, int, const char* form) {
+    std::string text = form;
+    for (char& c : text) c = c == ' ' ? '_' : c;
+    static_cast<std::vector<std::string>*>(host)->push_back(text);
+    return 0;
+}
+
 TEST(CompanionOracle, MorphyOfEveryPartOfSpeech) {
     auto facts = readFacts("morphy");
     ASSERT_GT(facts.size(), 2000u);
@@ -184,16 +191,28 @@ TEST(CompanionOracle, MorphyOfEveryPartOfSpeech) {
         int pos = std::stoi(fact[1]);
         SCOPED_TRACE(fact[2] + " " + fact[1]);
         std::vector<std::string> forms;
-        enumVelkXBaseForms(
-            [](void* host, int, const char* form) {
-                std::string text = form;
-                for (char& c : text) c = c == ' ' ? '_' : c;
-                static_cast<std::vector<std::string>*>(host)->push_back(text);
-                return 0;
-            },
-            &forms, fact[2].c_str(), pos);
+        enumVelkXBaseForms(noteUnderscoredForm, &forms, fact[2].c_str(), pos);
         EXPECT_EQ(joinWords(forms), fact[3]);
     }
+}
+
+// Every form of the four lists is listed, bases as the files give them;
+// and a lemma that is no inflected form is not listed.
+TEST(CompanionOracle, EveryExceptionListLine) {
+    auto facts = readFacts("exception");
+    ASSERT_GT(facts.size(), 5000u);
+    for (const auto& fact : facts) {
+        int pos = std::stoi(fact[1]);
+        SCOPED_TRACE(fact[2] + " " + fact[1]);
+        std::vector<std::string> forms;
+        EXPECT_EQ(enumVelkXExceptionBases(noteUnderscoredForm, &forms, fact[2].c_str(), pos),
+                  VELKX_OK);
+        EXPECT_EQ(joinWords(forms), fact[3]);
+    }
+    std::vector<std::string> forms;
+    EXPECT_EQ(enumVelkXExceptionBases(noteUnderscoredForm, &forms, "goose", PosNoun),
+              VELKX_NOT_FOUND);
+    EXPECT_TRUE(forms.empty());
 }
 
 }  // namespace

@@ -6,9 +6,15 @@ shortest paths, and the dictionary's own files for WordNet's notice.
     check_examples.py glosses PROGRAM WN WORD
     check_examples.py paths PROGRAM DICT WORD1:WORD2...
     check_examples.py notice NOTICE_FILE DICT
+    check_examples.py python-lookup SCRIPT DICT WORD[:OTHER]...
+    check_examples.py python-readme README DICT
+The Python checks run the package of python/ (PYTHONPATH and VELK_LIBRARY
+as the caller sets them) against NLTK's reader of DICT.
 """
+import atexit
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -145,9 +151,62 @@ def check_notice(notice_file, dict_dir):
     return 1
 
 
+def check_python_lookup(script, dict_dir, words):
+    """examples/lookup.py: each sense's name, words and definition, and the
+    similarities of two words' first senses, as NLTK's reader gives them."""
+    from wordnet_reader import open_reader
+
+    reader, folder = open_reader(dict_dir)
+    atexit.register(shutil.rmtree, folder)
+    failures = 0
+    for pair in words:
+        first, *other = pair.split(":")
+        senses = reader.synsets(first)
+        expected = ["%s (%s): %s" % (s.name(), ", ".join(n.replace("_", " ")
+                                                         for n in s.lemma_names()),
+                                     s.definition()) for s in senses]
+        if other:
+            a, b = senses[0], reader.synsets(other[0])[0]
+            spelled = ["none" if v is None else "%.4f" % v
+                       for v in (a.path_similarity(b), a.wup_similarity(b))]
+            expected.append("%s ~ %s: path %s, Wu-Palmer %s" % (a.name(), b.name(), *spelled))
+        printed = run([sys.executable, script, first] + other).splitlines()
+        if printed != expected:
+            failures += 1
+            print("%s %s printed:\n%s\nNLTK has:\n%s" % (script, pair, "\n".join(printed),
+                                                        "\n".join(expected)))
+    return failures
+
+
+VELK_IMPORT = "from velk import wordnet as wn"
+
+
+def check_python_readme(readme, dict_dir, _):
+    """The README's Python program, as a reader copies it (its first
+    ```python block), prints what it prints with NLTK's reader in its
+    import line's place."""
+    with open(readme) as text:
+        program = text.read().split("```python\n", 1)[1].split("```", 1)[0]
+    if VELK_IMPORT not in program:
+        sys.exit("%s: the Python program does not import %s" % (readme, VELK_IMPORT))
+    oracle = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "oracle")
+    with_nltk = program.replace(VELK_IMPORT, "import sys; sys.path.insert(0, %r); "
+                                "import atexit, shutil, wordnet_reader; wn, folder = wordnet_reader.open_reader(%r); "
+                                "atexit.register(shutil.rmtree, folder)"
+                                % (oracle, dict_dir))
+    printed = run([sys.executable, "-c", program])
+    expected = run([sys.executable, "-W", "ignore", "-c", with_nltk])
+    if printed and printed == expected:
+        return 0
+    print("The README's Python program printed:\n%s\nwith NLTK's reader:\n%s"
+          % (printed, expected))
+    return 1
+
+
 def main(argv):
     checks = {"lookup": check_lookup, "glosses": check_glosses, "paths": check_paths,
-              "notice": check_notice}
+              "notice": check_notice, "python-lookup": check_python_lookup,
+              "python-readme": check_python_readme}
     if len(argv) < 4 or argv[1] not in checks:
         sys.exit(__doc__)
     if argv[1] == "notice":

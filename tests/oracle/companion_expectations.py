@@ -13,13 +13,16 @@ one tab-separated line per fact:
   pertainym N J keys of the lemma's pertainyms
   instance N  offsets of the instance hypernyms
   morphy  POS form  results (space-separated, spaces as underscores)
+  exception POS form  its bases that are lemmas of POS, from a plain parse
+                of the exception list and the index (a form listed twice:
+                the bases of both lines)
 """
 import os
 import random
 import shutil
 import sys
 
-from wordnet_reader import open_reader, synsets_in_image_order
+from wordnet_reader import open_reader, read_index_lines, synsets_in_image_order
 
 POS_LETTERS = "nvar"
 
@@ -37,6 +40,8 @@ def main():
             for pos, form in draw_forms(rng, dict_dir):
                 results = reader._morphy(form, POS_LETTERS[pos])
                 out.write("morphy\t%d\t%s\t%s\n" % (pos, form, " ".join(results)))
+            for pos, form, bases in read_exception_lists(dict_dir):
+                out.write("exception\t%d\t%s\t%s\n" % (pos, form, " ".join(bases)))
     finally:
         shutil.rmtree(folder)
 
@@ -75,6 +80,26 @@ def draw_forms(rng, dict_dir):
             forms.append((pos, lemma + rng.choice(endings)))
             forms.append((pos, lemma))
     return forms
+
+
+def read_exception_lists(dict_dir):
+    """Every inflected form of the four lists, with its bases in the lines'
+    order, each once, those that the index of the part of speech holds."""
+    lemmas = {(pos, lemma.replace(" ", "_")) for lemma, pos, _ in read_index_lines(dict_dir)}
+    for pos, part in enumerate(("noun", "verb", "adj", "adv")):
+        path = os.path.join(dict_dir, part + ".exc")
+        if not os.path.exists(path):
+            continue
+        listed = {}
+        with open(path) as lines:
+            for line in lines:
+                form, *bases = line.split()
+                kept = listed.setdefault(form, [])
+                for base in bases:
+                    if (pos, base) in lemmas and base not in kept:
+                        kept.append(base)
+        for form, bases in listed.items():
+            yield pos, form, bases
 
 
 if __name__ == "__main__":

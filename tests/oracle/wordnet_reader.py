@@ -39,6 +39,21 @@ class _Reader(WordNetCorpusReader):
         return None
 
 
+def write_index_sense(reader, folder, synsets=None):
+    """index.sense, which NLTK's lemma_from_key reads and Debian's files
+    lack, written into the reader's copy from NLTK's own keys of the lemmas
+    of synsets (of every synset by default: half a minute): "key offset
+    sense_number tag_count", sorted."""
+    lines = []
+    for synset in reader.all_synsets() if synsets is None else synsets:
+        for number, lemma in enumerate(synset.lemmas()):
+            lines.append("%s %08d %d %d\n" % (lemma.key(), synset.offset(), number + 1,
+                                             lemma.count()))
+    lines.sort()
+    with open(os.path.join(folder, "index.sense"), "w") as out:
+        out.writelines(lines)
+
+
 def syntactic_category(lexname):
     """The lexnames file's third column: 1 noun, 2 verb, 3 adjective, 4 adverb."""
     return {"noun": 1, "verb": 2, "adj": 3, "adv": 4}[lexname.split(".")[0]]

@@ -1,0 +1,142 @@
+"""Finding and loading the companion library, libvelkx, and declaring the
+functions of Velk.h and VelkX.h that the reader calls.
+
+The library is looked for, in this order:
+ 1. beside this module, where a wheel ships it (libvelkx.so.0, or
+    VELKX.DLL on Windows);
+ 2. at the path the environment variable VELK_LIBRARY names;
+ 3. on the system's library path, by its file name and then through
+    ctypes.util.find_library("velkx").
+
+Every function and callback of the library uses the C calling convention
+(cdecl, also on 32-bit Windows), which is what ctypes.CDLL and
+ctypes.CFUNCTYPE call.
+"""
+import ctypes
+import ctypes.util
+import os
+import sys
+
+_IDENTIFICATION = ("@(#)$Workfile: _library.py $\n"
+                   "@(#)$Revision: 0.72.0 $\n"
+                   "@(#)    $Date: $\n"
+                   "@(#)---------:")
+
+# The one file name of the library per system: the SONAME on Linux, the
+# DLL's name on Windows.
+LIBRARY_NAME = "VELKX.DLL" if sys.platform == "win32" else "libvelkx.so.0"
+
+# VelkX.h's result codes.
+VELKX_OK = 0
+VELKX_NOT_FOUND = 1
+VELKX_BAD_ARGUMENT = -1
+VELKX_BUFFER_TOO_SMALL = -2
+VELKX_NO_MEMORY = -3
+VELKX_SIMULATED_ROOT = -1
+VELKX_TEXT_BUFFER_SIZE = 512
+VELK_WORD_BUFFER_SIZE = 72
+VELK_RELATION_COUNT = 25
+INT_MAX = 2**31 - 1
+INT_MIN = -(2**31)
+
+
+def _candidate_paths():
+    yield os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_NAME)
+    configured = os.environ.get("VELK_LIBRARY")
+    if configured:
+        yield configured
+    yield LIBRARY_NAME
+    found = ctypes.util.find_library("velkx")
+    if found:
+        yield found
+
+
+def load_library():
+    """The first library of the search order that loads; OSError naming
+    every place tried when none does."""
+    tried = []
+    for path in _candidate_paths():
+        # A bare file name goes to the system's loader; a path must exist.
+        if os.path.dirname(path) and not os.path.exists(path):
+            tried.append(path + " (no such file)")
+            continue
+        try:
+            return ctypes.CDLL(path)
+        except OSError as error:
+            tried.append("%s (%s)" % (path, error))
+    raise OSError("velk: cannot load the companion library; tried " + "; ".join(tried))
+
+
+class PathStep(ctypes.Structure):
+    _fields_ = [("synset", ctypes.c_int), ("edge", ctypes.c_int)]
+
+
+c_int, c_char_p, c_void_p, c_double = ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_double
+int_p = ctypes.POINTER(c_int)
+size_t = ctypes.c_size_t
+
+# Velk.h's callbacks.
+LemmaSynsetCallback = ctypes.CFUNCTYPE(c_int, c_int)
+LemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
+SynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
+SynsetChildCallback = ctypes.CFUNCTYPE(c_int, c_int, c_int, c_int)
+# VelkX.h's callbacks.
+FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+SenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
+EdgeCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int, c_int, c_int, c_int)
+FrameCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int)
+ExampleCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+PathCallback = ctypes.CFUNCTYPE(c_int, c_void_p, int_p, c_int)
+SynsetCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int)
+
+# name: (result type, argument types)
+_PROTOTYPES = {
+    "getVelkSynsetCount": (c_int, ()),
+    "enumVelkLemmas": (c_int, (LemmaSynsetCallback, int_p, c_int, c_int, c_int, LemmaGroupCallback,
+                               c_int, c_char_p, c_int, LemmaGroupCallback, c_int, c_int, c_int,
+                               LemmaGroupCallback)),
+    "enumVelkSynsetWords": (c_int, (SynsetWordCallback, c_int)),
+    "getVelkSynsetGloss": (c_char_p, (c_int,)),
+    "enumVelkSynsetChildren": (c_int, (SynsetChildCallback, c_int, int_p, int_p)),
+    "calcVelkDistances": (c_int, (c_int, int_p, int_p)),
+    "calcVelkDepth": (c_int, (c_int, int_p, int_p, int_p)),
+    "calcVelkSearchInfos": (c_int, (c_int, int_p, int_p, ctypes.POINTER(PathStep), int_p, c_int,
+                                    c_int, c_int)),
+    "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
+    "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
+    "getVelkXSynsetOffset": (c_int, (c_int, int_p)),
+    "getVelkXSynsetAtOffset": (c_int, (c_int, c_int, int_p)),
+    "getVelkXLexFileNumber": (c_int, (c_int, int_p)),
+    "getVelkXLexFileName": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXSatellite": (c_int, (c_int, int_p)),
+    "getVelkXAdjectiveMarker": (c_int, (c_int, c_int, int_p)),
+    "getVelkXSenseNumber": (c_int, (c_int, c_int, int_p)),
+    "getVelkXSenseKey": (c_int, (c_int, c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXTagCount": (c_int, (c_int, c_int, int_p)),
+    "enumVelkXSynsetEdges": (c_int, (EdgeCallback, c_void_p, c_int)),
+    "enumVelkXSynsetFrames": (c_int, (FrameCallback, c_void_p, c_int)),
+    "getVelkXFrameText": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXDefinition": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "enumVelkXExamples": (c_int, (ExampleCallback, c_void_p, c_int)),
+    "calcVelkXMinDepth": (c_int, (c_int, int_p)),
+    "calcVelkXMaxDepth": (c_int, (c_int, int_p)),
+    "enumVelkXHypernymPaths": (c_int, (PathCallback, c_void_p, c_int)),
+    "enumVelkXLowestCommonHypernyms": (c_int, (SynsetCallback, c_void_p, c_int, c_int, c_int,
+                                               c_int)),
+    "calcVelkXShortestPathDistance": (c_int, (c_int, c_int, c_int, int_p)),
+    "calcVelkXPathSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
+    "calcVelkXWupSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
+    "calcVelkXLchSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
+}
+
+
+def declare_functions(library):
+    for name, (result, arguments) in _PROTOTYPES.items():
+        function = getattr(library, name)
+        function.restype = result
+        function.argtypes = arguments
+    return library
+
+
+lib = declare_functions(load_library())

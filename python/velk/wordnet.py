@@ -1,0 +1,930 @@
+"""WordNet through libvelkx, under the names of NLTK's WordNet reader.
+
+    from velk import wordnet as wn      # in place of: from nltk.corpus import wordnet as wn
+    wn.synsets("dog")[0].hypernyms()    # [Synset('canine.n.02'), Synset('domestic_animal.n.01')]
+
+The answers are those of NLTK's reader over the same WordNet files, in the
+same order, except where docs/python.md lists a difference. Nothing is read
+from files: the database is the one compiled into the library, which is
+found as velk._library says (beside the package, then the path in the
+environment variable VELK_LIBRARY, then the system's library path).
+
+Every function may be called from any number of threads at once: the
+library shares nothing writable between threads, and this module keeps no
+state but per-thread collection lists and tables filled once under a lock.
+"""
+import ctypes
+import threading
+import warnings
+
+from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFFER_SIZE,
+                           VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY,
+                           VELKX_NOT_FOUND, VELKX_OK, VELKX_SIMULATED_ROOT,
+                           VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
+                           FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
+                           PathStep, SenseCallback, SynsetCallback, SynsetWordCallback, lib)
+
+_IDENTIFICATION = ("@(#)$Workfile: wordnet.py $\n"
+                   "@(#)$Revision: 0.72.0 $\n"
+                   "@(#)    $Date: $\n"
+                   "@(#)---------:")
+
+__all__ = [
+    "NOUN", "VERB", "ADJ", "ADJ_SAT", "ADV", "POS_LIST", "WordNetError", "Synset", "Lemma",
+    "synsets", "synset", "synset_from_pos_and_offset", "lemma", "lemma_from_key", "lemmas",
+    "morphy", "all_synsets", "all_lemma_names", "path_similarity", "wup_similarity",
+    "lch_similarity", "RELATIONS",
+]
+
+NOUN, VERB, ADJ, ADJ_SAT, ADV = "n", "v", "a", "s", "r"
+POS_LIST = [NOUN, VERB, ADJ, ADV]
+# A part-of-speech letter's PosCode: satellites are adjectives.
+_POS_CODES = {NOUN: 0, VERB: 1, ADJ: 2, ADJ_SAT: 2, ADV: 3}
+_POS_LETTERS = "nvar"
+
+
+class WordNetError(Exception):
+    """A synset name, lemma name or sense key that names nothing, as NLTK's
+    reader raises it."""
+
+
+# ===========================================================================
+# Calls into the library
+# ===========================================================================
+
+# The callbacks append to the calling thread's current list: the library
+# calls them on that thread, before the call returns.
+_thread = threading.local()
+
+
+def _collect(call, *arguments):
+    """Runs a library call with a fresh list for its callbacks; returns the
+    call's result and the list."""
+    outer = getattr(_thread, "sink", None)
+    sink = _thread.sink = []
+    try:
+        result = call(*arguments)
+    finally:
+        _thread.sink = outer
+    return result, sink
+
+
+def _append(*item):
+    _thread.sink.append(item if len(item) > 1 else item[0])
+    return 0
+
+
+_take_synset = LemmaSynsetCallback(lambda synset: _append(synset))
+_take_lemma = LemmaGroupCallback(lambda pos, lemma, sense: _append(lemma))
+_take_word = SynsetWordCallback(lambda pos, word, lex_id: _append(pos, word))
+_take_form = FormCallback(lambda host, pos, form: _append(form))
+_take_sense = SenseCallback(lambda host, pos, form, sense, synset: _append(pos, form, synset))
+_take_edge = EdgeCallback(lambda host, edge, code, target, source_word, target_word, instance:
+                          _append(edge, code, target, source_word, target_word, instance))
+_take_frame = FrameCallback(lambda host, frame, word: _append(frame, word))
+_take_example = ExampleCallback(lambda host, number, text: _append(text))
+_take_path = PathCallback(lambda host, path, length: _append(tuple(path[:length])))
+_take_taxon = SynsetCallback(lambda host, synset: _append(synset))
+_no_group = LemmaGroupCallback()
+_no_synset = LemmaSynsetCallback()
+
+
+def _decode(text):
+    return text.decode("latin-1")
+
+
+def _read_int(call, *arguments):
+    value = ctypes.c_int()
+    result = call(*arguments, ctypes.byref(value))
+    return result, value.value
+
+
+def _read_text(call, *arguments):
+    buffer = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
+    needed = ctypes.c_size_t()
+    result = call(*arguments, buffer, len(buffer), ctypes.byref(needed))
+    if result == VELKX_BUFFER_TOO_SMALL:
+        buffer = ctypes.create_string_buffer(needed.value)
+        result = call(*arguments, buffer, len(buffer), ctypes.byref(needed))
+    _check(result)
+    return _decode(buffer.value)
+
+
+def _check(result):
+    if result == VELKX_NO_MEMORY:
+        raise MemoryError("velk: the library could not obtain working memory")
+    if result == VELKX_BAD_ARGUMENT:
+        raise ValueError("velk: the library refused an argument")
+    return result
+
+
+# ===========================================================================
+# Arguments
+# ===========================================================================
+
+def _require_text(value, what):
+    if not isinstance(value, str):
+        raise TypeError("%s must be a str, not %s" % (what, type(value).__name__))
+    return value
+
+
+def _is_index_text(form):
+    """Whether a text could be, or could be made by detachment rules into, a
+    key of WordNet's index as NLTK's reader keeps it: ASCII without upper
+    case letters, spaces or NUL (the rules change none of those). The library
+    ignores the case of A-Z and reads underscores as spaces, so anything else
+    is answered here, as NLTK answers it: nothing."""
+    # In an ASCII text lower() changes A-Z only.
+    return form.isascii() and " " not in form and "\0" not in form and form == form.lower()
+
+
+def _is_index_form(form):
+    """An index text that fits the library's word buffer, as every lemma
+    does."""
+    return 0 < len(form) < VELK_WORD_BUFFER_SIZE and _is_index_text(form)
+
+
+def _pos_letters(pos):
+    """The part-of-speech letters to look in, as NLTK reads its pos argument:
+    None for all four, else every letter of the text."""
+    if pos is None:
+        return POS_LIST
+    _require_text(pos, "pos")
+    for letter in pos:
+        if letter not in _POS_CODES:
+            raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % letter)
+    return pos
+
+
+# ===========================================================================
+# Index lookups and NLTK's morphology
+# ===========================================================================
+
+def _senses_of(form, code):
+    """The synsets of the lemma entry (form, PosCode) in sense order; form is
+    an index form with underscores."""
+    _, found = _collect(lib.enumVelkLemmas, _take_synset, None, 1, code, 1, _no_group, 1,
+                        form.replace("_", " ").encode("ascii"), 0, _no_group, 0, 0, 2, _no_group)
+    return found
+
+
+def _exception_bases(form, code):
+    """The exception list's bases of form, or None when it is not listed."""
+    result, bases = _collect(lib.enumVelkXExceptionBases, _take_form, None,
+                             form.replace("_", " ").encode("ascii"), code)
+    if _check(result) == VELKX_NOT_FOUND:
+        return None
+    return [_decode(base).replace(" ", "_") for base in bases]
+
+
+# The detachment rules of NLTK's reader, per PosCode, in the order it tries
+# them (WordNet's, with -ves to -f for nouns).
+_RULES = {
+    0: [("s", ""), ("ses", "s"), ("ves", "f"), ("xes", "x"), ("zes", "z"), ("ches", "ch"),
+        ("shes", "sh"), ("men", "man"), ("ies", "y")],
+    1: [("s", ""), ("ies", "y"), ("es", "e"), ("es", ""), ("ed", "e"), ("ed", ""), ("ing", "e"),
+        ("ing", "")],
+    2: [("er", ""), ("est", ""), ("er", "e"), ("est", "e")],
+    3: [],
+}
+
+
+def _detach(forms, code):
+    made = []
+    for form in forms:
+        for ending, replacement in _RULES[code]:
+            if form.endswith(ending):
+                made.append(form[: len(form) - len(ending)] + replacement)
+    return list(dict.fromkeys(made))
+
+
+def _base_forms(form, code, check_exceptions=True):
+    """NLTK's morphology of form in a PosCode: [(base form, its synsets)].
+    A listed form gives itself and its exception bases; any other (or any
+    form at all when check_exceptions is false), itself and the forms one
+    round of rules makes, then round after round of rules until one round
+    gives a lemma."""
+    return _base_forms_in(form, (code,), check_exceptions)[code]
+
+
+def _base_forms_in(form, codes, check_exceptions=True):
+    """_base_forms for each of several PosCodes, as {code: [...]}. Unlike
+    WordNet's own morphology, NLTK's never takes a collocation apart word by
+    word, which only a form with underscores could reach: any other form
+    goes to the library's lookup, in one call for all four parts of
+    speech."""
+    if not codes or not _is_index_text(form):
+        return {code: [] for code in codes}
+    if "_" in form or not _is_index_form(form) or not check_exceptions:
+        return {code: _base_forms_by_rules(form, code, check_exceptions) for code in codes}
+    asked = codes[0] if len(codes) == 1 else -1
+    result, senses = _collect(lib.enumVelkXSenses, _take_sense, None, form.encode("ascii"), asked)
+    _check(result)
+    found = {code: {} for code in range(4)}
+    for pos, base, synset in senses:
+        found[pos].setdefault(_decode(base).replace(" ", "_"), []).append(synset)
+    return {code: list(found[code].items()) for code in codes}
+
+
+def _base_forms_by_rules(form, code, check_exceptions=True):
+    """_base_forms with the rules applied here and the library asked only for
+    the exception list and the lemmas."""
+
+    def keep_lemmas(candidates):
+        found = []
+        for candidate in dict.fromkeys(candidates):
+            if _is_index_form(candidate):
+                senses = _senses_of(candidate, code)
+                if senses:
+                    found.append((candidate, senses))
+        return found
+
+    listed = None
+    if check_exceptions and _is_index_form(form):
+        listed = _exception_bases(form, code)
+    if listed is not None:
+        return keep_lemmas([form] + listed)
+    made = _detach([form], code)
+    found = keep_lemmas([form] + made)
+    while not found and made:
+        made = _detach(made, code)
+        found = keep_lemmas(made)
+    return found
+
+
+def morphy(form, pos=None, check_exceptions=True):
+    """The first base form of form that is a lemma (NLTK's morphy): in pos,
+    or in noun, verb, adjective and adverb in turn; None when none is."""
+    _require_text(form, "form")
+    if pos is None:
+        # NLTK's morphy consults the exception lists of all four parts of
+        # speech whatever check_exceptions says.
+        letters, check_exceptions = POS_LIST, True
+    elif _require_text(pos, "pos") in _POS_CODES:
+        letters = [pos]
+    else:
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    for letter in letters:
+        found = _base_forms(form, _POS_CODES[letter], check_exceptions)
+        if found:
+            return found[0][0]
+    return None
+
+
+# ===========================================================================
+# Synsets and lemmas
+# ===========================================================================
+
+def _synset_count():
+    return lib.getVelkSynsetCount()
+
+
+def _first_pos_at_or_after(code):
+    """The first synset number of a PosCode's block (the library numbers
+    noun, verb, adjective and adverb synsets in turn)."""
+    low, high = 0, _synset_count()
+    while low < high:
+        middle = (low + high) // 2
+        _, words = _collect(lib.enumVelkSynsetWords, _take_word, middle)
+        if words[0][0] < code:
+            low = middle + 1
+        else:
+            high = middle
+    return low
+
+
+# The synset numbers of each PosCode: fixed by the image, found once.
+_POS_BLOCKS = [range(_first_pos_at_or_after(code), _first_pos_at_or_after(code + 1))
+               for code in range(4)]
+
+
+def _pos_code_of(number):
+    for code, block in enumerate(_POS_BLOCKS):
+        if number in block:
+            return code
+    raise ValueError("no synset %d" % number)
+
+
+_ADJECTIVE_MARKERS = {0: None, 1: "(p)", 2: "(a)", 3: "(ip)"}
+
+
+class Synset:
+    """A synset of the compiled WordNet, as NLTK's Synset presents it."""
+
+    def __init__(self, number):
+        self._number = number
+        self._cached_name = None
+
+    # --- identity ---------------------------------------------------------
+
+    def _words(self):
+        _, words = _collect(lib.enumVelkSynsetWords, _take_word, self._number)
+        return [_decode(word).replace(" ", "_") for _, word in words]
+
+    def pos(self):
+        code = _pos_code_of(self._number)
+        if code == 2 and _read_int(lib.getVelkXSatellite, self._number)[1]:
+            return ADJ_SAT
+        return _POS_LETTERS[code]
+
+    def name(self):
+        # Written once per object, with the same text by any thread.
+        if self._cached_name is None:
+            _, sense = _read_int(lib.getVelkXSenseNumber, self._number, 0)
+            self._cached_name = "%s.%s.%02d" % (self._words()[0].lower(), self.pos(), sense + 1)
+        return self._cached_name
+
+    def offset(self):
+        return _read_int(lib.getVelkXSynsetOffset, self._number)[1]
+
+    def lexname(self):
+        _, number = _read_int(lib.getVelkXLexFileNumber, self._number)
+        return _read_text(lib.getVelkXLexFileName, number)
+
+    def lemmas(self, lang="eng"):
+        _require_english(lang)
+        return [Lemma(self, k, name) for k, name in enumerate(self._words())]
+
+    def lemma_names(self, lang="eng"):
+        _require_english(lang)
+        return self._words()
+
+    def definition(self, lang="eng"):
+        _require_english(lang)
+        return _read_text(lib.getVelkXDefinition, self._number)
+
+    def examples(self, lang="eng"):
+        _require_english(lang)
+        _, found = _collect(lib.enumVelkXExamples, _take_example, None, self._number)
+        return [_decode(text) for text in found]
+
+    def _frames(self):
+        _, frames = _collect(lib.enumVelkXSynsetFrames, _take_frame, None, self._number)
+        return frames
+
+    def frame_ids(self):
+        return [frame for frame, word in self._frames() if word == -1]
+
+    def __repr__(self):
+        return "Synset('%s')" % self.name()
+
+    def __eq__(self, other):
+        return isinstance(other, Synset) and self._number == other._number
+
+    def __ne__(self, other):
+        return not self == other
+
+    def __lt__(self, other):
+        if not isinstance(other, Synset):
+            return NotImplemented
+        return self.name() < other.name()
+
+    def __hash__(self):
+        # Equal synsets have one number: hashing it spares the name's calls.
+        return hash(self._number)
+
+    # --- relations ----------------------------------------------------------
+
+    def _edges(self):
+        _, edges = _collect(lib.enumVelkXSynsetEdges, _take_edge, None, self._number)
+        return edges
+
+    def _related(self, relation):
+        codes, instance = _NLTK_RELATIONS[relation]
+        targets = {target for _, code, target, source_word, _, is_instance in self._edges()
+                   if code in codes and source_word == -1
+                   and (instance is None or is_instance == instance)}
+        return sorted(Synset(target) for target in targets)
+
+    # --- the hypernym hierarchy (NLTK's taxonomy measures) -----------------
+
+    def _hypernyms_then_instances(self):
+        return self.hypernyms() + self.instance_hypernyms()
+
+    def hypernym_paths(self):
+        result, paths = _collect(lib.enumVelkXHypernymPaths, _take_path, None, self._number)
+        _check(result)
+        return [[Synset(number) for number in path] for path in paths]
+
+    def root_hypernyms(self):
+        """The roots above the synset, in the order of a depth-first walk that
+        takes the last hypernym found first."""
+        roots, seen, pending = [], set(), [self]
+        while pending:
+            synset = pending.pop()
+            if synset in seen:
+                continue
+            seen.add(synset)
+            above = synset._hypernyms_then_instances()
+            if above:
+                pending.extend(above)
+            else:
+                roots.append(synset)
+        return roots
+
+    def _depth(self, call):
+        result, depth = _read_int(call, self._number)
+        if _check(result) == VELKX_NOT_FOUND:
+            raise WordNetError("the hypernyms of %r form a cycle" % self)
+        return depth
+
+    def min_depth(self):
+        return self._depth(lib.calcVelkXMinDepth)
+
+    def max_depth(self):
+        return self._depth(lib.calcVelkXMaxDepth)
+
+    def lowest_common_hypernyms(self, other, simulate_root=False, use_min_depth=False):
+        _require_synset(other)
+        result, found = _collect(lib.enumVelkXLowestCommonHypernyms, _take_taxon, None,
+                                 self._number, other._number, int(bool(simulate_root)),
+                                 int(bool(use_min_depth)))
+        _check(result)
+        return [_ROOT if number == VELKX_SIMULATED_ROOT else Synset(number) for number in found]
+
+    def _all_hypernyms(self):
+        seen, pending = {self}, [self]
+        while pending:
+            for above in pending.pop()._hypernyms_then_instances():
+                if above not in seen:
+                    seen.add(above)
+                    pending.append(above)
+        return seen
+
+    def common_hypernyms(self, other):
+        """The synsets above both (each counting as its own hypernym), by
+        name."""
+        _require_synset(other)
+        return sorted(self._all_hypernyms() & other._all_hypernyms())
+
+    def shortest_path_distance(self, other, simulate_root=False):
+        _require_synset(other)
+        result, distance = _read_int(lib.calcVelkXShortestPathDistance, self._number,
+                                     other._number, int(bool(simulate_root)))
+        return None if _check(result) == VELKX_NOT_FOUND else distance
+
+    def _similarity(self, call, other, simulate_root):
+        _require_synset(other)
+        value = ctypes.c_double()
+        result = call(self._number, other._number, int(bool(simulate_root)), ctypes.byref(value))
+        return None if _check(result) == VELKX_NOT_FOUND else value.value
+
+    def path_similarity(self, other, verbose=False, simulate_root=True):
+        return self._similarity(lib.calcVelkXPathSimilarity, other, simulate_root)
+
+    def wup_similarity(self, other, verbose=False, simulate_root=True):
+        return self._similarity(lib.calcVelkXWupSimilarity, other, simulate_root)
+
+    def lch_similarity(self, other, verbose=False, simulate_root=True):
+        _require_synset(other)
+        # As NLTK, by the letters: a satellite and its head adjective differ.
+        if self.pos() != other.pos():
+            raise WordNetError("Computing the lch similarity requires %s and %s to have the same "
+                               "part of speech." % (self, other))
+        return self._similarity(lib.calcVelkXLchSimilarity, other, simulate_root)
+
+    # --- walks over any relation -----------------------------------------
+
+    def closure(self, rel, depth=-1):
+        """The synsets rel reaches, breadth first, without the synset itself:
+        a synset is queued from each synset before it that reaches it while
+        it has not been visited yet, so it may come more than once, as in
+        NLTK."""
+        visited = set()
+        queue = [(self, 0)]
+        for synset, level in queue:
+            if synset != self:
+                yield synset
+            visited.add(synset)
+            if level != depth:
+                queue.extend((child, level + 1) for child in rel(synset) if child not in visited)
+
+    def tree(self, rel, depth=-1, cut_mark=None):
+        """[synset, tree of each synset rel gives, ...], depth levels deep;
+        cut_mark (when given) where the depth ran out."""
+        result = [self]
+        if depth != 0:
+            result += [child.tree(rel, depth - 1, cut_mark) for child in rel(self)]
+        elif cut_mark:
+            result.append(cut_mark)
+        return result
+
+    # --- Velk's searches over any set of relations -------------------------
+
+    def distances(self, relations=None, weights=None):
+        """{synset: least total weight of a path from this synset} over the
+        chosen relations, for every synset reached (this one at 0)."""
+        table = _weight_table(relations, weights)
+        distances = _search_distances(self._number, table)
+        return {Synset(number): d for number, d in enumerate(distances) if d != INT_MAX}
+
+    def all_shortest_paths(self, other, relations=None, weights=None):
+        """Every shortest path from this synset to other over the chosen
+        relations, one at a time, in the order of the edges' positions: each a
+        list of (synset, relation) pairs, relation the Velk name of the edge to
+        the next synset (None at other). Nothing when other is out of reach."""
+        _require_synset(other)
+        table = _weight_table(relations, weights)
+        return _walk_shortest_paths(self._number, other._number, table)
+
+
+def _add_relation_methods():
+    """One method per NLTK relation name, each a list in NLTK's order."""
+    for relation in _NLTK_RELATIONS:
+        if relation in _LEMMA_ONLY:
+            continue
+        setattr(Synset, relation, lambda self, r=relation: self._related(r))
+
+
+class _SimulatedRoot(Synset):
+    """The root NLTK's similarities add above every verb root: a synset of
+    its own, without hypernyms."""
+
+    def __init__(self):
+        super().__init__(VELKX_SIMULATED_ROOT)
+        self._cached_name = "*ROOT*"
+
+    def __eq__(self, other):
+        return other is self
+
+    def __hash__(self):
+        return hash(self._number)
+
+    def _hypernyms_then_instances(self):
+        return []
+
+
+_ROOT = _SimulatedRoot()
+
+
+class Lemma:
+    """A word of a synset, one sense, as NLTK's Lemma presents it."""
+
+    def __init__(self, synset, word, name):
+        self._synset = synset
+        self._word = word
+        self._name = name
+
+    def name(self):
+        return self._name
+
+    def synset(self):
+        return self._synset
+
+    def key(self):
+        return _read_text(lib.getVelkXSenseKey, self._synset._number, self._word)
+
+    def count(self):
+        return _read_int(lib.getVelkXTagCount, self._synset._number, self._word)[1]
+
+    def syntactic_marker(self):
+        _, marker = _read_int(lib.getVelkXAdjectiveMarker, self._synset._number, self._word)
+        return _ADJECTIVE_MARKERS[marker]
+
+    def frame_ids(self):
+        return [frame for frame, word in self._synset._frames() if word in (-1, self._word)]
+
+    def frame_strings(self):
+        # A frame's text "Somebody ----s something" with the lemma in the
+        # gap, "----s" and "----" alike.
+        return [_read_text(lib.getVelkXFrameText, frame).replace("----s", self._name)
+                .replace("----", self._name) for frame in self.frame_ids()]
+
+    def lang(self):
+        return "eng"
+
+    def _related(self, relation):
+        codes, instance = _NLTK_RELATIONS[relation]
+        found = []
+        for _, code, target, source_word, target_word, is_instance in self._synset._edges():
+            if (source_word == self._word and code in codes
+                    and (instance is None or is_instance == instance)):
+                synset = Synset(target)
+                found.append(Lemma(synset, target_word, synset._words()[target_word]))
+        return found
+
+    def __repr__(self):
+        return "Lemma('%s.%s')" % (self._synset.name(), self._name)
+
+    def __eq__(self, other):
+        return (isinstance(other, Lemma) and self._synset == other._synset
+                and self._word == other._word)
+
+    def __ne__(self, other):
+        return not self == other
+
+    def __lt__(self, other):
+        if not isinstance(other, Lemma):
+            return NotImplemented
+        return (self._synset.name(), self._name) < (other._synset.name(), other._name)
+
+    def __hash__(self):
+        return hash((self._synset._number, self._word))
+
+
+def _require_english(lang):
+    if lang != "eng":
+        raise WordNetError("velk holds the English WordNet only, not %r" % (lang,))
+
+
+def _require_synset(other):
+    if not isinstance(other, Synset):
+        raise TypeError("expected a Synset, not %s" % type(other).__name__)
+
+
+# ===========================================================================
+# Relations: NLTK's names and Velk's codes
+# ===========================================================================
+
+# Velk.h's RelationCode names, by code.
+RELATIONS = ["AlsoSee", "Antonym", "Attribute", "Cause", "DerivedFromAdjective",
+             "DerivationallyRelated", "DomainTopic", "DomainRegion", "DomainUsage", "Entailment",
+             "Hypernym", "Hyponym", "MemberHolonym", "MemberMeronym", "DomainMemberTopic",
+             "DomainMemberRegion", "DomainMemberUsage", "PartHolonym", "PartMeronym",
+             "Participle", "Pertainym", "SimilarTo", "SubstanceHolonym", "SubstanceMeronym",
+             "VerbGroup"]
+_CODES = {name: code for code, name in enumerate(RELATIONS)}
+
+# NLTK's relation name: (the codes it covers, 1 for instance edges only, 0
+# for the others, None for either). WordNet's "\" is a pertainym on an
+# adjective and "derived from adjective" on an adverb: NLTK calls both
+# pertainyms.
+_NLTK_RELATIONS = {
+    "hypernyms": ({_CODES["Hypernym"]}, 0),
+    "instance_hypernyms": ({_CODES["Hypernym"]}, 1),
+    "hyponyms": ({_CODES["Hyponym"]}, 0),
+    "instance_hyponyms": ({_CODES["Hyponym"]}, 1),
+    "member_holonyms": ({_CODES["MemberHolonym"]}, None),
+    "substance_holonyms": ({_CODES["SubstanceHolonym"]}, None),
+    "part_holonyms": ({_CODES["PartHolonym"]}, None),
+    "member_meronyms": ({_CODES["MemberMeronym"]}, None),
+    "substance_meronyms": ({_CODES["SubstanceMeronym"]}, None),
+    "part_meronyms": ({_CODES["PartMeronym"]}, None),
+    "topic_domains": ({_CODES["DomainTopic"]}, None),
+    "region_domains": ({_CODES["DomainRegion"]}, None),
+    "usage_domains": ({_CODES["DomainUsage"]}, None),
+    "in_topic_domains": ({_CODES["DomainMemberTopic"]}, None),
+    "in_region_domains": ({_CODES["DomainMemberRegion"]}, None),
+    "in_usage_domains": ({_CODES["DomainMemberUsage"]}, None),
+    "attributes": ({_CODES["Attribute"]}, None),
+    "entailments": ({_CODES["Entailment"]}, None),
+    "causes": ({_CODES["Cause"]}, None),
+    "also_sees": ({_CODES["AlsoSee"]}, None),
+    "verb_groups": ({_CODES["VerbGroup"]}, None),
+    "similar_tos": ({_CODES["SimilarTo"]}, None),
+    "antonyms": ({_CODES["Antonym"]}, None),
+    "derivationally_related_forms": ({_CODES["DerivationallyRelated"]}, None),
+    "pertainyms": ({_CODES["Pertainym"], _CODES["DerivedFromAdjective"]}, None),
+}
+# Relations NLTK offers on lemmas only.
+_LEMMA_ONLY = {"antonyms", "derivationally_related_forms", "pertainyms"}
+
+_add_relation_methods()
+for _relation in _NLTK_RELATIONS:
+    setattr(Lemma, _relation, lambda self, r=_relation: self._related(r))
+
+
+def _relation_codes(name):
+    """The codes a relation name covers: a Velk.h code name (letter case
+    ignored) or an NLTK relation name (instance or not alike: the search
+    weighs codes)."""
+    _require_text(name, "a relation name")
+    for code, velk_name in enumerate(RELATIONS):
+        if velk_name.lower() == name.lower():
+            return {code}
+    if name in _NLTK_RELATIONS:
+        return _NLTK_RELATIONS[name][0]
+    raise ValueError("unknown relation %r: a name of velk.wordnet.RELATIONS or NLTK's" % name)
+
+
+# The relations a search follows when none are named: the taxonomy.
+_DEFAULT_SEARCH = ("Hypernym", "Hyponym")
+# Followed weights stay small enough that no path of the image, of fewer
+# edges than synsets, reaches INT_MAX, where the library would give up.
+_MAX_WEIGHT = INT_MAX // (lib.getVelkSynsetCount() + 1)
+
+
+def _weight_table(relations, weights):
+    """A RelationWeights array: weight 1 for each named relation (the
+    taxonomy when none are), the weights of the mapping on top."""
+    if relations is None and weights is None:
+        relations = _DEFAULT_SEARCH
+    if isinstance(relations, str):
+        relations = [relations]
+    table = [INT_MAX] * VELK_RELATION_COUNT
+    for name in relations or ():
+        for code in _relation_codes(name):
+            table[code] = 1
+    for name, weight in (weights or {}).items():
+        if isinstance(weight, bool) or not isinstance(weight, int):
+            raise TypeError("a relation weight must be an int, not %s" % type(weight).__name__)
+        # A negative weight is outside the library's limits (a cycle of them
+        # ends the process), so none goes to it.
+        if not 0 <= weight <= _MAX_WEIGHT:
+            raise ValueError("relation weight %d of %r is not within 0 to %d"
+                             % (weight, name, _MAX_WEIGHT))
+        for code in _relation_codes(name):
+            table[code] = weight
+    return (ctypes.c_int * VELK_RELATION_COUNT)(*table)
+
+
+def _search_distances(start, table):
+    distances = (ctypes.c_int * _synset_count())()
+    if lib.calcVelkDistances(start, distances, table) != 0:
+        raise MemoryError("velk: the distance search gave up")
+    return distances
+
+
+def _walk_shortest_paths(start, goal, table):
+    distances = _search_distances(start, table)
+    if distances[goal] == INT_MAX:
+        return
+    depth = ctypes.c_int()
+    if lib.calcVelkDepth(start, distances, table, ctypes.byref(depth)) != 0:
+        raise ValueError("velk: the shortest-path edges form a cycle (weights of 0)")
+    steps = (PathStep * (depth.value + 1))()
+    steps[0].synset = start
+    length = ctypes.c_int(0)
+    resume = 0
+    # Each call hands back the library's own last path, so the path always
+    # follows the graph, as calcVelkSearchInfos requires.
+    while True:
+        if lib.calcVelkSearchInfos(start, distances, table, steps, ctypes.byref(length), goal,
+                                   depth.value, resume) != 0:
+            raise ValueError("velk: the shortest-path edges form a cycle (weights of 0)")
+        if length.value < 0:
+            return
+        yield _spell_path(steps, length.value)
+        resume = 1
+
+
+def _spell_path(steps, length):
+    path = []
+    for k in range(length + 1):
+        synset = Synset(steps[k].synset)
+        relation = None
+        if k < length:
+            edge = steps[k].edge
+            code = next(c for e, c, *_ in synset._edges() if e == edge)
+            relation = RELATIONS[code]
+        path.append((synset, relation))
+    return path
+
+
+# ===========================================================================
+# The reader's functions
+# ===========================================================================
+
+def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
+    """The synsets of every base form of lemma (lower-cased) by NLTK's
+    morphology, in noun, verb, adjective, adverb order (or in pos), each base
+    form's in sense order."""
+    _require_text(lemma, "lemma")
+    _require_english(lang)
+    letters = _pos_letters(pos)
+    by_pos = _base_forms_in(lemma.lower(), tuple(sorted({_POS_CODES[p] for p in letters})),
+                            check_exceptions)
+    return [Synset(number) for letter in letters for _, senses in by_pos[_POS_CODES[letter]]
+            for number in senses]
+
+
+def lemmas(lemma, pos=None, lang="eng"):
+    """The lemmas named lemma (letter case ignored) of its synsets."""
+    _require_text(lemma, "lemma")
+    lemma = lemma.lower()
+    return [word for synset in synsets(lemma, pos, lang) for word in synset.lemmas()
+            if word.name().lower() == lemma]
+
+
+def synset(name):
+    """The synset "lemma.pos.nn" names: the nn-th sense of lemma in pos."""
+    _require_text(name, "name")
+    parts = name.lower().rsplit(".", 2)
+    if len(parts) != 3:
+        raise ValueError("not a synset name (lemma.pos.nn): %r" % name)
+    lemma_name, pos, number = parts
+    index = int(number) - 1
+    senses = []
+    if pos in _POS_CODES and _is_index_form(lemma_name):
+        senses = _senses_of(lemma_name, _POS_CODES[pos])
+    if not senses:
+        raise WordNetError("No lemma %r with part of speech %r" % (lemma_name, pos))
+    if index >= len(senses):
+        raise WordNetError("Lemma %r with part of speech %r only has %i %s"
+                           % (lemma_name, pos, len(senses), "sense" if len(senses) == 1
+                              else "senses"))
+    if index < 0:
+        raise WordNetError("Lemma %r with part of speech %r has no sense %s"
+                           % (lemma_name, pos, number))
+    found = Synset(senses[index])
+    if pos == ADJ_SAT and found.pos() == ADJ:
+        raise WordNetError("Adjective satellite requested but only plain adjective found for "
+                           "lemma %r" % lemma_name)
+    return found
+
+
+def synset_from_pos_and_offset(pos, offset):
+    """The synset whose line starts at offset in the data file of pos; None,
+    with a warning, when no line starts there."""
+    code = _POS_CODES.get(_require_text(pos, "pos"))
+    if code is None:
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    if isinstance(offset, bool) or not isinstance(offset, int):
+        raise TypeError("offset must be an int, not %s" % type(offset).__name__)
+    if INT_MIN <= offset <= INT_MAX:
+        result, number = _read_int(lib.getVelkXSynsetAtOffset, code, offset)
+        if result == VELKX_OK:
+            return Synset(number)
+    warnings.warn("No WordNet synset found for pos=%s at offset=%s." % (pos, offset))
+    return None
+
+
+def lemma(name, lang="eng"):
+    """The lemma "lemma.pos.nn.word" names: the word of that synset."""
+    _require_text(name, "name")
+    _require_english(lang)
+    # The synset part ends at the first ".nn." (a word may hold dots).
+    for end in range(len(name)):
+        if name[end] == "." and end + 1 < len(name) and name[end + 1].isdigit():
+            tail = end + 1
+            while tail < len(name) and name[tail].isdigit():
+                tail += 1
+            if tail < len(name) and name[tail] == ".":
+                synset_name, word = name[:tail], name[tail + 1:]
+                break
+    else:
+        raise ValueError("not a lemma name (lemma.pos.nn.word): %r" % name)
+    for found in synset(synset_name).lemmas():
+        if found.name() == word:
+            return found
+    raise WordNetError("No lemma %r in %r" % (word, synset_name))
+
+
+def lemma_from_key(key):
+    """The lemma a sense key names ("dog%1:05:00::"), letter case ignored."""
+    _require_text(key, "key")
+    if key.isascii() and "\0" not in key:
+        number, word = ctypes.c_int(), ctypes.c_int()
+        result = lib.getVelkXSenseOfKey(key.encode("ascii"), ctypes.byref(number),
+                                        ctypes.byref(word))
+        if _check(result) == VELKX_OK:
+            return Synset(number.value).lemmas()[word.value]
+    raise WordNetError("No synset found for key %r" % key.lower())
+
+
+def all_synsets(pos=None):
+    """Every synset, as NLTK's reader lists them: the data files of
+    adjectives, adverbs, nouns and verbs in turn, in file order; pos "a" the
+    adjectives with their satellites, "s" the satellites alone."""
+    letters = "arnv" if pos is None else _require_text(pos, "pos")
+    if letters not in ("arnv", NOUN, VERB, ADJ, ADJ_SAT, ADV):
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    for letter in letters:
+        for number in _POS_BLOCKS[_POS_CODES[letter]]:
+            found = Synset(number)
+            if letter != ADJ_SAT or found.pos() == ADJ_SAT:
+                yield found
+
+
+_lemma_names_lock = threading.Lock()
+_lemma_names = {}
+
+
+def _lemma_names_of(code):
+    """The lemmas of a PosCode in the index file's order (bytes, underscores
+    for spaces); read once, then shared, never changed."""
+    with _lemma_names_lock:
+        if code not in _lemma_names:
+            _, names = _collect(lib.enumVelkLemmas, _no_synset, None, 1, code, 0, _no_group, 0,
+                                None, 1, _take_lemma, 0, 0, 2, _no_group)
+            spelled = (_decode(name).replace(" ", "_") for name in names)
+            _lemma_names[code] = tuple(sorted(set(spelled), key=lambda n: n.encode("latin-1")))
+        return _lemma_names[code]
+
+
+def all_lemma_names(pos=None, lang="eng"):
+    """Every lemma, once, in the order NLTK's reader meets them: the indexes
+    of adjectives, adverbs, nouns and verbs in turn, each in its file's
+    order, a lemma where it first appears; with pos, those of pos in that
+    same order."""
+    _require_english(lang)
+    ordered = dict.fromkeys(name for code in (2, 3, 0, 1) for name in _lemma_names_of(code))
+    if pos is None:
+        return iter(ordered)
+    wanted = set(_lemma_names_of(_POS_CODES[_pos_letters(pos)[0]]))
+    return (name for name in ordered if name in wanted)
+
+
+def path_similarity(synset1, synset2, verbose=False, simulate_root=True):
+    _require_synset(synset1)
+    return synset1.path_similarity(synset2, verbose, simulate_root)
+
+
+def wup_similarity(synset1, synset2, verbose=False, simulate_root=True):
+    _require_synset(synset1)
+    return synset1.wup_similarity(synset2, verbose, simulate_root)
+
+
+def lch_similarity(synset1, synset2, verbose=False, simulate_root=True):
+    _require_synset(synset1)
+    return synset1.lch_similarity(synset2, verbose, simulate_root)

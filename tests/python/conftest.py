@@ -1,0 +1,38 @@
+"""Shared set-up of the Python package's tests: the package from the source
+tree (python/), the library the build made (VELK_LIBRARY, which CTest sets),
+and NLTK's reader over the WordNet files the image is made from
+(VELK_WORDNET_DIR, /usr/share/wordnet by default) as the oracle."""
+import os
+import shutil
+import sys
+
+import pytest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "python"))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
+
+DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or "/usr/share/wordnet"
+
+
+@pytest.fixture(scope="session")
+def nltk_reader():
+    """NLTK's reader and the folder of its copy of the files."""
+    import wordnet_reader
+
+    reader, folder = wordnet_reader.open_reader(DICT_DIR)
+    yield reader, folder
+    shutil.rmtree(folder)
+
+
+@pytest.fixture(scope="session")
+def nltk_wn(nltk_reader):
+    return nltk_reader[0]
+
+
+@pytest.fixture(scope="session")
+def velk_wn():
+    from velk import wordnet
+
+    return wordnet

@@ -1,0 +1,72 @@
+"""The package installed as a user installs it, offline, each time into a
+fresh virtual environment: `pip install ./python` (the package alone, the
+library named by VELK_LIBRARY), and the wheel of python/build-wheel (the
+library inside it, no VELK_LIBRARY). Both hold the licence and notice."""
+import os
+import shutil
+import subprocess
+import sys
+import zipfile
+
+import pytest
+
+from conftest import SOURCE
+
+WHEELS = "/usr/share/python-wheels"
+PROGRAM = ("import os, velk, velk._library as l; print(velk.synsets('dog')[0].name()); "
+           "print(os.path.dirname(velk.__file__)); print(l.lib._name)")
+
+
+def make_environment(folder):
+    subprocess.run([sys.executable, "-m", "venv", str(folder)], check=True)
+    return str(folder / "bin" / "python")
+
+
+def run(command, **environment):
+    clean = {k: v for k, v in os.environ.items() if k not in ("VELK_LIBRARY", "PYTHONPATH")}
+    clean.update(environment)
+    done = subprocess.run(command, capture_output=True, text=True, env=clean, cwd="/")
+    assert done.returncode == 0, done.stderr
+    return done.stdout.splitlines()
+
+
+def assert_licences_in(folder):
+    for name in ("LICENSE", "WORDNET-LICENSE"):
+        with open(os.path.join(folder, name)) as installed, \
+                open(os.path.join(SOURCE, name)) as source:
+            assert installed.read() == source.read(), name
+
+
+@pytest.fixture(scope="module")
+def build_dir():
+    folder = os.environ.get("VELK_BUILD_DIR")
+    if not folder:
+        pytest.skip("VELK_BUILD_DIR names no build tree")
+    return folder
+
+
+def test_pip_install_of_the_source(tmp_path):
+    # pip builds in the folder it is given: a copy keeps the tree clean.
+    source = tmp_path / "python"
+    shutil.copytree(os.path.join(SOURCE, "python"), source)
+    python = make_environment(tmp_path / "venv")
+    run([python, "-m", "pip", "install", "--no-index", "--find-links", WHEELS, str(source)])
+    name, folder, _ = run([python, "-c", PROGRAM], VELK_LIBRARY=os.environ["VELK_LIBRARY"])
+    assert name == "dog.n.01"
+    assert folder.startswith(str(tmp_path / "venv"))
+    assert_licences_in(folder)
+
+
+def test_wheel_carries_the_library(tmp_path, build_dir):
+    run([os.path.join(SOURCE, "python", "build-wheel"), build_dir, str(tmp_path / "wheel")])
+    (wheel,) = (tmp_path / "wheel").glob("velk-*.whl")
+    assert wheel.name.endswith("-py3-none-linux_x86_64.whl")
+    with zipfile.ZipFile(wheel) as archive:
+        names = set(archive.namelist())
+    assert {"velk/libvelkx.so.0", "velk/LICENSE", "velk/WORDNET-LICENSE"} <= names
+    python = make_environment(tmp_path / "venv")
+    run([python, "-m", "pip", "install", "--no-index", str(wheel)])
+    name, folder, library = run([python, "-c", PROGRAM])
+    assert name == "dog.n.01"
+    assert library == os.path.join(folder, "libvelkx.so.0")
+    assert_licences_in(folder)

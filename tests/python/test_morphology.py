@@ -1,0 +1,37 @@
+"""The two ways velk.wordnet applies NLTK's morphology, against each other:
+the library's lookup (enumVelkXSenses, one call) that every form without
+underscores takes, and the rules applied in Python over the library's
+exception lists and lemmas, which forms with underscores take. Inputs: every
+form of the four exception lists, and every 20th lemma of each index with
+each ending of its part of speech's rules."""
+import os
+
+from conftest import DICT_DIR
+
+PARTS = ("noun", "verb", "adj", "adv")
+ENDINGS = {0: ["", "s", "ses", "ves", "xes", "men", "ies"], 1: ["", "s", "ies", "es", "ed", "ing"],
+           2: ["", "er", "est"], 3: ["", "ly"]}
+
+
+def read_forms():
+    for code, part in enumerate(PARTS):
+        with open(os.path.join(DICT_DIR, part + ".exc")) as lines:
+            for line in lines:
+                yield code, line.split()[0]
+        with open(os.path.join(DICT_DIR, "index." + part)) as lines:
+            lemmas = [line.split()[0] for line in lines if not line.startswith("  ")]
+        for lemma in lemmas[::20]:
+            for ending in ENDINGS[code]:
+                yield code, lemma + ending
+
+
+def test_library_lookup_against_rules_in_python(velk_wn):
+    from velk.wordnet import _base_forms, _base_forms_by_rules
+
+    compared = 0
+    for code, form in read_forms():
+        if "_" in form:
+            continue
+        assert _base_forms(form, code) == _base_forms_by_rules(form, code), (code, form)
+        compared += 1
+    assert compared > 20000
