@@ -12,7 +12,8 @@ import pytest
 
 from conftest import SOURCE
 
-WHEELS = "/usr/share/python-wheels"
+# A package index at a port where nothing listens.
+NO_INDEX = "http://127.0.0.1:9/simple"
 PROGRAM = ("import os, velk, velk._library as l; print(velk.synsets('dog')[0].name()); "
            "print(os.path.dirname(velk.__file__)); print(l.lib._name)")
 
@@ -50,7 +51,9 @@ def test_pip_install_of_the_source(tmp_path):
     source = tmp_path / "python"
     shutil.copytree(os.path.join(SOURCE, "python"), source)
     python = make_environment(tmp_path / "venv")
-    run([python, "-m", "pip", "install", "--no-index", "--find-links", WHEELS, str(source)])
+    # The plain command; an index that refuses every connection shows that it
+    # needs none.
+    run([python, "-m", "pip", "install", str(source)], PIP_INDEX_URL=NO_INDEX)
     name, folder, _ = run([python, "-c", PROGRAM], VELK_LIBRARY=os.environ["VELK_LIBRARY"])
     assert name == "dog.n.01"
     assert folder.startswith(str(tmp_path / "venv"))
