@@ -203,10 +203,22 @@ def _pos_letters(pos):
 # Index lookups and NLTK's morphology
 # ===========================================================================
 
+# The senses of each lemma entry asked for, {(form, PosCode): tuple}: only
+# forms that are lemmas are kept, each naming one entry of the index, so
+# there are never more than the index has entries.
+_entry_senses = {}
+
+
 def _senses_of(form, code):
-    """The synsets of the lemma entry (form, PosCode) in sense order; form is
-    an index form with underscores."""
-    return _lookup_synsets(form, code, 0)
+    """The synsets of the lemma entry (form, PosCode) in sense order, a
+    tuple; form is an index form with underscores."""
+    key = (form, code)
+    senses = _entry_senses.get(key)
+    if senses is None:
+        senses = tuple(_lookup_synsets(form, code, 0))
+        if senses:
+            senses = _entry_senses.setdefault(key, senses)
+    return senses
 
 
 def _exception_bases(form, code):
@@ -275,7 +287,7 @@ def _synset_numbers(form, code, check_exceptions=True):
     outgrow the library's memory)."""
     if not _is_index_text(form):
         return []
-    if _is_index_form(form):
+    if 0 < len(form) < VELK_WORD_BUFFER_SIZE:
         steps = VELKX_RULE_STEP | (VELKX_EXCEPTION_STEP if check_exceptions else 0)
         found = _lookup_synsets(form, code, steps)
         if found is not None:
@@ -294,7 +306,7 @@ def _base_forms_by_rules(form, code, check_exceptions=True):
             if _is_index_form(candidate):
                 senses = _senses_of(candidate, code)
                 if senses:
-                    found.append((candidate, senses))
+                    found.append((candidate, list(senses)))
         return found
 
     listed = None
@@ -921,15 +933,18 @@ def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
     _require_text(lemma, "lemma")
     _require_english(lang)
     form = lemma.lower()
+    kept = _synsets.get
     if pos is None:
         # POS_LIST is the library's order of the four.
-        return [_synset(number) for number in _synset_numbers(form, -1, check_exceptions)]
+        return [kept(number) or _synset(number)
+                for number in _synset_numbers(form, -1, check_exceptions)]
     by_code = {}
     for letter in _pos_letters(pos):
         code = _POS_CODES[letter]
         if code not in by_code:
             by_code[code] = _synset_numbers(form, code, check_exceptions)
-    return [_synset(number) for letter in pos for number in by_code[_POS_CODES[letter]]]
+    return [kept(number) or _synset(number) for letter in pos
+            for number in by_code[_POS_CODES[letter]]]
 
 
 def lemmas(lemma, pos=None, lang="eng"):
@@ -948,7 +963,7 @@ def synset(name):
         raise ValueError("not a synset name (lemma.pos.nn): %r" % name)
     lemma_name, pos, number = parts
     index = int(number) - 1
-    senses = []
+    senses = ()
     if pos in _POS_CODES and _is_index_form(lemma_name):
         senses = _senses_of(lemma_name, _POS_CODES[pos])
     if not senses:
