@@ -134,6 +134,10 @@ def _read_text(call, *arguments):
     return _decode(buffers.text.value)
 
 
+# Called for every synsets() and synset(): looked up in the library once.
+_look_up = lib.getVelkXLookupSynsets
+
+
 def _lookup_synsets(form, code, steps):
     """The synset numbers of the library's lookup of an index form (of
     fewer bytes than its word buffer) in a PosCode, or in all four in turn
@@ -141,12 +145,11 @@ def _lookup_synsets(form, code, steps):
     outgrew the library's memory."""
     buffers = _buffers()
     text = form.encode("ascii")
-    result = lib.getVelkXLookupSynsets(text, code, steps, buffers.synsets, len(buffers.synsets),
-                                       buffers.needed_ref)
+    result = _look_up(text, code, steps, buffers.synsets, len(buffers.synsets), buffers.needed_ref)
     if result == VELKX_BUFFER_TOO_SMALL:
         buffers.synsets = (ctypes.c_int * buffers.needed.value)()
-        result = lib.getVelkXLookupSynsets(text, code, steps, buffers.synsets,
-                                           len(buffers.synsets), buffers.needed_ref)
+        result = _look_up(text, code, steps, buffers.synsets, len(buffers.synsets),
+                          buffers.needed_ref)
     if result == VELKX_NO_MEMORY:
         return None
     _check(result)

@@ -50,3 +50,14 @@ def test_synsets_lookup_against_rules_in_python(velk_wn):
             assert _synset_numbers(form, code, check_exceptions) == by_rules, (code, form)
             compared += 1
     assert compared > 40000
+
+
+def test_a_thread_buffer_too_small_is_replaced(velk_wn):
+    import ctypes
+    from velk.wordnet import _buffers
+
+    expected = velk_wn.synsets("runs")
+    assert len(expected) > 1
+    _buffers().synsets = (ctypes.c_int * 1)()
+    assert velk_wn.synsets("runs") == expected
+    assert len(_buffers().synsets) == len(expected)
