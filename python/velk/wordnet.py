@@ -145,15 +145,16 @@ def _lookup_synsets(form, code, steps):
     outgrew the library's memory."""
     buffers = _buffers()
     text = form.encode("ascii")
-    result = _look_up(text, code, steps, buffers.synsets, len(buffers.synsets), buffers.needed_ref)
-    if result == VELKX_BUFFER_TOO_SMALL:
-        buffers.synsets = (ctypes.c_int * buffers.needed.value)()
-        result = _look_up(text, code, steps, buffers.synsets, len(buffers.synsets),
-                          buffers.needed_ref)
-    if result == VELKX_NO_MEMORY:
-        return None
-    _check(result)
-    return buffers.synsets[: buffers.needed.value]
+    synsets = buffers.synsets
+    result = _look_up(text, code, steps, synsets, len(synsets), buffers.needed_ref)
+    if result < 0:
+        if result == VELKX_BUFFER_TOO_SMALL:
+            synsets = buffers.synsets = (ctypes.c_int * buffers.needed.value)()
+            result = _look_up(text, code, steps, synsets, len(synsets), buffers.needed_ref)
+        if result == VELKX_NO_MEMORY:
+            return None
+        _check(result)
+    return synsets[: buffers.needed.value]
 
 
 def _check(result):
@@ -933,8 +934,9 @@ def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
     """The synsets of every base form of lemma (lower-cased) by NLTK's
     morphology, in noun, verb, adjective, adverb order (or in pos), each base
     form's in sense order."""
-    _require_text(lemma, "lemma")
-    _require_english(lang)
+    if not isinstance(lemma, str) or lang != "eng":
+        _require_text(lemma, "lemma")
+        _require_english(lang)
     form = lemma.lower()
     kept = _synsets.get
     if pos is None:
