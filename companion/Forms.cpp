@@ -120,58 +120,148 @@ static bool applyRules(const FormRound* from, int pos, FormRound* to) {
 }
 
 // ===========================================================================
+// Lemma entries
+// ===========================================================================
+
+// Bytes compared as unsigned values once A-Z are lower-cased and hyphens
+// and apostrophes dropped: the folded key the lemma entries are sorted by
+// (VelkPrivate.h).
+static int compareFoldedKeys(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        while (isDroppedFromFoldedKey(*a)) ++a;
+        while (isDroppedFromFoldedKey(*b)) ++b;
+        int order = static_cast<unsigned char>(lowercaseAscii(*a)) -
+                    static_cast<unsigned char>(lowercaseAscii(*b));
+        if (order != 0 || *a == '\0') return order;
+    }
+}
+
+// Per part of speech, the entry findLemmaEntry finds for form, or -1: the
+// first of the run of entries with form's folded key that equals form but
+// for the case of A-Z, from one search for all four.
+static void findEntriesOfEveryPos(const char* form, int32_t* entries) {
+    const LemmaIndex* index = gImageRoot.lemmaIndex;
+    int32_t count = getEntryCount(index);
+    char text[kWordBufferSize];
+    int32_t low = 0;
+    int32_t high = count;
+    while (low < high) {
+        int32_t middle = low + (high - low) / 2;
+        getLemmaText(index, middle, text);
+        if (compareFoldedKeys(text, form) < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    for (int p = 0; p < kPosCodeCount; ++p) entries[p] = -1;
+    for (int32_t i = low; i < count; ++i) {
+        getLemmaText(index, i, text);
+        if (compareFoldedKeys(text, form) != 0) break;
+        int pos = getLemmaPos(index, i);
+        if (entries[pos] < 0 && equalIgnoringLetterCase(text, form)) entries[pos] = i;
+    }
+}
+
+// A lookup in every part of speech meets most of its candidate forms in
+// each: it searches the index once per form for all four and keeps the
+// entries here, on its own stack; past kMemoForms forms it searches again.
+constexpr int kMemoForms = 32;
+struct EntryMemo {
+    int count = 0;
+    char forms[kMemoForms][kWordBufferSize];
+    int32_t entries[kMemoForms][kPosCodeCount];
+};
+
+static int32_t findEntryThroughMemo(EntryMemo* memo, const char* form, int pos) {
+    for (int k = 0; k < memo->count; ++k) {
+        if (std::strcmp(memo->forms[k], form) == 0) return memo->entries[k][pos];
+    }
+    int32_t entries[kPosCodeCount];
+    findEntriesOfEveryPos(form, entries);
+    if (memo->count < kMemoForms) {
+        std::strcpy(memo->forms[memo->count], form);
+        std::memcpy(memo->entries[memo->count], entries, sizeof entries);
+        ++memo->count;
+    }
+    return entries[pos];
+}
+
+// ===========================================================================
 // Base forms
 // ===========================================================================
 
-// The forms found so far, each reported once.
+// Receives a base form with its lemma entry in the part of speech, which
+// the search has found already: the lookup reads the senses from it.
+typedef int (*FoundFormCallback)(void* host, int pos, const char* form, int32_t entry);
+
+// The forms found so far, each reported once; steps are the VelkXLookupStep
+// bits to apply; memo, when not null, the entries a lookup in every part of
+// speech has found.
 struct FormReport {
-    VelkXFormCallback callback;
+    // The found forms' buffer is left unwritten: a lookup makes one report
+    // per part of speech.
+    FormReport(FoundFormCallback callback, void* host, int pos, int steps, EntryMemo* memo)
+        : callback(callback), host(host), pos(pos), steps(steps), memo(memo) {}
+    FoundFormCallback callback;
     void* host;
     int pos;
+    int steps;
+    EntryMemo* memo;
     FormRound found;
     bool stopped = false;
 };
 
-static bool isLemma(const char* form, int pos) {
-    return findLemmaEntry(gImageRoot.lemmaIndex, form, pos) >= 0;
+static int32_t findEntry(const FormReport* report, const char* form) {
+    if (report->memo != nullptr) return findEntryThroughMemo(report->memo, form, report->pos);
+    return findLemmaEntry(gImageRoot.lemmaIndex, form, report->pos);
 }
 
-static void reportForm(FormReport* report, const char* form) {
+static void reportForm(FormReport* report, const char* form, int32_t entry) {
     if (report->stopped) return;
     for (int k = 0; k < report->found.count; ++k) {
         if (std::strcmp(report->found.forms[k], form) == 0) return;
     }
     addForm(&report->found, form);
-    if (report->callback(report->host, report->pos, form) != 0) report->stopped = true;
+    if (report->callback(report->host, report->pos, form, entry) != 0) report->stopped = true;
 }
 
 // Reports the forms of a round that are lemmas; whether there was one.
 static bool reportLemmas(FormReport* report, const FormRound* round) {
     bool any = false;
     for (int k = 0; k < round->count; ++k) {
-        if (!isLemma(round->forms[k], report->pos)) continue;
-        reportForm(report, round->forms[k]);
+        int32_t entry = findEntry(report, round->forms[k]);
+        if (entry < 0) continue;
+        reportForm(report, round->forms[k], entry);
         any = true;
     }
     return any;
 }
 
+// The list's bases are lemma entries of the part of speech already.
 static void reportExceptionBases(FormReport* report, const char* form, int32_t exception) {
-    if (isLemma(form, report->pos)) reportForm(report, form);
+    int32_t entry = findEntry(report, form);
+    if (entry >= 0) reportForm(report, form, entry);
     char base[kWordBufferSize];
     for (int32_t k = gExtraStore.exceptionBaseStart[exception];
          k < gExtraStore.exceptionBaseStart[exception + 1]; ++k) {
         getLemmaText(gImageRoot.lemmaIndex, gExtraStore.exceptionBases[k], base);
-        reportForm(report, lowercaseInPlace(base));
+        reportForm(report, lowercaseInPlace(base), gExtraStore.exceptionBases[k]);
     }
 }
 
-// Steps 1 to 3 of the header's description; false when a round outgrew its
-// memory.
+// Steps 1 to 3 of the header's description, those of report->steps; false
+// when a round outgrew its memory.
 static bool findBaseForms(FormReport* report, const char* form) {
-    int32_t exception = findException(form, report->pos);
+    int32_t exception = report->steps & VelkXExceptionStep ? findException(form, report->pos) : -1;
     if (exception >= 0) {
         reportExceptionBases(report, form, exception);
+        return true;
+    }
+    // Without the rules the word itself is the one candidate.
+    if ((report->steps & VelkXRuleStep) == 0) {
+        int32_t entry = findEntry(report, form);
+        if (entry >= 0) reportForm(report, form, entry);
         return true;
     }
     FormRound rounds[2];
@@ -190,7 +280,7 @@ static bool findBaseForms(FormReport* report, const char* form) {
     return true;
 }
 
-static int rememberFirstForm(void* host, int, const char* form) {
+static int rememberFirstForm(void* host, int, const char* form, int32_t) {
     std::strcpy(static_cast<char*>(host), form);
     return 1;
 }
@@ -208,7 +298,7 @@ static bool findCollocation(FormReport* report, const char* form) {
         part[size] = '\0';
         char base[kWordBufferSize];
         std::strcpy(base, part);
-        FormReport inner{rememberFirstForm, base, report->pos, {}, false};
+        FormReport inner{rememberFirstForm, base, report->pos, report->steps, report->memo};
         if (!findBaseForms(&inner, part)) return false;
         size_t baseLength = std::strlen(base);
         if (length + baseLength + 1 >= kWordBufferSize) return true;
@@ -217,7 +307,8 @@ static bool findCollocation(FormReport* report, const char* form) {
         length += baseLength;
         word = end ? end + 1 : word + size;
     }
-    if (isLemma(joined, report->pos)) reportForm(report, joined);
+    int32_t entry = findEntry(report, joined);
+    if (entry >= 0) reportForm(report, joined, entry);
     return true;
 }
 
@@ -238,17 +329,29 @@ static int enumerateBaseForms(FormReport* report, const char* word) {
     char form[kWordBufferSize];
     if (!normalizeWord(word, form)) return VELKX_NOT_FOUND;
     if (!findBaseForms(report, form)) return VELKX_NO_MEMORY;
-    if (report->found.count == 0 && std::strchr(form, ' ') != nullptr &&
-        !findCollocation(report, form)) {
+    if (report->found.count == 0 && (report->steps & VelkXCollocationStep) != 0 &&
+        std::strchr(form, ' ') != nullptr && !findCollocation(report, form)) {
         return VELKX_NO_MEMORY;
     }
     return report->found.count == 0 ? VELKX_NOT_FOUND : VELKX_OK;
 }
 
+// The host's callback, behind the search's own.
+struct FormHost {
+    VelkXFormCallback callback;
+    void* host;
+};
+
+static int passForm(void* host, int pos, const char* form, int32_t) {
+    const FormHost* outer = static_cast<const FormHost*>(host);
+    return outer->callback(outer->host, pos, form);
+}
+
 extern "C" VELK_API int VELK_CALL enumVelkXBaseForms(VelkXFormCallback callback, void* host,
                                                      const char* word, int pos) {
     if (callback == nullptr || word == nullptr || !isPosCode(pos)) return VELKX_BAD_ARGUMENT;
-    FormReport report{callback, host, pos, {}, false};
+    FormHost outer{callback, host};
+    FormReport report{passForm, &outer, pos, VELKX_ALL_LOOKUP_STEPS, nullptr};
     return enumerateBaseForms(&report, word);
 }
 
@@ -281,11 +384,10 @@ struct SenseReport {
     bool any;
 };
 
-static int reportSenses(void* host, int pos, const char* form) {
+static int reportSenses(void* host, int pos, const char* form, int32_t entry) {
     SenseReport* report = static_cast<SenseReport*>(host);
     const LemmaIndex* index = gImageRoot.lemmaIndex;
-    int32_t entry = findLemmaEntry(index, form, pos);
-    for (int32_t k = 0; entry >= 0 && k < getSenseCount(index, entry); ++k) {
+    for (int32_t k = 0; k < getSenseCount(index, entry); ++k) {
         report->any = true;
         if (report->callback(report->host, pos, form, k, getSenseSynset(index, entry, k)) != 0) {
             return 1;
@@ -294,18 +396,54 @@ static int reportSenses(void* host, int pos, const char* form) {
     return 0;
 }
 
+// The senses of word's base forms in pos, or in every part of speech when
+// pos is -1, through report's callback; only the second searches the index
+// for all four parts of speech at once.
+static int lookUpSenses(SenseReport* senses, const char* word, int pos, int steps) {
+    EntryMemo memo;
+    for (int p = PosNoun; p <= PosAdverb; ++p) {
+        if (pos != -1 && p != pos) continue;
+        FormReport report{reportSenses, senses, p, steps, pos == -1 ? &memo : nullptr};
+        int result = enumerateBaseForms(&report, word);
+        if (result == VELKX_NO_MEMORY) return result;
+        if (report.stopped) break;
+    }
+    return senses->any ? VELKX_OK : VELKX_NOT_FOUND;
+}
+
 extern "C" VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host,
                                                   const char* word, int pos) {
     if (callback == nullptr || word == nullptr || (pos != -1 && !isPosCode(pos))) {
         return VELKX_BAD_ARGUMENT;
     }
     SenseReport senses{callback, host, false};
-    for (int p = PosNoun; p <= PosAdverb; ++p) {
-        if (pos != -1 && p != pos) continue;
-        FormReport report{reportSenses, &senses, p, {}, false};
-        int result = enumerateBaseForms(&report, word);
-        if (result == VELKX_NO_MEMORY) return result;
-        if (report.stopped) break;
+    return lookUpSenses(&senses, word, pos, VELKX_ALL_LOOKUP_STEPS);
+}
+
+// The host's array, filled as far as it goes; count counts every synset.
+struct SynsetArray {
+    int* synsets;
+    size_t size;
+    size_t count;
+};
+
+static int storeSynset(void* host, int, const char*, int, int synset) {
+    SynsetArray* array = static_cast<SynsetArray*>(host);
+    if (array->count < array->size) array->synsets[array->count] = synset;
+    ++array->count;
+    return 0;
+}
+
+extern "C" VELK_API int VELK_CALL getVelkXLookupSynsets(const char* word, int pos, int steps,
+                                                        int* synsets, size_t size, size_t* count) {
+    if (word == nullptr || count == nullptr || (synsets == nullptr && size > 0) ||
+        (pos != -1 && !isPosCode(pos)) || (steps & ~VELKX_ALL_LOOKUP_STEPS) != 0) {
+        return VELKX_BAD_ARGUMENT;
     }
-    return senses.any ? VELKX_OK : VELKX_NOT_FOUND;
+    SynsetArray array{synsets, size, 0};
+    SenseReport senses{storeSynset, &array, false};
+    int result = lookUpSenses(&senses, word, pos, steps);
+    *count = array.count;
+    if (result == VELKX_OK && array.count > size) return VELKX_BUFFER_TOO_SMALL;
+    return result;
 }

@@ -116,9 +116,9 @@ typedef int(VELK_CALL* VelkXFormCallback)(void* host, int pos, const char* form)
  *     when that is a lemma.
  * Steps 1 to 3 give what NLTK's reader's morphy gives, but for a form that
  * an exception list has on two lines: both lines' bases count, where NLTK
- * keeps the last line's; step 4 is WordNet's own morphology. A round keeps at most 128 forms: VELKX_NO_MEMORY beyond.
- * pos is a PosCode. VELKX_OK (one form or more), VELKX_NOT_FOUND (none),
- * VELKX_NO_MEMORY,
+ * keeps the last line's; step 4 is WordNet's own morphology. A round keeps
+ * at most 128 forms: VELKX_NO_MEMORY beyond. pos is a PosCode. VELKX_OK
+ * (one form or more), VELKX_NOT_FOUND (none), VELKX_NO_MEMORY,
  * VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
 VELK_API int VELK_CALL enumVelkXBaseForms(VelkXFormCallback callback, void* host, const char* word,
                                           int pos);
@@ -135,6 +135,38 @@ typedef int(VELK_CALL* VelkXSenseCallback)(void* host, int pos, const char* form
  * (callback or word null, pos neither -1 nor a PosCode). */
 VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host, const char* word,
                                        int pos);
+
+/* The steps of the description above, as bits of getVelkXLookupSynsets's
+ * steps argument. */
+enum VelkXLookupStep {
+    VelkXExceptionStep = 1,  /* step 1: the exception list */
+    VelkXRuleStep = 2,       /* steps 2 and 3: the detachment rules */
+    VelkXCollocationStep = 4 /* step 4: a collocation word by word */
+};
+/* Every step: the lookup of enumVelkXSenses. */
+#define VELKX_ALL_LOOKUP_STEPS 7
+
+/* The synsets of the lookup into an array the host owns, in the order
+ * enumVelkXSenses reports them, with the steps that steps names (bits of
+ * VelkXLookupStep): the word itself is always a candidate, and with no step
+ * the one (steps 0: the senses of word as a lemma of pos). NLTK's reader's
+ * synsets(word, pos) is VelkXExceptionStep | VelkXRuleStep (but for a form
+ * listed twice, as enumVelkXBaseForms says); with check_exceptions false,
+ * VelkXRuleStep alone. The number found goes through count. When it is more
+ * than size: VELKX_BUFFER_TOO_SMALL, the array holding the first size
+ * synsets; call again with an array of count. synsets may be null when size
+ * is 0. One call in place of one callback per sense:
+ *
+ *     int found[64];
+ *     size_t count = 0;
+ *     getVelkXLookupSynsets("dogs", -1, VELKX_ALL_LOOKUP_STEPS, found, 64, &count);
+ *
+ * VELKX_OK (one synset or more), VELKX_NOT_FOUND, VELKX_BUFFER_TOO_SMALL,
+ * VELKX_NO_MEMORY (a round of rules outgrew its memory, as above),
+ * VELKX_BAD_ARGUMENT (word or count null, synsets null with size > 0, pos
+ * neither -1 nor a PosCode, steps with a bit of no VelkXLookupStep). */
+VELK_API int VELK_CALL getVelkXLookupSynsets(const char* word, int pos, int steps, int* synsets,
+                                             size_t size, size_t* count);
 
 /* Reports the base forms that the exception list of pos gives the
  * inflected form word (step 1 above), each once, in the list's order, those
@@ -329,9 +361,9 @@ VELK_API int VELK_CALL calcVelkXMaxDepth(int synset, int* depth);
 /* Reports every hypernym path from the synset to a root (NLTK's
  * hypernym_paths), root first: the paths through the synset's first
  * hypernym (in the order above: hypernyms, then instance hypernyms) first,
- * each hypernym's own paths in this same order; a root has the one path of itself alone. A hypernym that is on the
- * path already (a cycle) is passed over. VELKX_OK, VELKX_BAD_ARGUMENT,
- * VELKX_NO_MEMORY. */
+ * each hypernym's own paths in this same order; a root has the one path
+ * of itself alone. A hypernym that is on the path already (a cycle) is
+ * passed over. VELKX_OK, VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
 VELK_API int VELK_CALL enumVelkXHypernymPaths(VelkXPathCallback callback, void* host, int synset);
 
 /* Reports, in name order, the lowest common hypernyms of a and b (NLTK's

@@ -33,6 +33,9 @@ VELKX_BAD_ARGUMENT = -1
 VELKX_BUFFER_TOO_SMALL = -2
 VELKX_NO_MEMORY = -3
 VELKX_SIMULATED_ROOT = -1
+# VelkXLookupStep bits.
+VELKX_EXCEPTION_STEP = 1
+VELKX_RULE_STEP = 2
 VELKX_TEXT_BUFFER_SIZE = 512
 VELK_WORD_BUFFER_SIZE = 72
 VELK_RELATION_COUNT = 25
@@ -105,6 +108,8 @@ _PROTOTYPES = {
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
+    "getVelkXLookupSynsets": (c_int, (c_char_p, c_int, c_int, int_p, size_t,
+                                      ctypes.POINTER(size_t))),
     "getVelkXSynsetOffset": (c_int, (c_int, int_p)),
     "getVelkXSynsetAtOffset": (c_int, (c_int, c_int, int_p)),
     "getVelkXLexFileNumber": (c_int, (c_int, int_p)),

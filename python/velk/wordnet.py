@@ -11,16 +11,20 @@ environment variable VELK_LIBRARY, then the system's library path).
 
 Every function may be called from any number of threads at once: the
 library shares nothing writable between threads, and this module keeps no
-state but per-thread collection lists and tables filled once under a lock.
+state but per-thread buffers, tables filled once under a lock, and one
+Synset per synset number (its Lemmas within it), each answer of which is
+worked out once, when first asked for: the database never changes, so
+nothing kept goes stale, and at most one object per synset and per sense is
+kept.
 """
 import ctypes
 import threading
 import warnings
 
 from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFFER_SIZE,
-                           VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY,
-                           VELKX_NOT_FOUND, VELKX_OK, VELKX_SIMULATED_ROOT,
-                           VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
+                           VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP,
+                           VELKX_NO_MEMORY, VELKX_NOT_FOUND, VELKX_OK, VELKX_RULE_STEP,
+                           VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
                            FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
                            PathStep, SenseCallback, SynsetCallback, SynsetWordCallback, lib)
 
@@ -74,7 +78,6 @@ def _append(*item):
     return 0
 
 
-_take_synset = LemmaSynsetCallback(lambda synset: _append(synset))
 _take_lemma = LemmaGroupCallback(lambda pos, lemma, sense: _append(lemma))
 _take_word = SynsetWordCallback(lambda pos, word, lex_id: _append(pos, word))
 _take_form = FormCallback(lambda host, pos, form: _append(form))
@@ -93,21 +96,65 @@ def _decode(text):
     return text.decode("latin-1")
 
 
+class _Buffers:
+    """One thread's arguments for the library's results, made once and
+    used by every call of that thread (each call reads its result out before
+    it returns); a buffer too small is replaced by one of the size needed."""
+
+    def __init__(self):
+        self.value = ctypes.c_int()
+        self.value_ref = ctypes.byref(self.value)
+        self.needed = ctypes.c_size_t()
+        self.needed_ref = ctypes.byref(self.needed)
+        self.text = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
+        self.synsets = (ctypes.c_int * 256)()
+
+
+def _buffers():
+    try:
+        return _thread.buffers
+    except AttributeError:
+        _thread.buffers = _Buffers()
+        return _thread.buffers
+
+
 def _read_int(call, *arguments):
-    value = ctypes.c_int()
-    result = call(*arguments, ctypes.byref(value))
-    return result, value.value
+    buffers = _buffers()
+    result = call(*arguments, buffers.value_ref)
+    return result, buffers.value.value
 
 
 def _read_text(call, *arguments):
-    buffer = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
-    needed = ctypes.c_size_t()
-    result = call(*arguments, buffer, len(buffer), ctypes.byref(needed))
+    buffers = _buffers()
+    result = call(*arguments, buffers.text, len(buffers.text), buffers.needed_ref)
     if result == VELKX_BUFFER_TOO_SMALL:
-        buffer = ctypes.create_string_buffer(needed.value)
-        result = call(*arguments, buffer, len(buffer), ctypes.byref(needed))
+        buffers.text = ctypes.create_string_buffer(buffers.needed.value)
+        result = call(*arguments, buffers.text, len(buffers.text), buffers.needed_ref)
     _check(result)
-    return _decode(buffer.value)
+    return _decode(buffers.text.value)
+
+
+# Called for every synsets() and synset(): looked up in the library once.
+_look_up = lib.getVelkXLookupSynsets
+
+
+def _lookup_synsets(form, code, steps):
+    """The synset numbers of the library's lookup of an index form (of
+    fewer bytes than its word buffer) in a PosCode, or in all four in turn
+    for -1, with the VelkXLookupStep bits steps; None when a round of rules
+    outgrew the library's memory."""
+    buffers = _buffers()
+    text = form.encode("ascii")
+    synsets = buffers.synsets
+    result = _look_up(text, code, steps, synsets, len(synsets), buffers.needed_ref)
+    if result < 0:
+        if result == VELKX_BUFFER_TOO_SMALL:
+            synsets = buffers.synsets = (ctypes.c_int * buffers.needed.value)()
+            result = _look_up(text, code, steps, synsets, len(synsets), buffers.needed_ref)
+        if result == VELKX_NO_MEMORY:
+            return None
+        _check(result)
+    return synsets[: buffers.needed.value]
 
 
 def _check(result):
@@ -160,12 +207,22 @@ def _pos_letters(pos):
 # Index lookups and NLTK's morphology
 # ===========================================================================
 
+# The senses of each lemma entry asked for, {(form, PosCode): tuple}: only
+# forms that are lemmas are kept, each naming one entry of the index, so
+# there are never more than the index has entries.
+_entry_senses = {}
+
+
 def _senses_of(form, code):
-    """The synsets of the lemma entry (form, PosCode) in sense order; form is
-    an index form with underscores."""
-    _, found = _collect(lib.enumVelkLemmas, _take_synset, None, 1, code, 1, _no_group, 1,
-                        form.replace("_", " ").encode("ascii"), 0, _no_group, 0, 0, 2, _no_group)
-    return found
+    """The synsets of the lemma entry (form, PosCode) in sense order, a
+    tuple; form is an index form with underscores."""
+    key = (form, code)
+    senses = _entry_senses.get(key)
+    if senses is None:
+        senses = tuple(_lookup_synsets(form, code, 0))
+        if senses:
+            senses = _entry_senses.setdefault(key, senses)
+    return senses
 
 
 def _exception_bases(form, code):
@@ -226,6 +283,23 @@ def _base_forms_in(form, codes, check_exceptions=True):
     return {code: list(found[code].items()) for code in codes}
 
 
+def _synset_numbers(form, code, check_exceptions=True):
+    """The synset numbers of NLTK's synsets() of a lower-cased form in a
+    PosCode, or in all four in turn for -1: in one call when the library's
+    lookup can take the form, else by the rules applied here (a form longer
+    than any lemma, which rules may shorten to one, or one whose rounds
+    outgrow the library's memory)."""
+    if not _is_index_text(form):
+        return []
+    if 0 < len(form) < VELK_WORD_BUFFER_SIZE:
+        steps = VELKX_RULE_STEP | (VELKX_EXCEPTION_STEP if check_exceptions else 0)
+        found = _lookup_synsets(form, code, steps)
+        if found is not None:
+            return found
+    return [number for c in (range(4) if code == -1 else (code,))
+            for _, senses in _base_forms_by_rules(form, c, check_exceptions) for number in senses]
+
+
 def _base_forms_by_rules(form, code, check_exceptions=True):
     """_base_forms with the rules applied here and the library asked only for
     the exception list and the lemmas."""
@@ -236,7 +310,7 @@ def _base_forms_by_rules(form, code, check_exceptions=True):
             if _is_index_form(candidate):
                 senses = _senses_of(candidate, code)
                 if senses:
-                    found.append((candidate, senses))
+                    found.append((candidate, list(senses)))
         return found
 
     listed = None
@@ -307,59 +381,119 @@ def _pos_code_of(number):
 
 _ADJECTIVE_MARKERS = {0: None, 1: "(p)", 2: "(a)", 3: "(ip)"}
 
+# The one Synset of each synset number asked for: a synset's answers are
+# worked out once, whoever asks.
+_synsets = {}
+
+
+def _synset(number):
+    """The Synset of a synset number; two threads that make it at once both
+    get the one kept first."""
+    found = _synsets.get(number)
+    if found is None:
+        found = _synsets.setdefault(number, Synset(number))
+    return found
+
+
+def _remember(owner, attribute, value):
+    """Keeps the first value worked out for an attribute of a Synset or
+    Lemma and returns it: an answer computed twice at once by two threads is
+    the same, and the objects in it stay the ones handed out first."""
+    return owner.__dict__.setdefault(attribute, value)
+
 
 class Synset:
-    """A synset of the compiled WordNet, as NLTK's Synset presents it."""
+    """A synset of the compiled WordNet, as NLTK's Synset presents it.
+    velk.wordnet makes one per synset number; each answer is kept in the
+    object once worked out (lists are handed out as copies)."""
+
+    # The answers not worked out yet: each is set on the object when first
+    # asked for.
+    _name = _pos = _offset = _lexname = _definition = None
+    _words_kept = _lemmas_kept = _examples_kept = _frames_kept = _edges_kept = None
 
     def __init__(self, number):
         self._number = number
-        self._cached_name = None
+        # NLTK relation name: sorted tuple of Synsets.
+        self._relations = {}
 
     # --- identity ---------------------------------------------------------
 
     def _words(self):
-        _, words = _collect(lib.enumVelkSynsetWords, _take_word, self._number)
-        return [_decode(word).replace(" ", "_") for _, word in words]
+        """The synset's words as NLTK spells them, a tuple."""
+        words = self._words_kept
+        if words is None:
+            _, found = _collect(lib.enumVelkSynsetWords, _take_word, self._number)
+            words = self._words_kept = tuple(_decode(word).replace(" ", "_")
+                                             for _, word in found)
+        return words
 
     def pos(self):
-        code = _pos_code_of(self._number)
-        if code == 2 and _read_int(lib.getVelkXSatellite, self._number)[1]:
-            return ADJ_SAT
-        return _POS_LETTERS[code]
+        pos = self._pos
+        if pos is None:
+            code = _pos_code_of(self._number)
+            if code == 2 and _read_int(lib.getVelkXSatellite, self._number)[1]:
+                pos = self._pos = ADJ_SAT
+            else:
+                pos = self._pos = _POS_LETTERS[code]
+        return pos
 
     def name(self):
-        # Written once per object, with the same text by any thread.
-        if self._cached_name is None:
+        name = self._name
+        if name is None:
             _, sense = _read_int(lib.getVelkXSenseNumber, self._number, 0)
-            self._cached_name = "%s.%s.%02d" % (self._words()[0].lower(), self.pos(), sense + 1)
-        return self._cached_name
+            name = self._name = "%s.%s.%02d" % (self._words()[0].lower(), self.pos(), sense + 1)
+        return name
 
     def offset(self):
-        return _read_int(lib.getVelkXSynsetOffset, self._number)[1]
+        offset = self._offset
+        if offset is None:
+            offset = self._offset = _read_int(lib.getVelkXSynsetOffset, self._number)[1]
+        return offset
 
     def lexname(self):
-        _, number = _read_int(lib.getVelkXLexFileNumber, self._number)
-        return _read_text(lib.getVelkXLexFileName, number)
+        lexname = self._lexname
+        if lexname is None:
+            _, number = _read_int(lib.getVelkXLexFileNumber, self._number)
+            lexname = self._lexname = _read_text(lib.getVelkXLexFileName, number)
+        return lexname
+
+    def _lemmas(self):
+        """The synset's Lemmas, a tuple: the one Lemma of each of its words."""
+        lemmas = self._lemmas_kept
+        if lemmas is None:
+            lemmas = _remember(self, "_lemmas_kept",
+                               tuple(Lemma(self, k, name) for k, name in enumerate(self._words())))
+        return lemmas
 
     def lemmas(self, lang="eng"):
         _require_english(lang)
-        return [Lemma(self, k, name) for k, name in enumerate(self._words())]
+        return list(self._lemmas())
 
     def lemma_names(self, lang="eng"):
         _require_english(lang)
-        return self._words()
+        return list(self._words())
 
     def definition(self, lang="eng"):
         _require_english(lang)
-        return _read_text(lib.getVelkXDefinition, self._number)
+        definition = self._definition
+        if definition is None:
+            definition = self._definition = _read_text(lib.getVelkXDefinition, self._number)
+        return definition
 
     def examples(self, lang="eng"):
         _require_english(lang)
-        _, found = _collect(lib.enumVelkXExamples, _take_example, None, self._number)
-        return [_decode(text) for text in found]
+        examples = self._examples_kept
+        if examples is None:
+            _, found = _collect(lib.enumVelkXExamples, _take_example, None, self._number)
+            examples = self._examples_kept = tuple(_decode(text) for text in found)
+        return list(examples)
 
     def _frames(self):
-        _, frames = _collect(lib.enumVelkXSynsetFrames, _take_frame, None, self._number)
+        frames = self._frames_kept
+        if frames is None:
+            _, found = _collect(lib.enumVelkXSynsetFrames, _take_frame, None, self._number)
+            frames = self._frames_kept = tuple(found)
         return frames
 
     def frame_ids(self):
@@ -386,25 +520,36 @@ class Synset:
     # --- relations ----------------------------------------------------------
 
     def _edges(self):
-        _, edges = _collect(lib.enumVelkXSynsetEdges, _take_edge, None, self._number)
+        edges = self._edges_kept
+        if edges is None:
+            _, found = _collect(lib.enumVelkXSynsetEdges, _take_edge, None, self._number)
+            edges = self._edges_kept = tuple(found)
         return edges
 
+    def _related_synsets(self, relation):
+        """The synsets of an NLTK relation, a tuple sorted by name."""
+        related = self._relations.get(relation)
+        if related is None:
+            codes, instance = _NLTK_RELATIONS[relation]
+            targets = {target for _, code, target, source_word, _, is_instance in self._edges()
+                       if code in codes and source_word == -1
+                       and (instance is None or is_instance == instance)}
+            related = self._relations.setdefault(
+                relation, tuple(sorted(_synset(target) for target in targets)))
+        return related
+
     def _related(self, relation):
-        codes, instance = _NLTK_RELATIONS[relation]
-        targets = {target for _, code, target, source_word, _, is_instance in self._edges()
-                   if code in codes and source_word == -1
-                   and (instance is None or is_instance == instance)}
-        return sorted(Synset(target) for target in targets)
+        return list(self._related_synsets(relation))
 
     # --- the hypernym hierarchy (NLTK's taxonomy measures) -----------------
 
     def _hypernyms_then_instances(self):
-        return self.hypernyms() + self.instance_hypernyms()
+        return self._related_synsets("hypernyms") + self._related_synsets("instance_hypernyms")
 
     def hypernym_paths(self):
         result, paths = _collect(lib.enumVelkXHypernymPaths, _take_path, None, self._number)
         _check(result)
-        return [[Synset(number) for number in path] for path in paths]
+        return [[_synset(number) for number in path] for path in paths]
 
     def root_hypernyms(self):
         """The roots above the synset, in the order of a depth-first walk that
@@ -440,7 +585,7 @@ class Synset:
                                  self._number, other._number, int(bool(simulate_root)),
                                  int(bool(use_min_depth)))
         _check(result)
-        return [_ROOT if number == VELKX_SIMULATED_ROOT else Synset(number) for number in found]
+        return [_ROOT if number == VELKX_SIMULATED_ROOT else _synset(number) for number in found]
 
     def _all_hypernyms(self):
         seen, pending = {self}, [self]
@@ -516,7 +661,7 @@ class Synset:
         chosen relations, for every synset reached (this one at 0)."""
         table = _weight_table(relations, weights)
         distances = _search_distances(self._number, table)
-        return {Synset(number): d for number, d in enumerate(distances) if d != INT_MAX}
+        return {_synset(number): d for number, d in enumerate(distances) if d != INT_MAX}
 
     def all_shortest_paths(self, other, relations=None, weights=None):
         """Every shortest path from this synset to other over the chosen
@@ -542,7 +687,7 @@ class _SimulatedRoot(Synset):
 
     def __init__(self):
         super().__init__(VELKX_SIMULATED_ROOT)
-        self._cached_name = "*ROOT*"
+        self._name = "*ROOT*"
 
     def __eq__(self, other):
         return other is self
@@ -551,14 +696,18 @@ class _SimulatedRoot(Synset):
         return hash(self._number)
 
     def _hypernyms_then_instances(self):
-        return []
+        return ()
 
 
 _ROOT = _SimulatedRoot()
 
 
 class Lemma:
-    """A word of a synset, one sense, as NLTK's Lemma presents it."""
+    """A word of a synset, one sense, as NLTK's Lemma presents it; its
+    Synset holds the one Lemma of each of its words."""
+
+    # The answers not worked out yet, as in Synset.
+    _key = _count = None
 
     def __init__(self, synset, word, name):
         self._synset = synset
@@ -572,10 +721,17 @@ class Lemma:
         return self._synset
 
     def key(self):
-        return _read_text(lib.getVelkXSenseKey, self._synset._number, self._word)
+        key = self._key
+        if key is None:
+            key = self._key = _read_text(lib.getVelkXSenseKey, self._synset._number, self._word)
+        return key
 
     def count(self):
-        return _read_int(lib.getVelkXTagCount, self._synset._number, self._word)[1]
+        count = self._count
+        if count is None:
+            count = self._count = _read_int(lib.getVelkXTagCount, self._synset._number,
+                                            self._word)[1]
+        return count
 
     def syntactic_marker(self):
         _, marker = _read_int(lib.getVelkXAdjectiveMarker, self._synset._number, self._word)
@@ -599,8 +755,7 @@ class Lemma:
         for _, code, target, source_word, target_word, is_instance in self._synset._edges():
             if (source_word == self._word and code in codes
                     and (instance is None or is_instance == instance)):
-                synset = Synset(target)
-                found.append(Lemma(synset, target_word, synset._words()[target_word]))
+                found.append(_synset(target)._lemmas()[target_word])
         return found
 
     def __repr__(self):
@@ -761,7 +916,7 @@ def _walk_shortest_paths(start, goal, table):
 def _spell_path(steps, length):
     path = []
     for k in range(length + 1):
-        synset = Synset(steps[k].synset)
+        synset = _synset(steps[k].synset)
         relation = None
         if k < length:
             edge = steps[k].edge
@@ -779,13 +934,22 @@ def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
     """The synsets of every base form of lemma (lower-cased) by NLTK's
     morphology, in noun, verb, adjective, adverb order (or in pos), each base
     form's in sense order."""
-    _require_text(lemma, "lemma")
-    _require_english(lang)
-    letters = _pos_letters(pos)
-    by_pos = _base_forms_in(lemma.lower(), tuple(sorted({_POS_CODES[p] for p in letters})),
-                            check_exceptions)
-    return [Synset(number) for letter in letters for _, senses in by_pos[_POS_CODES[letter]]
-            for number in senses]
+    if not isinstance(lemma, str) or lang != "eng":
+        _require_text(lemma, "lemma")
+        _require_english(lang)
+    form = lemma.lower()
+    kept = _synsets.get
+    if pos is None:
+        # POS_LIST is the library's order of the four.
+        return [kept(number) or _synset(number)
+                for number in _synset_numbers(form, -1, check_exceptions)]
+    by_code = {}
+    for letter in _pos_letters(pos):
+        code = _POS_CODES[letter]
+        if code not in by_code:
+            by_code[code] = _synset_numbers(form, code, check_exceptions)
+    return [kept(number) or _synset(number) for letter in pos
+            for number in by_code[_POS_CODES[letter]]]
 
 
 def lemmas(lemma, pos=None, lang="eng"):
@@ -804,7 +968,7 @@ def synset(name):
         raise ValueError("not a synset name (lemma.pos.nn): %r" % name)
     lemma_name, pos, number = parts
     index = int(number) - 1
-    senses = []
+    senses = ()
     if pos in _POS_CODES and _is_index_form(lemma_name):
         senses = _senses_of(lemma_name, _POS_CODES[pos])
     if not senses:
@@ -816,7 +980,7 @@ def synset(name):
     if index < 0:
         raise WordNetError("Lemma %r with part of speech %r has no sense %s"
                            % (lemma_name, pos, number))
-    found = Synset(senses[index])
+    found = _synset(senses[index])
     if pos == ADJ_SAT and found.pos() == ADJ:
         raise WordNetError("Adjective satellite requested but only plain adjective found for "
                            "lemma %r" % lemma_name)
@@ -834,7 +998,7 @@ def synset_from_pos_and_offset(pos, offset):
     if INT_MIN <= offset <= INT_MAX:
         result, number = _read_int(lib.getVelkXSynsetAtOffset, code, offset)
         if result == VELKX_OK:
-            return Synset(number)
+            return _synset(number)
     warnings.warn("No WordNet synset found for pos=%s at offset=%s." % (pos, offset))
     return None
 
@@ -868,7 +1032,7 @@ def lemma_from_key(key):
         result = lib.getVelkXSenseOfKey(key.encode("ascii"), ctypes.byref(number),
                                         ctypes.byref(word))
         if _check(result) == VELKX_OK:
-            return Synset(number.value).lemmas()[word.value]
+            return _synset(number.value)._lemmas()[word.value]
     raise WordNetError("No synset found for key %r" % key.lower())
 
 
@@ -881,7 +1045,7 @@ def all_synsets(pos=None):
         raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
     for letter in letters:
         for number in _POS_BLOCKS[_POS_CODES[letter]]:
-            found = Synset(number)
+            found = _synset(number)
             if letter != ADJ_SAT or found.pos() == ADJ_SAT:
                 yield found
 

@@ -75,15 +75,23 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
     }
+    int synsets[4] = {7, 7, 7, 7};
+    size_t count = 7;
     for (int bad : {-2, 4, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXLookupSynsets("dogs", bad, 3, synsets, 4, &count), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSynsetAtOffset(bad, 0, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSenses(countSense, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, "geese", bad), VELKX_BAD_ARGUMENT);
     }
+    for (int bad : {-1, VELKX_ALL_LOOKUP_STEPS + 1, 16, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, bad, synsets, 4, &count), VELKX_BAD_ARGUMENT);
+    }
     EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(value, 7);
+    EXPECT_EQ(count, 7u);
+    EXPECT_EQ(synsets[0], 7);
     EXPECT_STREQ(text, "untouched");
     EXPECT_EQ(gReports, 0);
 }
@@ -113,6 +121,15 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXSynsetFrames(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXWordFrames(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXExamples(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    int synsets[4];
+    size_t count = 7;
+    EXPECT_EQ(getVelkXLookupSynsets(nullptr, -1, 3, synsets, 4, &count), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, 3, synsets, 4, nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, 3, nullptr, 4, &count), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(count, 7u);
+    // A null array of size 0 asks for the number of synsets.
+    EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, 3, nullptr, 0, &count), VELKX_BUFFER_TOO_SMALL);
+    EXPECT_GT(count, 4u);
     // A null buffer with a size is refused; with size 0 it asks for the size.
     size_t needed = 0;
     EXPECT_EQ(getVelkXRelease(nullptr, sizeof text, &needed), VELKX_BAD_ARGUMENT);
@@ -159,6 +176,12 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
         EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
         EXPECT_EQ(enumVelkXSenses(countSense, nullptr, text, -1), VELKX_NOT_FOUND);
         EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
+        int synsets[2] = {-5, -5};
+        size_t count = 7;
+        EXPECT_EQ(getVelkXLookupSynsets(text, -1, VELKX_ALL_LOOKUP_STEPS, synsets, 2, &count),
+                  VELKX_NOT_FOUND);
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(synsets[0], -5);
     }
     EXPECT_EQ(gReports, 0);
     int found = -5;

@@ -1,11 +1,15 @@
 // The companion library against NLTK's reader of the same WordNet files:
 // offsets both ways, lexicographer names, definitions and examples, sense
 // keys both ways, tag counts, frame ids, lemma-level antonyms and
-// pertainyms, instance hypernyms and morphy, over synsets and forms drawn
-// with a fixed seed (tests/oracle/companion_expectations.py).
+// pertainyms, instance hypernyms, morphy and the lookup into an array, over
+// synsets and forms drawn with a fixed seed
+// (tests/oracle/companion_expectations.py); and the lookup in every part of
+// speech at once, which searches the index its own way, against the lookup
+// part of speech by part of speech over the lemmas of the image.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -213,6 +217,103 @@ TEST(CompanionOracle, EveryExceptionListLine) {
     EXPECT_EQ(enumVelkXExceptionBases(noteUnderscoredForm, &forms, "goose", PosNoun),
               VELKX_NOT_FOUND);
     EXPECT_TRUE(forms.empty());
+}
+
+// The synsets of getVelkXLookupSynsets, from a first call with too small
+// an array (the size needed) and a second with room for them.
+std::vector<int> lookUpSynsets(const std::string& form, int pos, int steps) {
+    int first = -7;
+    size_t count = 0;
+    int result = getVelkXLookupSynsets(form.c_str(), pos, steps, &first, 1, &count);
+    EXPECT_TRUE(result == VELKX_OK || result == VELKX_NOT_FOUND || result == VELKX_BUFFER_TOO_SMALL)
+        << result;
+    if (result != VELKX_BUFFER_TOO_SMALL)
+        return count == 0 ? std::vector<int>{} : std::vector{first};
+    std::vector<int> synsets(count + 1, -7);
+    EXPECT_EQ(
+        getVelkXLookupSynsets(form.c_str(), pos, steps, synsets.data(), synsets.size(), &count),
+        VELKX_OK);
+    EXPECT_EQ(synsets[0], first);
+    EXPECT_EQ(synsets[count], -7);  // nothing written past the synsets found
+    synsets.resize(count);
+    return synsets;
+}
+
+std::string joinNumbers(const std::vector<int>& numbers) {
+    std::vector<std::string> texts;
+    for (int number : numbers) texts.push_back(std::to_string(number));
+    return joinWords(texts);
+}
+
+TEST(CompanionOracle, LookupIntoAnArray) {
+    auto facts = readFacts("lookup");
+    ASSERT_GT(facts.size(), 5000u);
+    for (const auto& fact : facts) {
+        SCOPED_TRACE(fact[3] + " " + fact[1] + " " + fact[2]);
+        EXPECT_EQ(joinNumbers(lookUpSynsets(fact[3], std::stoi(fact[1]), std::stoi(fact[2]))),
+                  fact[4]);
+    }
+}
+
+std::vector<std::string> gLemmas;
+
+int keepLemma(int, const char* lemma, int) {
+    gLemmas.push_back(lemma);
+    return 0;
+}
+
+// Every lemma of the image once, in the index's order.
+std::vector<std::string> listLemmas() {
+    gLemmas.clear();
+    for (int pos = PosNoun; pos <= PosAdverb; ++pos) {
+        enumVelkLemmas(nullptr, nullptr, 1, pos, 0, nullptr, 0, nullptr, 1, keepLemma, 0, 0, 2,
+                       nullptr);
+    }
+    return gLemmas;
+}
+
+// Every 29th lemma, as it is, capitalised, inflected, and with hyphens where
+// the folded key drops them; each with every set of steps.
+TEST(CompanionOracle, LookupInEveryPartOfSpeechAgainstEachPartOfSpeech) {
+    std::vector<std::string> lemmas = listLemmas();
+    ASSERT_GT(lemmas.size(), 100000u);
+    size_t compared = 0;
+    for (size_t k = 0; k < lemmas.size(); k += 29) {
+        std::string capital = lemmas[k];
+        capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+        size_t middle = lemmas[k].size() / 2;
+        std::string hyphened = lemmas[k].substr(0, middle) + "-" + lemmas[k].substr(middle);
+        for (const std::string& form :
+             {lemmas[k], capital, lemmas[k] + "s", lemmas[k] + "es", lemmas[k] + "ing", hyphened}) {
+            for (int steps = 0; steps <= VELKX_ALL_LOOKUP_STEPS; ++steps) {
+                SCOPED_TRACE(form + " " + std::to_string(steps));
+                std::vector<int> each;
+                for (int pos = PosNoun; pos <= PosAdverb; ++pos) {
+                    std::vector<int> found = lookUpSynsets(form, pos, steps);
+                    each.insert(each.end(), found.begin(), found.end());
+                }
+                ASSERT_EQ(lookUpSynsets(form, -1, steps), each);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100000u);
+}
+
+// The lookup of every step is enumVelkXSenses's, sense by sense.
+TEST(CompanionOracle, LookupOfEveryStepIsTheSensesLookup) {
+    auto facts = readFacts("morphy");
+    for (const auto& fact : facts) {
+        SCOPED_TRACE(fact[2]);
+        std::vector<int> senses;
+        enumVelkXSenses(
+            [](void* host, int, const char*, int, int synset) {
+                static_cast<std::vector<int>*>(host)->push_back(synset);
+                return 0;
+            },
+            &senses, fact[2].c_str(), -1);
+        EXPECT_EQ(lookUpSynsets(fact[2], -1, VELKX_ALL_LOOKUP_STEPS), senses);
+    }
 }
 
 }  // namespace

@@ -13,10 +13,16 @@ one tab-separated line per fact:
   pertainym N J keys of the lemma's pertainyms
   instance N  offsets of the instance hypernyms
   morphy  POS form  results (space-separated, spaces as underscores)
+  lookup  POS STEPS form  synset numbers of the lookup (space-separated):
+                POS -1 and STEPS 3 NLTK's synsets(form), STEPS 2 with
+                check_exceptions false (forms an exception list has on two
+                lines left out); POS a PosCode and STEPS 0 the senses of an
+                index line, from a plain parse
   exception POS form  its bases that are lemmas of POS, from a plain parse
                 of the exception list and the index (a form listed twice:
                 the bases of both lines)
 """
+import collections
 import os
 import random
 import shutil
@@ -37,9 +43,11 @@ def main():
         with open(output, "w") as out:
             for n in picks:
                 write_synset(out, n, synsets[n])
-            for pos, form in draw_forms(rng, dict_dir):
+            forms = draw_forms(rng, dict_dir)
+            for pos, form in forms:
                 results = reader._morphy(form, POS_LETTERS[pos])
                 out.write("morphy\t%d\t%s\t%s\n" % (pos, form, " ".join(results)))
+            write_lookups(out, reader, dict_dir, synsets, forms)
             for pos, form, bases in read_exception_lists(dict_dir):
                 out.write("exception\t%d\t%s\t%s\n" % (pos, form, " ".join(bases)))
     finally:
@@ -60,6 +68,33 @@ def write_synset(out, n, synset):
                                                " ".join(p.key() for p in lemma.pertainyms())))
     out.write("instance\t%d\t%s\n" % (n, " ".join(str(h.offset())
                                                   for h in synset.instance_hypernyms())))
+
+
+def write_lookups(out, reader, dict_dir, synsets, forms):
+    numbers = {synset: n for n, synset in enumerate(synsets)}
+    twice = set(read_forms_listed_twice(dict_dir))
+    for form in dict.fromkeys(form for _, form in forms):
+        if form in twice:
+            continue
+        for steps, check_exceptions in ((3, True), (2, False)):
+            found = reader.synsets(form, check_exceptions=check_exceptions)
+            out.write("lookup\t-1\t%d\t%s\t%s\n" % (steps, form,
+                                                     " ".join(str(numbers[s]) for s in found)))
+    at_offset = {(POS_LETTERS.index(s.pos().replace("s", "a")), s.offset()): n
+                 for n, s in enumerate(synsets)}
+    for k, (lemma, pos, offsets) in enumerate(read_index_lines(dict_dir)):
+        if k % 50 == 0:
+            out.write("lookup\t%d\t0\t%s\t%s\n" % (pos, lemma, " ".join(
+                str(at_offset[pos, offset]) for offset in offsets)))
+
+
+def read_forms_listed_twice(dict_dir):
+    for part in ("noun", "verb", "adj", "adv"):
+        path = os.path.join(dict_dir, part + ".exc")
+        if os.path.exists(path):
+            with open(path) as lines:
+                listed = collections.Counter(line.split()[0] for line in lines if line.strip())
+            yield from (form for form, lines in listed.items() if lines > 1)
 
 
 def draw_forms(rng, dict_dir):
