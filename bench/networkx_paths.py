@@ -12,7 +12,6 @@ in the JSON shape report.py reads.
 """
 import argparse
 import ctypes
-import statistics
 import sys
 import time
 

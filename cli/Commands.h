@@ -201,8 +201,6 @@ bool matchesRelation(const RelationName& relation, int code, bool isInstance);
 const char* nameRelation(int code);
 // An edge's label in graphs and trees: "Hypernym", "Hypernym (instance)".
 std::string labelEdge(int code, bool isInstance);
-// NLTK's name of an edge's relation ("hypernyms", "instance_hypernyms").
-std::string_view nameNltkRelation(int code, bool isInstance);
 // Reports an unknown name with the way to list the known ones.
 int reportUnknownRelation(std::string_view name);
 

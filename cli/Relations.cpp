@@ -114,13 +114,6 @@ bool matchesRelation(const RelationName& relation, int code, bool isInstance) {
            (relation.instance == Either || (relation.instance == Instance) == isInstance);
 }
 
-std::string_view nameNltkRelation(int code, bool isInstance) {
-    for (const RelationName& known : kNltkNames) {
-        if (matchesRelation(known, code, isInstance)) return known.name;
-    }
-    return nameRelation(code);
-}
-
 int reportUnknownRelation(std::string_view name) {
     return reportUsageError("unknown relation '" + std::string(name) +
                             "'; velk relations lists the names");

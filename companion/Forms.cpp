@@ -123,46 +123,6 @@ static bool applyRules(const FormRound* from, int pos, FormRound* to) {
 // Lemma entries
 // ===========================================================================
 
-// Bytes compared as unsigned values once A-Z are lower-cased and hyphens
-// and apostrophes dropped: the folded key the lemma entries are sorted by
-// (VelkPrivate.h).
-static int compareFoldedKeys(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        while (isDroppedFromFoldedKey(*a)) ++a;
-        while (isDroppedFromFoldedKey(*b)) ++b;
-        int order = static_cast<unsigned char>(lowercaseAscii(*a)) -
-                    static_cast<unsigned char>(lowercaseAscii(*b));
-        if (order != 0 || *a == '\0') return order;
-    }
-}
-
-// Per part of speech, the entry findLemmaEntry finds for form, or -1: the
-// first of the run of entries with form's folded key that equals form but
-// for the case of A-Z, from one search for all four.
-static void findEntriesOfEveryPos(const char* form, int32_t* entries) {
-    const LemmaIndex* index = gImageRoot.lemmaIndex;
-    int32_t count = getEntryCount(index);
-    char text[kWordBufferSize];
-    int32_t low = 0;
-    int32_t high = count;
-    while (low < high) {
-        int32_t middle = low + (high - low) / 2;
-        getLemmaText(index, middle, text);
-        if (compareFoldedKeys(text, form) < 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    for (int p = 0; p < kPosCodeCount; ++p) entries[p] = -1;
-    for (int32_t i = low; i < count; ++i) {
-        getLemmaText(index, i, text);
-        if (compareFoldedKeys(text, form) != 0) break;
-        int pos = getLemmaPos(index, i);
-        if (entries[pos] < 0 && equalIgnoringLetterCase(text, form)) entries[pos] = i;
-    }
-}
-
 // A lookup in every part of speech meets most of its candidate forms in
 // each: it searches the index once per form for all four and keeps the
 // entries here, on its own stack; past kMemoForms forms it searches again.
@@ -178,7 +138,7 @@ static int32_t findEntryThroughMemo(EntryMemo* memo, const char* form, int pos) 
         if (std::strcmp(memo->forms[k], form) == 0) return memo->entries[k][pos];
     }
     int32_t entries[kPosCodeCount];
-    findEntriesOfEveryPos(form, entries);
+    findLemmaEntries(gImageRoot.lemmaIndex, form, entries);
     if (memo->count < kMemoForms) {
         std::strcpy(memo->forms[memo->count], form);
         std::memcpy(memo->entries[memo->count], entries, sizeof entries);

@@ -206,13 +206,17 @@ static int compareNextCharacter(char c, const char** lemma) {
 // Compares the folded key of the entry's text with the lemma's, and stops at
 // the first difference. Decoding by the trie's parent links costs the
 // text's length, so a probe reads a handful of nodes.
-static int compareEntryWithLemma(const LemmaIndex* index, int32_t entry, const char* lemma) {
-    char text[kWordBufferSize];
-    getLemmaText(index, entry, text);
+static int compareTextWithLemma(const char* text, const char* lemma) {
     for (const char* c = text;; ++c) {
         if (int order = compareNextCharacter(*c, &lemma); order != 0) return order;
         if (*c == '\0') return 0;
     }
+}
+
+static int compareEntryWithLemma(const LemmaIndex* index, int32_t entry, const char* lemma) {
+    char text[kWordBufferSize];
+    getLemmaText(index, entry, text);
+    return compareTextWithLemma(text, lemma);
 }
 
 // The first entry whose folded key does not come before the lemma's.
@@ -243,16 +247,23 @@ static void walkCandidates(LemmaWalk* walk) {
 
 // The run of entries with the lemma's folded key holds every spelling that
 // differs from it in hyphens, apostrophes and the case of A-Z alone.
-int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos) {
+// One search answers every part of speech, each candidate decoded once.
+void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries) {
+    for (int pos = PosNoun; pos <= PosAdverb; ++pos) entries[pos] = -1;
     int32_t entryCount = getEntryCount(index);
     char text[kWordBufferSize];
-    for (int32_t i = findFirstCandidate(index, lemma);
-         i < entryCount && compareEntryWithLemma(index, i, lemma) == 0; ++i) {
-        if (getLemmaPos(index, i) != pos) continue;
+    for (int32_t i = findFirstCandidate(index, lemma); i < entryCount; ++i) {
         getLemmaText(index, i, text);
-        if (equalIgnoringLetterCase(text, lemma)) return i;
+        if (compareTextWithLemma(text, lemma) != 0) break;
+        int pos = getLemmaPos(index, i);
+        if (entries[pos] < 0 && equalIgnoringLetterCase(text, lemma)) entries[pos] = i;
     }
-    return -1;
+}
+
+int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos) {
+    int32_t entries[PosAdverb + 1];
+    findLemmaEntries(index, lemma, entries);
+    return entries[pos];
 }
 
 // ===========================================================================

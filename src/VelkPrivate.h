@@ -275,6 +275,8 @@ bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* p
 // The entry of a lemma in one part of speech, its text compared ignoring
 // the case of A-Z only; -1 when there is none.
 int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos);
+// The same for every part of speech at once: entries[pos] for each PosCode.
+void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries);
 // The type of enumVelkLemmas.
 typedef decltype(enumVelkLemmas) LemmaEnumeration;
 // enumVelkLemmas always by the reference pass: the same arguments, the same
