@@ -9,16 +9,11 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+
+#include "VelkIdentify.h"
 #endif
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sLoadExportsId =
-    "@(#)$Workfile: LoadExports.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sLoadExportsId, "LoadExports.h");
 
 // Null when the library cannot be opened.
 inline void* openLibrary(const char* file) {
