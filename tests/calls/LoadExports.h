@@ -4,13 +4,12 @@
 #pragma once
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <dlfcn.h>
-
-#include "VelkIdentify.h"
 #endif
 
 VELK_IDENTIFY(sLoadExportsId, "LoadExports.h");
