@@ -16,7 +16,7 @@
 
 // A hash of the contents of this run's four files, their hash lines left
 // out; the other three check that they carry the same.
-constexpr uint64_t kImageContentHash = 0x15E30CAC0AE570B7ULL;
+constexpr uint64_t kImageContentHash = 0x47CCA7B2FF525079ULL;
 
 // Indexed by PosCode.
 constexpr int32_t kImageSynsetsByPos[4] = {82115, 13767, 18156, 3621};
