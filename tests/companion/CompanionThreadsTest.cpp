@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sCompanionThreadsTestId =
-    "@(#)$Workfile: CompanionThreadsTest.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sCompanionThreadsTestId, "CompanionThreadsTest.cpp");
 
 namespace {
 
