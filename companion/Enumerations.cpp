@@ -3,14 +3,7 @@
 // leaving it.
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sEnumerationsId =
-    "@(#)$Workfile: Enumerations.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sEnumerationsId, "Enumerations.cpp");
 
 // ===========================================================================
 // Lemma senses
