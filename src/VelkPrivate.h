@@ -99,12 +99,13 @@ constexpr int32_t kTrieSizeLimit = (1 << 23) - 1;
 constexpr int32_t kTargetLimit = 1 << 24;
 constexpr int kWordBufferSize = VELK_WORD_BUFFER_SIZE;
 constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
-// A lex id is stored as one upper-case hexadecimal digit: the digit of value
-// v is kLexIdDigits[v].
-inline constexpr char kLexIdDigits[] = "0123456789ABCDEF";
+// A lex id is stored as one digit: the digit of value v is kLexIdDigits[v].
+// WordNet's files write upper-case hexadecimal digits, 0 to 15; the Open
+// English WordNet's sense keys go above (16), hence the letters after F.
+inline constexpr char kLexIdDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The value of a lex id digit, -1 for a character that is none.
 inline int getLexIdValue(char digit) {
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < static_cast<int>(sizeof kLexIdDigits) - 1; ++i) {
         if (kLexIdDigits[i] == digit) return i;
     }
     return -1;

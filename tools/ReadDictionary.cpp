@@ -480,6 +480,7 @@ IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine&
 
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected) {
+    if (isEditionFolder(folder)) return readEdition(folder, selected);
     Dictionary dictionary;
     dictionary.selected = selected;
     for (int pos = 0; pos < kPosCount; ++pos) {

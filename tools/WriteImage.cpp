@@ -472,7 +472,7 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "frameSynsetCount", static_cast<int32_t>(extra.frameStart.size()) - 1);
     appendField(out, "frameStart", "frameStart");
     appendField(out, "frames", "frames");
-    appendField(out, "frameTextCount", static_cast<int32_t>(kFrameTexts.size()));
+    appendField(out, "frameTextCount", static_cast<int32_t>(extra.frameTexts.size()));
     appendField(out, "frameTexts", "frameTexts");
     appendField(out, "lexFileCount", static_cast<int32_t>(kLexFileNames.size()));
     for (const char* name : {"lexFileNames", "exceptionStart", "exceptionForms",
@@ -508,7 +508,7 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "int32_t", "instanceEdges", extra.instanceEdges, kNumbersPerLine);
     appendArray(out, "uint32_t", "frameStart", extra.frameStart, kNumbersPerLine);
     appendArray(out, "uint16_t", "frames", extra.frames, kNumbersPerLine);
-    appendArray(out, "char* const", "frameTexts", kFrameTexts, 1);
+    appendArray(out, "char* const", "frameTexts", extra.frameTexts, 1);
     appendArray(out, "char* const", "lexFileNames", kLexFileNames, 1);
     appendArray(out, "int32_t", "exceptionStart", extra.exceptionStart, kNumbersPerLine);
     appendArray(out, "int32_t", "exceptionForms", extra.exceptionForms, kNumbersPerLine);
