@@ -16,16 +16,19 @@ constexpr const char* kPosNames[] = {"noun", "verb", "adjective", "adverb"};
 // NLTK's letters; satellites have their own.
 constexpr char kPosLetters[] = {'n', 'v', 'a', 'r'};
 
-// A synset's words and its part of speech (-1 for a number of no synset).
+// A synset's words with their lex ids, and its part of speech (-1 for a
+// number of no synset).
 struct SynsetWords {
     int pos = -1;
     std::vector<std::string> words;
+    std::vector<int> lexIds;
 };
 
-int keepWord(void* host, int pos, const char* word, int, int) {
+int keepWord(void* host, int pos, const char* word, int lexId, int) {
     auto* words = static_cast<SynsetWords*>(host);
     words->pos = pos;
     words->words.push_back(word);
+    words->lexIds.push_back(lexId);
     return 0;
 }
 
@@ -104,6 +107,44 @@ std::string findSenseKey(int synset, int word) {
     char key[VELKX_TEXT_BUFFER_SIZE];
     if (getVelkXSenseKey(synset, word, key, sizeof key, nullptr) != VELKX_OK) return "";
     return key;
+}
+
+int findTagCount(int synset, int word) {
+    int count = 0;
+    getVelkXTagCount(synset, word, &count);
+    return count;
+}
+
+std::string showSynset(int synset, const Options& options) {
+    std::string shown;
+    if (options.offsets) {
+        int offset = 0;
+        getVelkXSynsetOffset(synset, &offset);
+        char text[16];
+        std::snprintf(text, sizeof text, "{%08d} ", offset);
+        shown += text;
+    }
+    int number = 0;
+    char lexFile[VELKX_TEXT_BUFFER_SIZE] = "";
+    if (options.lexFiles && getVelkXLexFileNumber(synset, &number) == VELKX_OK &&
+        getVelkXLexFileName(number, lexFile, sizeof lexFile, nullptr) == VELKX_OK) {
+        shown.append("<").append(lexFile).append("> ");
+    }
+    SynsetWords read = readSynsetWords(synset);
+    const std::vector<std::string>& words = read.words;
+    const std::vector<int>& lexIds = read.lexIds;
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (k != 0) shown += ", ";
+        shown += words[k];
+        // wn -a writes a word's lex id after it when it is not 0.
+        if (options.lexFiles && lexIds[k] != 0) shown += std::to_string(lexIds[k]);
+        int senseNumber = 0;
+        if (options.senseNumbers &&
+            getVelkXSenseNumber(synset, static_cast<int>(k), &senseNumber) == VELKX_OK)
+            shown.append("#").append(std::to_string(senseNumber + 1));
+    }
+    if (options.glosses) shown.append(" -- (").append(getVelkSynsetGloss(synset)).append(")");
+    return shown;
 }
 
 std::vector<Edge> listEdges(int synset) {
