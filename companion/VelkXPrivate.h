@@ -13,17 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VelkIdentify.h"
 #include "VelkPrivate.h"
 #include "VelkX.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sVelkXPrivateId =
-    "@(#)$Workfile: VelkXPrivate.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkXPrivateId, "VelkXPrivate.h");
 
 // Parts of speech: the PosCodes 0 to this - 1.
 constexpr int kPosCodeCount = PosAdverb + 1;

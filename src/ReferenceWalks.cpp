@@ -8,14 +8,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sReferenceWalksId =
-    "@(#)$Workfile: ReferenceWalks.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sReferenceWalksId, "ReferenceWalks.cpp");
 
 // ===========================================================================
 // The walk's own workspace

@@ -15,27 +15,9 @@
 #include <cstdint>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
-#ifndef VELK_VERSION_STRING
-#define VELK_VERSION_STRING ""
-#endif
-
-// Keeps a module's identification string in the built library, where the
-// optimiser would drop a string nothing refers to.
-#if defined(__GNUC__)
-#define VELK_KEEP __attribute__((used))
-#else
-#define VELK_KEEP
-#endif
-
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sVelkPrivateId =
-    "@(#)$Workfile: VelkPrivate.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkPrivateId, "VelkPrivate.h");
 
 // A string's id: the index of the trie node of its last character.
 typedef int32_t NodeId;

@@ -6,14 +6,7 @@
 #include "VelkGen.h"
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sBuildExtraId =
-    "@(#)$Workfile: BuildExtra.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sBuildExtraId, "BuildExtra.cpp");
 
 namespace velkgen {
 

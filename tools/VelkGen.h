@@ -16,16 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "VelkIdentify.h"
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sVelkGenId =
-    "@(#)$Workfile: VelkGen.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkGenId, "VelkGen.h");
 
 namespace velkgen {
 

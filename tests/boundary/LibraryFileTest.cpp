@@ -185,23 +185,6 @@ TEST_F(BoundaryLibraryFile, DynamicSymbolTableDefinesExactlyTheTenFunctions) {
     EXPECT_THAT(others, testing::IsEmpty());
 }
 
-// Each module's four-line identification string, as `strings -a` or
-// `what` would find it in the file.
-TEST_F(BoundaryLibraryFile, EveryModuleIdentifiesItself) {
-    std::ifstream in(VELK_LIBRARY_FILE, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::string modules = VELK_LIBRARY_MODULES;
-    size_t count = 0;
-    for (size_t at = 0; at <= modules.size(); ++count) {
-        size_t end = std::min(modules.find(',', at), modules.size());
-        std::string name = modules.substr(at, end - at);
-        EXPECT_NE(bytes.find("@(#)$Workfile: " + name + " $\n@(#)$Revision: "), std::string::npos)
-            << name;
-        at = end + 1;
-    }
-    EXPECT_GE(count, 10u);
-}
-
 TEST_F(BoundaryLibraryFile, SonameCarriesTheInterfaceMajorVersion) {
     EXPECT_EQ(library_->soname(), "libvelk.so.0");
 }

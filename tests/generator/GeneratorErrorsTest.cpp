@@ -497,12 +497,7 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     writeDictionary();
     ASSERT_EQ(runGenerator("--quiet").status, 0);
     std::string module = readText(output() / "VelkAll.cpp");
-    const char* identification =
-        "[[maybe_unused]] static const char* const sVelkAllId =\n"
-        "    \"@(#)$Workfile: VelkAll.cpp $\\n\"\n"
-        "    \"@(#)$Revision: $\\n\"\n"
-        "    \"@(#)    $Date: $\\n\"\n"
-        "    \"@(#)---------:\";\n";
+    const char* identification = "VELK_IDENTIFY_GENERATED(sVelkAllId, \"VelkAll.cpp\");\n";
     size_t at = module.find(identification);
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(at, module.find("static const TrieNode trie["));
@@ -516,12 +511,12 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     }
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
-                HasSubstr("\"@(#)$Workfile: VelkSummary.h $\\n\""));
+                HasSubstr("VELK_IDENTIFY_GENERATED(sVelkSummaryId, \"VelkSummary.h\");\n"));
     std::string links = readText(output() / "VelkLinks.cpp");
     EXPECT_THAT(links, StartsWith("// The generated links module"));
     EXPECT_THAT(links, HasSubstr("do not edit"));
     EXPECT_THAT(links, HasSubstr("velkgen --input /usr/share/wordnet --output data"));
-    EXPECT_THAT(links, HasSubstr("\"@(#)$Workfile: VelkLinks.cpp $\\n\""));
+    EXPECT_THAT(links, HasSubstr("VELK_IDENTIFY_GENERATED(sVelkLinksId, \"VelkLinks.cpp\");\n"));
 }
 
 // A folder where an output belongs cannot be replaced; it is found before
