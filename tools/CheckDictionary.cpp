@@ -16,14 +16,7 @@
 #include "VelkGen.h"
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sCheckDictionaryId =
-    "@(#)$Workfile: CheckDictionary.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sCheckDictionaryId, "CheckDictionary.cpp");
 
 namespace velkgen {
 
