@@ -30,6 +30,16 @@ constexpr uint8_t kSatelliteBit = 0x80;
 // byte, the target word in the low one; word numbers count from 1, 0 names
 // the whole synset.
 constexpr int kWordShift = 8;
+// The Open English WordNet's morphosemantic relations, which the image
+// stores as derivations: bit k of an edge's kinds is kMorphosemanticKinds[k]
+// as written from the edge's source word, bit kReversedKindShift + k as
+// written from its target word.
+inline constexpr const char* kMorphosemanticKinds[] = {
+    "agent",    "body_part", "by_means_of", "destination", "event",     "instrument", "location",
+    "material", "property",  "result",      "state",       "undergoer", "uses",       "vehicle"};
+constexpr int kMorphosemanticKindCount =
+    static_cast<int>(sizeof kMorphosemanticKinds / sizeof kMorphosemanticKinds[0]);
+constexpr int kReversedKindShift = 16;
 
 // The companion's one record. Field order is part of the module's format.
 struct ExtraStore {

@@ -88,6 +88,29 @@ extern const NodeId gTrieParents[];
 extern const int32_t maxSynsetWords;
 extern const int32_t maxSynsetEdges;
 
+// One run of the lemma index: the entries that share a folded key, from
+// firstEntry up to the next run's, and where the key begins in the key pool.
+struct LemmaKeyRun {
+    uint32_t firstEntry;  // bit 31: a spelling of the run holds a hyphen or an apostrophe
+    uint32_t keyStart;
+};
+
+// The lemma lookup's hash table over the runs of the lemma index (its slots
+// are described with makeKeySlot below): a key lies in the slot its hash's
+// low bits select or in the first one free after it, by linear probing.
+struct LemmaKeyTable {
+    uint32_t slotMask;  // the slot count (a power of two) less one
+    int32_t runBits;
+    int32_t runCount;
+    const uint32_t* slots;
+    const LemmaKeyRun* runs;  // runCount of them and an end element
+    const char* keys;         // each key with its NUL
+};
+
+// The links module's third array, beside the trie's parent links: the
+// table the lemma lookup finds an entry by.
+extern const LemmaKeyTable gLemmaKeys;
+
 // The library's one root.
 extern const ImageRoot gImageRoot;
 
@@ -99,12 +122,13 @@ constexpr int32_t kTrieSizeLimit = (1 << 23) - 1;
 constexpr int32_t kTargetLimit = 1 << 24;
 constexpr int kWordBufferSize = VELK_WORD_BUFFER_SIZE;
 constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
-// A lex id is stored as one upper-case hexadecimal digit: the digit of value
-// v is kLexIdDigits[v].
-inline constexpr char kLexIdDigits[] = "0123456789ABCDEF";
+// A lex id is stored as one digit: the digit of value v is kLexIdDigits[v].
+// WordNet's files write upper-case hexadecimal digits, 0 to 15; the Open
+// English WordNet's sense keys go above (16), hence the letters after F.
+inline constexpr char kLexIdDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The value of a lex id digit, -1 for a character that is none.
 inline int getLexIdValue(char digit) {
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < static_cast<int>(sizeof kLexIdDigits) - 1; ++i) {
         if (kLexIdDigits[i] == digit) return i;
     }
     return -1;
@@ -146,6 +170,41 @@ constexpr bool isDroppedFromFoldedKey(char c) {
 
 // Equal length and equal bytes once A-Z are mapped to a-z.
 bool equalIgnoringLetterCase(const char* a, const char* b);
+
+// The lemma lookup's hash of a text's folded key (FNV-1a over its bytes,
+// then mixed so that the low bits depend on every byte): texts with equal
+// folded keys hash alike. The generator fills the table with it.
+constexpr uint64_t hashFoldedKey(const char* text) {
+    uint64_t hash = 0xCBF29CE484222325ULL;
+    for (; *text != '\0'; ++text) {
+        if (isDroppedFromFoldedKey(*text)) continue;
+        hash = (hash ^ static_cast<unsigned char>(lowercaseAscii(*text))) * 0x100000001B3ULL;
+    }
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 33);
+}
+
+// A slot of the key table, 0 when free: its run's number plus one in the
+// low runBits bits, and above them the top bits of its key's hash as a tag
+// (none when runBits is 32).
+constexpr uint32_t getHashTag(uint64_t hash, int32_t runBits) {
+    return runBits >= 32 ? 0 : static_cast<uint32_t>(hash >> 32) >> runBits;
+}
+constexpr uint32_t getSlotTag(uint32_t slot, int32_t runBits) {
+    return runBits >= 32 ? 0 : slot >> runBits;
+}
+constexpr int32_t getSlotRun(uint32_t slot, int32_t runBits) {
+    return static_cast<int32_t>(runBits >= 32 ? slot : slot & ((1u << runBits) - 1)) - 1;
+}
+constexpr uint32_t makeKeySlot(uint64_t hash, int32_t run, int32_t runBits) {
+    return getHashTag(hash, runBits) << (runBits % 32) | static_cast<uint32_t>(run + 1);
+}
+
+// A run's first entry without its flag.
+constexpr uint32_t kRunSpelledWithDropped = 0x80000000u;
+inline int32_t getRunFirstEntry(const LemmaKeyRun& run) {
+    return static_cast<int32_t>(run.firstEntry & ~kRunSpelledWithDropped);
+}
 
 // --- String trie -----------------------------------------------------------
 
@@ -259,11 +318,13 @@ bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* p
 int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos);
 // The same for every part of speech at once: entries[pos] for each PosCode.
 void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries);
-// The type of enumVelkLemmas.
-typedef decltype(enumVelkLemmas) LemmaEnumeration;
-// enumVelkLemmas always by the reference pass: the same arguments, the same
-// reports.
-extern LemmaEnumeration* const enumerateLemmasByFullPass;
+// enumVelkLemmas's body; with mayLookUp false it passes over every entry
+// whatever the filters (the reference the lookup is tested against).
+int enumerateLemmasWith(bool mayLookUp, LemmaSynsetCallback synsetCallback, const int* distances,
+                        int posFilterOn, int pos, int posSlot, LemmaGroupCallback posGroupCallback,
+                        int lemmaFilterOn, const char* lemma, int lemmaSlot,
+                        LemmaGroupCallback lemmaGroupCallback, int senseFilterOn, int senseNumber,
+                        int senseSlot, LemmaGroupCallback senseGroupCallback);
 
 // --- Heap blocks -----------------------------------------------------------
 
@@ -390,11 +451,12 @@ int32_t getPathCapacity(int32_t length, int32_t maxDepth);
 // --- Reference walks -------------------------------------------------------
 
 // The marked depth-first walk the three searches were first written as,
-// kept as the reference the fast searches are tested against, and still the
-// distance search when a followed weight is negative. Each run obtains its
-// own arrays and releases them before it returns; the record it runs in
-// keeps the walk's figures for tests and benchmarks. A zeroed record is
-// ready to run.
+// still the distance search when a followed weight is negative
+// (ReferenceWalks.cpp), and with its depth and path rules the reference the
+// fast searches are tested against (ReferencePasses.cpp, which only the tests
+// and benchmarks link). Each run obtains its own arrays and releases them
+// before it returns; the record it runs in keeps the walk's figures for
+// tests and benchmarks. A zeroed record is ready to run.
 struct ReferenceWalk {
     int32_t depth;
     int32_t deepest;
@@ -420,12 +482,35 @@ struct ReferenceWalk {
 // Levels the reference walks' stacks start with.
 constexpr int32_t kInitialCapacity = 2800;
 
+// The empty mark of pendingDepth and of the depth walk's levels.
+constexpr int32_t kNoLevel = INT32_MIN;
+
+// The walk's steps, which the rules of ReferencePasses.cpp share. The arrays
+// are obtained all, even after one is refused (1), and released all, levels
+// included.
+int obtainWalkArrays(ReferenceWalk* walk, int32_t capacity);
+void releaseWalkArrays(ReferenceWalk* walk);
+void beginReferenceWalk(ReferenceWalk* walk, int32_t start, const int* distances,
+                        const int* weights);
+void enterWalkLevel(ReferenceWalk* walk);
+int32_t getWalkTarget(const ReferenceWalk* walk, uint32_t edge);
+int getWalkWeight(const ReferenceWalk* walk, uint32_t edge);
+// Walks from the start, calling the rule on every level it enters; the rule
+// marks in pendingDepth the targets the walk is to enter next.
+typedef void (*WalkRule)(ReferenceWalk* walk, int32_t synset);
+void runMarkedWalk(ReferenceWalk* walk, WalkRule rule);
+
 // The three searches as the exports once ran them, with the same results,
-// failure codes and ends of the process.
+// failure codes and ends of the process. Only the first is in the libraries.
 int runReferenceDistances(ReferenceWalk* walk, int32_t start, int* distances, const int* weights);
 int runReferenceDepth(ReferenceWalk* walk, int32_t start, const int* distances, const int* weights,
                       int* depth);
 int runReferencePaths(ReferenceWalk* walk, const int* distances, const int* weights, PathStep* path,
                       int* pathLength, int32_t goal, int32_t maxDepth, int32_t resume);
+
+// The type of enumVelkLemmas, and enumVelkLemmas always by the pass over
+// every entry: the same arguments, the same reports (ReferencePasses.cpp).
+typedef decltype(enumVelkLemmas) LemmaEnumeration;
+extern LemmaEnumeration* const enumerateLemmasByFullPass;
 
 #endif  // VELK_PRIVATE_H

@@ -202,7 +202,7 @@ void fillFrameTables(const Dictionary& dictionary, ExtraTables& extra) {
         extra.frameStart.push_back(static_cast<uint32_t>(extra.frames.size()));
         for (uint16_t frame : synset->frames) {
             int number = frame >> kWordShift;
-            if (number < 1 || number > static_cast<int>(kFrameTexts.size())) {
+            if (number < 1 || number > static_cast<int>(dictionary.frameTexts.size())) {
                 failAt(synset->source,
                        "frame number " + std::to_string(number) + " names no verb frame");
             }
@@ -296,6 +296,7 @@ void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
     ExtraTables extra;
     extra.release = dictionary.release;
+    extra.frameTexts = dictionary.frameTexts;
     fillSynsetKinds(dictionary, extra);
     fillSatelliteHeads(dictionary, extra);
     fillWordTables(dictionary, extra);

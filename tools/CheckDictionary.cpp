@@ -126,7 +126,9 @@ const std::map<signed char, JoinRule>& getJoinRules() {
         {Entailment, {"entailment", {vv}}},
         {Cause, {"cause", {vv}}},
         {VerbGroup, {"verb group", {vv}}},
-        {SimilarTo, {"similar-to", {{PosAdjective, PosAdjective}}}},
+        // The edition writes WordNet's verb groups as "similar" too, read
+        // as similar-to (1,724 pointers).
+        {SimilarTo, {"similar-to", {{PosAdjective, PosAdjective}, vv}}},
         {Participle, {"participle", {{PosAdjective, PosVerb}}}},
         {Attribute, {"attribute", {{PosAdjective, PosNoun}, {PosNoun, PosAdjective}}}},
     };

@@ -502,6 +502,7 @@ Dictionary readDictionary(const std::filesystem::path& folder,
         failOnFile(folder,
                    std::filesystem::exists(folder, ignored) ? "is not a folder" : "no such folder");
     }
+    if (isEditionFolder(folder)) return readEdition(folder, selected);
     Dictionary dictionary;
     dictionary.selected = selected;
     for (int pos = 0; pos < kPosCount; ++pos) {

@@ -185,6 +185,21 @@ TEST_F(BoundaryLibraryFile, DynamicSymbolTableDefinesExactlyTheTenFunctions) {
     EXPECT_THAT(others, testing::IsEmpty());
 }
 
+// The references that only tests and benchmarks run (src/ReferencePasses.cpp)
+// stay out of the library; the reference distance walk, which serves
+// negative weights, is in it, and shows the symbol table was read.
+TEST_F(BoundaryLibraryFile, HoldsNoCodeOnlyTestsRun) {
+    bool distanceWalk = false;
+    for (const ElfFile::Symbol& symbol : library_->symbols(".symtab", ".strtab")) {
+        distanceWalk |= symbol.name.find("runReferenceDistances") != std::string::npos;
+        for (const char* name : {"runReferenceDepth", "runReferencePaths",
+                                 "enumerateLemmasByFullPass", "sReferencePassesId"}) {
+            EXPECT_EQ(symbol.name.find(name), std::string::npos) << symbol.name;
+        }
+    }
+    EXPECT_TRUE(distanceWalk);
+}
+
 TEST_F(BoundaryLibraryFile, SonameCarriesTheInterfaceMajorVersion) {
     EXPECT_EQ(library_->soname(), "libvelk.so.0");
 }
