@@ -291,15 +291,18 @@ VELK_API int VELK_CALL calcVelkDepth(int start, const int* distances, const int*
  * maxDepth + 1 steps as the header's opening comment says, step 0 holding
  * start) and *pathLength (edges, 0 on the first call). With resume 0 the
  * walk starts from the path given, and a path that already ends at goal is
- * reported again; with resume nonzero it continues after it. On return steps 0 to *pathLength hold the next path,
- * or *pathLength is -1 when there is none; after -1 the next call starts
- * over from step 0. maxDepth is the depth that calcVelkDepth reported, or
- * more: a smaller one silently leaves out the paths with more than maxDepth
- * edges, and one above getVelkSynsetCount() acts as that count (no shortest
- * path has more edges), so INT_MAX asks for every depth. Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with path and
- * *pathLength untouched when start or goal names no synset, a pointer is
- * null, maxDepth is below *pathLength, the working memory cannot be
- * obtained, or the shortest-path edges below the goal's distance form a
+ * reported again; with resume nonzero it continues after it. On return steps
+ * 0 to *pathLength hold the next path, or *pathLength is -1 when there is
+ * none; after -1 the next call starts over from step 0. maxDepth is the depth
+ * that calcVelkDepth reported, or more: a smaller one silently leaves out the
+ * paths with more than maxDepth edges, one above getVelkSynsetCount() acts as
+ * that count (no shortest path has more edges), so INT_MAX asks for every
+ * depth, and a negative one is refused (a start whose depth is 0 is given
+ * maxDepth 0, and then lists the path of no edges when goal is start, and
+ * none otherwise). Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with
+ * path and *pathLength untouched when start or goal names no synset, a
+ * pointer is null, maxDepth is below *pathLength, the working memory cannot
+ * be obtained, or the shortest-path edges below the goal's distance form a
  * cycle (possible with weight-0 codes). Ends the process with status -994
  * when the given path does not follow the graph: a step that names no
  * synset, an edge position outside its step's edges, or a next step that is
