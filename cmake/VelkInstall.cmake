@@ -82,3 +82,12 @@ foreach(id IN LISTS VELK_EXTRA_RELEASES)
   velk_install_pkg_config(velk-${id} "${PROJECT_DESCRIPTION}: ${VELK_RELEASE_${id}_NAME}")
   velk_install_pkg_config(velkx-${id} "The companion library of Velk over ${VELK_RELEASE_${id}_NAME}")
 endforeach()
+
+# The further releases' companion libraries and notices, one line each
+# ("<id> <library> <notice>..."), for python/build-wheel.
+set(velk_release_lines "")
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  list(JOIN VELK_RELEASE_${id}_NOTICES " " notices)
+  string(APPEND velk_release_lines "${id} $<TARGET_FILE:velkx-${id}> ${notices}\n")
+endforeach()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/velk-releases.txt CONTENT "${velk_release_lines}")
