@@ -34,9 +34,12 @@ VELKX_BAD_ARGUMENT = -101
 VELKX_BUFFER_TOO_SMALL = -102
 VELKX_NO_MEMORY = -103
 VELKX_SIMULATED_ROOT = -1
+VELKX_COUNT_KINDS = 8
+VELKX_POS_NAME_SIZE = 10
 # VelkXLookupStep bits.
 VELKX_EXCEPTION_STEP = 1
 VELKX_RULE_STEP = 2
+VELKX_ALL_LOOKUP_STEPS = 7
 VELKX_TEXT_BUFFER_SIZE = 512
 VELK_WORD_BUFFER_SIZE = 72
 VELK_RELATION_COUNT = 25
@@ -84,7 +87,12 @@ LemmaSynsetCallback = ctypes.CFUNCTYPE(c_int, c_int)
 LemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetChildCallback = ctypes.CFUNCTYPE(c_int, c_int, c_int, c_int)
-# VelkX.h's callbacks.
+# VelkX.h's callbacks (tests/mirrors/check_headers.py checks every one
+# against the header, and says what to add when the header gains one).
+VelkXLemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int)
+VelkXSynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
+ChildCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int)
+LookupSenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int, c_int)
 FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 SenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
 EdgeCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int, c_int, c_int, c_int)
@@ -93,9 +101,12 @@ ExampleCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 PathCallback = ctypes.CFUNCTYPE(c_int, c_void_p, int_p, c_int)
 SynsetCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int)
 
-# name: (result type, argument types)
+# name: (result type, argument types), for every function of Velk.h and
+# VelkX.h.
 _PROTOTYPES = {
+    "getVelkVersion": (c_int, (int_p, int_p)),
     "getVelkSynsetCount": (c_int, ()),
+    "getVelkSenseFanout": (c_int, ()),
     "enumVelkLemmas": (c_int, (LemmaSynsetCallback, int_p, c_int, c_int, c_int, LemmaGroupCallback,
                                c_int, c_char_p, c_int, LemmaGroupCallback, c_int, c_int, c_int,
                                LemmaGroupCallback)),
@@ -106,6 +117,22 @@ _PROTOTYPES = {
     "calcVelkDepth": (c_int, (c_int, int_p, int_p, int_p)),
     "calcVelkSearchInfos": (c_int, (c_int, int_p, int_p, ctypes.POINTER(PathStep), int_p, c_int,
                                     c_int, c_int)),
+    "getVelkXResultText": (c_char_p, (c_int,)),
+    "getVelkXRelease": (c_int, (c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXCount": (c_int, (c_int, int_p)),
+    "getVelkXPosName": (c_int, (c_int, c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "parseVelkXPosName": (c_int, (c_char_p, int_p)),
+    "enumVelkXLemmas": (c_int, (SynsetCallback, c_void_p, int_p, c_int, c_int, c_int,
+                                VelkXLemmaGroupCallback, c_int, c_char_p, c_int,
+                                VelkXLemmaGroupCallback, c_int, c_int, c_int,
+                                VelkXLemmaGroupCallback)),
+    "enumVelkXSynsetWords": (c_int, (VelkXSynsetWordCallback, c_void_p, c_int)),
+    "enumVelkXSynsetChildren": (c_int, (ChildCallback, c_void_p, c_int, int_p, int_p)),
+    "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXLookupSenses": (c_int, (LookupSenseCallback, c_void_p, c_char_p, c_int, c_int)),
+    "enumVelkXWordEdges": (c_int, (EdgeCallback, c_void_p, c_int, c_int)),
+    "enumVelkXWordFrames": (c_int, (FrameCallback, c_void_p, c_int, c_int)),
+    "getVelkXTaxonomyDepth": (c_int, (c_int, int_p)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
