@@ -4,6 +4,7 @@ checked."""
 import warnings
 
 import pytest
+from conftest import needs_exception_lists
 
 
 def test_sense_number_zero_names_no_synset(nltk_wn, velk_wn):
@@ -24,6 +25,7 @@ def test_lemmas_of_one_name_in_two_synsets_differ(nltk_wn, velk_wn):
 
 # An inflected form listed on two lines of an exception list: NLTK keeps the
 # last line, the library both (docs/python.md).
+@needs_exception_lists
 @pytest.mark.parametrize("form, pos", [("involucra", "n"), ("offer", "a")])
 def test_forms_listed_twice_keep_both_lines(nltk_wn, velk_wn, form, pos):
     from conftest import DICT_DIR
@@ -79,3 +81,14 @@ def test_closure_warns_of_nothing(nltk_wn, velk_wn):
         warnings.simplefilter("error")
         found = list(velk_wn.synset("dog.n.01").closure(lambda s: s.hypernyms()))
     assert list(map(repr, found)) == list(map(repr, expected))
+
+
+def test_namespace_holds_nltk_names_and_documented_additions(nltk_wn, velk_wn):
+    import nltk.corpus.reader.wordnet as nltk_reader
+
+    shown = {name for name in dir(velk_wn) if not name.startswith("_")}
+    # velk's additions, each in docs/python.md.
+    additions = {"RELATIONS"}
+    assert shown - set(dir(nltk_wn)) - set(dir(nltk_reader)) == additions
+    assert not shown & {"ctypes", "lib", "threading", "warnings", "VELKX_OK", "VELKX_NOT_FOUND",
+                        "INT_MAX", "EdgeCallback"}
