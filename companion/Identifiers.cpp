@@ -7,6 +7,11 @@
 
 VELK_IDENTIFY(sIdentifiersId, "Identifiers.cpp");
 
+// The public header's identification string, which hosts may leave out of
+// their programs, is kept in the library, as src/Queries.cpp keeps Velk.h's.
+[[maybe_unused]] static const char* const* const VELK_KEEP sVelkXHeaderIdInLibrary =
+    &sVelkXHeaderId;
+
 // ===========================================================================
 // Shared steps
 // ===========================================================================

@@ -1,16 +1,18 @@
 # Installs the build tree into a fresh prefix, checks that it carries the
-# licence, WordNet's notice, the README and docs/ as the source holds them,
-# builds the C hosts of the library and of its companion against the
-# installed package twice (CMake's find_package, the host then installed
-# too, and pkg-config as the README does it) and runs them with no
-# LD_LIBRARY_PATH: each finds its library by the RUNPATH its link wrote.
-# The Python package's source is installed naming the installed libraries'
-# folder (tests/python/test_install.py installs the package from it).
+# licence and the notices of the release compiled in (NOTICES, files of the
+# source), the README and docs/ as the source holds them, builds the C hosts
+# of the library and of its companion against the installed package twice
+# (CMake's find_package, the host then installed too, and pkg-config as the
+# README does it) and runs them with no LD_LIBRARY_PATH: each finds its
+# library by the RUNPATH its link wrote. The Python package's source is
+# installed naming the installed libraries' folder
+# (tests/python/test_install.py installs the package from it).
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_DIR=... -DC_COMPILER=...
-#       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... [-DHOST_FLAGS=...]
+#       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... -DNOTICES=...
+#       [-DHOST_FLAGS=...]
 #       -P InstallTest.cmake
-foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG SOURCE_DIR DOC_DIR)
+foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG SOURCE_DIR DOC_DIR NOTICES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "InstallTest.cmake needs -D${var}=...")
   endif()
@@ -42,7 +44,12 @@ list(LENGTH doc_pages doc_page_count)
 if(doc_page_count LESS 5)
   message(FATAL_ERROR "expected the pages of docs/, found: ${doc_pages}")
 endif()
-foreach(notice LICENSE WORDNET-LICENSE README.md ${doc_pages})
+set(notices LICENSE README.md ${doc_pages})
+foreach(path IN LISTS NOTICES)
+  get_filename_component(name ${path} NAME)
+  list(APPEND notices ${name})
+endforeach()
+foreach(notice IN LISTS notices)
   if(NOT EXISTS ${prefix}/${DOC_DIR}/${notice})
     message(FATAL_ERROR "the install left out ${DOC_DIR}/${notice}")
   endif()
