@@ -1092,3 +1092,9 @@ def wup_similarity(synset1, synset2, verbose=False, simulate_root=True):
 def lch_similarity(synset1, synset2, verbose=False, simulate_root=True):
     _require_synset(synset1)
     return synset1.lch_similarity(synset2, verbose, simulate_root)
+
+
+def __dir__():
+    # What dir() and completion show: NLTK's names and velk's documented
+    # additions (__all__); the imports and the library's constants stay out.
+    return sorted(__all__)
