@@ -5,7 +5,10 @@ The library is looked for, in this order:
  1. beside this module, where a wheel ships it (libvelkx.so.0, or
     VELKX.DLL on Windows);
  2. at the path the environment variable VELK_LIBRARY names;
- 3. on the system's library path, by its file name and then through
+ 3. in the folder where cmake --install put the libraries, when the package
+    was installed from that install's copy of its source
+    (PREFIX/share/velk/python), which names it in velk/_installed.py;
+ 4. on the system's library path, by its file name and then through
     ctypes.util.find_library("velkx").
 
 Every function and callback of the library uses the C calling convention
@@ -47,11 +50,22 @@ INT_MAX = 2**31 - 1
 INT_MIN = -(2**31)
 
 
+def _installed_folder():
+    try:
+        from velk._installed import LIBRARY_FOLDER
+    except ImportError:
+        return None
+    return LIBRARY_FOLDER
+
+
 def _candidate_paths():
     yield os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_NAME)
     configured = os.environ.get("VELK_LIBRARY")
     if configured:
         yield configured
+    installed = _installed_folder()
+    if installed:
+        yield os.path.join(installed, LIBRARY_NAME)
     yield LIBRARY_NAME
     found = ctypes.util.find_library("velkx")
     if found:
