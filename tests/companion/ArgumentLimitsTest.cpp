@@ -94,7 +94,10 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
     }
-    for (int bad : {-1, 0, 36, INT_MAX, INT_MIN}) {
+    // Frames are numbered 1 to the release's count (35 in WordNet 3.0).
+    int frames = 0;
+    ASSERT_EQ(getVelkXCount(VelkXFrames, &frames), VELKX_OK);
+    for (int bad : {-1, 0, frames + 1, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
@@ -298,8 +301,10 @@ TEST(CompanionLimits, LemmaArgumentsAreTakenAsVelkTakesThem) {
     gReports = 0;
     enumVelkLemmas([](int) { return ++gReports, 0; }, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1,
                    nullptr, 0, 0, 2, nullptr);
+    // Every sense of the full index: 206,941 in WordNet 3.0, some 185,000 in
+    // the Open English WordNet 2025 edition.
     EXPECT_EQ(senses, gReports);
-    EXPECT_GT(senses, 200000);
+    EXPECT_GT(senses, 150000);
     EXPECT_EQ(enumVelkXLemmas(nullptr, nullptr, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1, nullptr,
                               0, 0, 2, nullptr),
               VELKX_OK);
