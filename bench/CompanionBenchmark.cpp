@@ -17,11 +17,7 @@
 #include "PrincetonMain.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sCompanionBenchmarkId =
-    "@(#)$Workfile: CompanionBenchmark.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sCompanionBenchmarkId, "CompanionBenchmark.cpp");
 
 namespace {
 

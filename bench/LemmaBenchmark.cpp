@@ -15,14 +15,7 @@
 #include "Velk.h"
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sLemmaBenchmarkId =
-    "@(#)$Workfile: LemmaBenchmark.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sLemmaBenchmarkId, "LemmaBenchmark.cpp");
 
 namespace {
 

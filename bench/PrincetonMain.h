@@ -11,12 +11,9 @@
 #include <cstdlib>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
-static const char* const VELK_UNUSED sPrincetonMainId =
-    "@(#)$Workfile: PrincetonMain.h $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sPrincetonMainId, "PrincetonMain.h");
 
 // The WordNet 3.0 files both libraries read.
 constexpr const char* kWordNetFolder = "/usr/share/wordnet";

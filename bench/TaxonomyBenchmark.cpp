@@ -12,13 +12,10 @@
 #include <vector>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sTaxonomyBenchmarkId =
-    "@(#)$Workfile: TaxonomyBenchmark.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTaxonomyBenchmarkId, "TaxonomyBenchmark.cpp");
 
 namespace {
 

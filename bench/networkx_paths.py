@@ -8,7 +8,7 @@ The graph is read from the built library itself through its public calls
 edges. Writes the median total time of the 100 pairs as paths_hyp_100/networkx
 in the JSON shape report.py reads.
 
-    bench/networkx_paths.py --library build-bench/data/libvelk.so --output paths.json
+    bench/networkx_paths.py --library build-bench/src/libvelk.so --output paths.json
 """
 import argparse
 import ctypes

@@ -7,15 +7,9 @@
 #include <cstdio>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sBinaryStreamsId =
-    "@(#)$Workfile: BinaryStreams.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sBinaryStreamsId, "BinaryStreams.cpp");
 
 namespace {
 

@@ -12,16 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sCommandsId =
-    "@(#)$Workfile: Commands.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sCommandsId, "Commands.h");
 
 namespace velkcli {
 

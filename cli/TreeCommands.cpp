@@ -10,14 +10,7 @@
 
 #include "Commands.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sTreeCommandsId =
-    "@(#)$Workfile: TreeCommands.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTreeCommandsId, "TreeCommands.cpp");
 
 namespace velkcli {
 

@@ -1,7 +1,8 @@
 # velk_add_image(<target> DICT <folder> [POS <pos>...] [OUTPUT_DIR <dir>]
 #                [DEPENDS <files>...])
 #
-# Runs the image generator on a dictionary folder at build time and makes an
+# Runs the image generator on a dictionary folder (WordNet's files, or the
+# Open English WordNet's YAML edition) at build time and makes an
 # object library <target> of the generated data and links modules, and one,
 # <target>_extra, of the companion's module. Link the first with
 # velk_runtime into a program to get a library over that image, and the
@@ -22,6 +23,9 @@ function(velk_add_image target)
   endif()
   if(ARG_DEPENDS)
     set(inputs ${ARG_DEPENDS})
+  elseif(EXISTS ${ARG_DICT}/yaml/frames.yaml OR EXISTS ${ARG_DICT}/frames.yaml)
+    # The Open English WordNet's YAML edition: every file of it.
+    file(GLOB inputs CONFIGURE_DEPENDS ${ARG_DICT}/yaml/*.yaml ${ARG_DICT}/*.yaml)
   else()
     foreach(part IN LISTS parts)
       list(APPEND inputs ${ARG_DICT}/data.${part} ${ARG_DICT}/index.${part})

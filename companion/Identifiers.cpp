@@ -1,18 +1,11 @@
-// The companion's reading of its module and the image: release and counts,
-// offsets, lexicographer files, satellites, adjective markers, sense
-// numbers, sense keys and tag counts.
+// The companion's reading of its module and the image: result texts,
+// release and counts, offsets, lexicographer files, satellites, adjective
+// markers, sense numbers, sense keys and tag counts.
 #include <cstring>
 
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sIdentifiersId =
-    "@(#)$Workfile: Identifiers.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sIdentifiersId, "Identifiers.cpp");
 
 // ===========================================================================
 // Shared steps
@@ -92,10 +85,36 @@ size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer) {
 }
 
 // ===========================================================================
-// Exports: release and counts
+// Exports: result texts, release and counts
 // ===========================================================================
 
+// Every result code of Velk.h and VelkX.h with its text.
+struct ResultText {
+    int code;
+    const char* text;
+};
+static const ResultText kResultTexts[] = {
+    {VELKX_OK, "done"},
+    {VELK_SEARCH_FAILED,
+     "search refused: no such start synset, a null pointer, no working "
+     "memory, a distance reaching INT_MAX, or a cycle"},
+    {VELK_PATH_SEARCH_FAILED,
+     "path search refused: no such synset, a null pointer, maxDepth "
+     "below the path's length, no working memory, or a cycle"},
+    {VELKX_NOT_FOUND, "a well-formed question without an answer"},
+    {VELKX_NOT_IN_RELEASE, "the compiled release holds no such data"},
+    {VELKX_BAD_ARGUMENT, "a number out of range, a null pointer or an unknown part of speech"},
+    {VELKX_BUFFER_TOO_SMALL, "the text did not fit in the buffer"},
+    {VELKX_NO_MEMORY, "working memory could not be obtained"}};
+
 extern "C" {
+
+VELK_API const char* VELK_CALL getVelkXResultText(int code) {
+    for (const ResultText& known : kResultTexts) {
+        if (known.code == code) return known.text;
+    }
+    return "unknown result code";
+}
 
 VELK_API int VELK_CALL getVelkXRelease(char* buffer, size_t size, size_t* needed) {
     return copyTextOut(gExtraStore.release, std::strlen(gExtraStore.release), buffer, size, needed);

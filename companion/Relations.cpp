@@ -4,14 +4,7 @@
 
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sRelationsId =
-    "@(#)$Workfile: Relations.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sRelationsId, "Relations.cpp");
 
 // ===========================================================================
 // Edges with their words

@@ -10,14 +10,7 @@
 
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sTaxonomyId =
-    "@(#)$Workfile: Taxonomy.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTaxonomyId, "Taxonomy.cpp");
 
 // ===========================================================================
 // Working arrays

@@ -13,17 +13,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VelkIdentify.h"
 #include "VelkPrivate.h"
 #include "VelkX.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sVelkXPrivateId =
-    "@(#)$Workfile: VelkXPrivate.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkXPrivateId, "VelkXPrivate.h");
 
 // Parts of speech: the PosCodes 0 to this - 1.
 constexpr int kPosCodeCount = PosAdverb + 1;
@@ -36,6 +30,16 @@ constexpr uint8_t kSatelliteBit = 0x80;
 // byte, the target word in the low one; word numbers count from 1, 0 names
 // the whole synset.
 constexpr int kWordShift = 8;
+// The Open English WordNet's morphosemantic relations, which the image
+// stores as derivations: bit k of an edge's kinds is kMorphosemanticKinds[k]
+// as written from the edge's source word, bit kReversedKindShift + k as
+// written from its target word.
+inline constexpr const char* kMorphosemanticKinds[] = {
+    "agent",    "body_part", "by_means_of", "destination", "event",     "instrument", "location",
+    "material", "property",  "result",      "state",       "undergoer", "uses",       "vehicle"};
+constexpr int kMorphosemanticKindCount =
+    static_cast<int>(sizeof kMorphosemanticKinds / sizeof kMorphosemanticKinds[0]);
+constexpr int kReversedKindShift = 16;
 
 // The companion's one record. Field order is part of the module's format.
 struct ExtraStore {

@@ -8,15 +8,13 @@
 
 #include <cstdint>
 
-[[maybe_unused]] static const char* const sVelkSummaryId =
-    "@(#)$Workfile: VelkSummary.h $\n"
-    "@(#)$Revision: $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+#include "VelkIdentify.h"
+
+VELK_IDENTIFY_GENERATED(sVelkSummaryId, "VelkSummary.h");
 
 // A hash of the contents of this run's four files, their hash lines left
 // out; the other three check that they carry the same.
-constexpr uint64_t kImageContentHash = 0x15E30CAC0AE570B7ULL;
+constexpr uint64_t kImageContentHash = 0xB2927EB0D807ADA6ULL;
 
 // Indexed by PosCode.
 constexpr int32_t kImageSynsetsByPos[4] = {82115, 13767, 18156, 3621};

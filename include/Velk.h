@@ -168,7 +168,8 @@ typedef int(VELK_CALL* LemmaSynsetCallback)(int synset);
 /* Reports the start of a new group of senses at one filter: the entry's part
  * of speech, the lemma text and the sense number (from 0). */
 typedef int(VELK_CALL* LemmaGroupCallback)(int pos, const char* lemma, int senseNumber);
-/* Receives each word of a synset: part of speech, text, lex id 0 to 15. */
+/* Receives each word of a synset: part of speech, text, lex id (0 to 15 in
+ * WordNet's releases; the Open English WordNet 2025 edition goes up to 16). */
 typedef int(VELK_CALL* SynsetWordCallback)(int pos, const char* word, int lexId);
 /* Receives each reported edge: target synset, edge position, relation code. */
 typedef int(VELK_CALL* SynsetChildCallback)(int target, int edge, int code);

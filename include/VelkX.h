@@ -11,8 +11,9 @@
  * and later) and C++, and includes Velk.h.
  *
  * Conventions shared by every function declared here:
- *  - Every function returns one of the VELKX_ result codes below; nothing
- *    prints and nothing ends the process.
+ *  - Every function returns one of the VELKX_ result codes below (but
+ *    getVelkXResultText, which returns a code's text); nothing prints and
+ *    nothing ends the process.
  *  - A synset is Velk's synset number, 0 to getVelkSynsetCount() - 1. A word
  *    of a synset is (synset, position from 0), in the order
  *    enumVelkSynsetWords reports them; a word of a synset is one sense. A
@@ -56,13 +57,29 @@ static const char* const VELK_UNUSED sVelkXHeaderId =
 extern "C" {
 #endif
 
-/* Result codes of every function of this header. */
-#define VELKX_OK 0                /* done */
-#define VELKX_NOT_FOUND 1         /* a well-formed question without an answer */
-#define VELKX_BAD_ARGUMENT -1     /* a number out of range, a null pointer, a bad part of speech */
-#define VELKX_BUFFER_TOO_SMALL -2 /* the text did not fit; *needed holds the size */
-#define VELKX_NO_MEMORY -3        /* working memory could not be obtained */
-#define VELKX_NOT_IN_RELEASE 102  /* the compiled release holds no such data */
+/* Result codes of every function of this header. None has the value of one
+ * of Velk.h's results but VELKX_OK, which is VELK_OK: a host that keeps
+ * both kinds in one variable can tell them apart, and getVelkXResultText
+ * names either kind. Answers are positive, refusals negative. */
+#define VELKX_OK 0                  /* done */
+#define VELKX_NOT_FOUND 101         /* a well-formed question without an answer */
+#define VELKX_NOT_IN_RELEASE 102    /* the compiled release holds no such data */
+#define VELKX_BAD_ARGUMENT -101     /* a number out of range, a null pointer, a bad part of speech */
+#define VELKX_BUFFER_TOO_SMALL -102 /* the text did not fit; *needed holds the size */
+#define VELKX_NO_MEMORY -103        /* working memory could not be obtained */
+
+/* The text of a result code, Velk.h's or this header's ("a well-formed
+ * question without an answer" for VELKX_NOT_FOUND), as LMDB's mdb_strerror
+ * gives one: a constant text of the library's, never null, valid as long
+ * as the library is loaded, which the host neither frees nor writes; for a
+ * number that is no result code, "unknown result code". VELK_OK and
+ * VELKX_OK share the one text "done". The one function of this header that
+ * returns no result code; it may be called at any time on any thread.
+ *
+ *     int result = getVelkXSenseKey(synset, word, key, sizeof key, NULL);
+ *     if (result != VELKX_OK) fprintf(stderr, "%s\n", getVelkXResultText(result));
+ */
+VELK_API const char* VELK_CALL getVelkXResultText(int code);
 
 /* Size of a buffer that holds any sense key, lexicographer file name,
  * definition part or frame text of the compiled image with its NUL. */

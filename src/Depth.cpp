@@ -11,14 +11,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sDepthId =
-    "@(#)$Workfile: Depth.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sDepthId, "Depth.cpp");
 
 // ===========================================================================
 // One weight: breadth-first layers

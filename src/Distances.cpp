@@ -9,14 +9,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sDistancesId =
-    "@(#)$Workfile: Distances.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sDistancesId, "Distances.cpp");
 
 // ===========================================================================
 // The weights

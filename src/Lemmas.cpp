@@ -4,14 +4,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sLemmasId =
-    "@(#)$Workfile: Lemmas.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sLemmasId, "Lemmas.cpp");
 
 // ===========================================================================
 // Filter chain
@@ -287,15 +280,11 @@ static void closeChainGaps(LemmaFilter* filterChain) {
     while (kept < kFilterSlots - 1) filterChain[kept++] = nullptr;
 }
 
-// One body for the export and for the reference, which never looks up by
-// index.
-template <bool kMayLookUp>
-static int enumerateLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
-                           int posFilterOn, int pos, int posSlot,
-                           LemmaGroupCallback posGroupCallback, int lemmaFilterOn,
-                           const char* lemma, int lemmaSlot, LemmaGroupCallback lemmaGroupCallback,
-                           int senseFilterOn, int senseNumber, int senseSlot,
-                           LemmaGroupCallback senseGroupCallback) {
+int enumerateLemmasWith(bool mayLookUp, LemmaSynsetCallback synsetCallback, const int* distances,
+                        int posFilterOn, int pos, int posSlot, LemmaGroupCallback posGroupCallback,
+                        int lemmaFilterOn, const char* lemma, int lemmaSlot,
+                        LemmaGroupCallback lemmaGroupCallback, int senseFilterOn, int senseNumber,
+                        int senseSlot, LemmaGroupCallback senseGroupCallback) {
     LemmaFilter filterChain[kFilterSlots] = {};
     placeFilter(filterChain, posSlot, filterByPos);
     placeFilter(filterChain, lemmaSlot, filterByLemma);
@@ -311,15 +300,13 @@ static int enumerateLemmas(LemmaSynsetCallback synsetCallback, const int* distan
     filterChain[kFilterSlots - 1] = nullptr;
     LemmaWalk walk;
     beginWalk(&walk, gImageRoot.lemmaIndex, filterChain, &params, distances, synsetCallback);
-    if (kMayLookUp && canLookUpByIndex(filterChain, &params)) {
+    if (mayLookUp && canLookUpByIndex(filterChain, &params)) {
         walkCandidates(&walk);
     } else {
         walkEveryEntry(&walk);
     }
     return 0;
 }
-
-constinit LemmaEnumeration* const enumerateLemmasByFullPass = enumerateLemmas<false>;
 
 extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const int* distances,
                                        int posFilterOn, int pos, int posSlot,
@@ -328,8 +315,8 @@ extern "C" VELK_API int enumVelkLemmas(LemmaSynsetCallback synsetCallback, const
                                        LemmaGroupCallback lemmaGroupCallback, int senseFilterOn,
                                        int senseNumber, int senseSlot,
                                        LemmaGroupCallback senseGroupCallback) {
-    return enumerateLemmas<true>(synsetCallback, distances, posFilterOn, pos, posSlot,
-                                 posGroupCallback, lemmaFilterOn, lemma, lemmaSlot,
-                                 lemmaGroupCallback, senseFilterOn, senseNumber, senseSlot,
-                                 senseGroupCallback);
+    return enumerateLemmasWith(true, synsetCallback, distances, posFilterOn, pos, posSlot,
+                               posGroupCallback, lemmaFilterOn, lemma, lemmaSlot,
+                               lemmaGroupCallback, senseFilterOn, senseNumber, senseSlot,
+                               senseGroupCallback);
 }

@@ -8,14 +8,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sPathsId =
-    "@(#)$Workfile: Paths.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sPathsId, "Paths.cpp");
 
 static constexpr int kPathAbortCode = 993;
 static constexpr int kPathAbortStatus = -994;

@@ -3,14 +3,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sQueriesId =
-    "@(#)$Workfile: Queries.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sQueriesId, "Queries.cpp");
 
 // The public header's identification string, which hosts may leave out of
 // their programs, is kept in the library.

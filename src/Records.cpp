@@ -2,14 +2,7 @@
 // index, the synset store and the relation graph.
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sRecordsId =
-    "@(#)$Workfile: Records.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sRecordsId, "Records.cpp");
 
 constinit const ImageRoot gImageRoot = {&gLemmaIndex, &gSynsetStore};
 

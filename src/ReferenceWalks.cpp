@@ -1,28 +1,18 @@
-// The reference walks: the three searches as the exports first ran them, one
-// marked depth-first walk with a rule per search. The fast searches are
-// tested against them, and the distance search still runs its walk when a
-// followed weight is negative.
+// The reference walk: the marked depth-first walk the three searches were
+// first written as, with the rule of the distance search, which runs it when
+// a followed weight is negative. The depth and path rules, which only tests
+// and benchmarks run, are in ReferencePasses.cpp.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sReferenceWalksId =
-    "@(#)$Workfile: ReferenceWalks.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sReferenceWalksId, "ReferenceWalks.cpp");
 
 // ===========================================================================
 // The walk's own workspace
 // ===========================================================================
-
-// The empty mark of pendingDepth and of the depth walk's levels.
-static constexpr int32_t kNoLevel = INT32_MIN;
 
 static constexpr int kStackAbortCode = 691;
 static constexpr int kStackAbortStatus = -692;
@@ -58,7 +48,7 @@ static void releaseArray(T** block) {
 
 // Every array is asked for even after one is refused, so that a failure
 // test sees the same requests whichever one fails.
-static int obtainWalkArrays(ReferenceWalk* walk, int32_t capacity) {
+int obtainWalkArrays(ReferenceWalk* walk, int32_t capacity) {
     int32_t synsetCount = getSynsetCount(&gImageRoot);
     int failed = 0;
     failed |= obtainArray(&walk->edgeCount, synsetCount);
@@ -91,19 +81,20 @@ static int growWalkArrays(ReferenceWalk* walk) {
     return failed;
 }
 
-static void releaseWalkArrays(ReferenceWalk* walk) {
+void releaseWalkArrays(ReferenceWalk* walk) {
     releaseArray(&walk->edgeCount);
     releaseArray(&walk->pendingDepth);
     releaseArray(&walk->stack);
     releaseArray(&walk->firstEdge);
     releaseArray(&walk->cursor);
     releaseArray(&walk->endEdge);
+    releaseArray(&walk->levels);
 }
 
 // The depth and path walks hand in their read-only distances; only the
 // distance walk writes through walk->distances, and its array is writable.
-static void beginWalk(ReferenceWalk* walk, int32_t start, const int* distances,
-                      const int* weights) {
+void beginReferenceWalk(ReferenceWalk* walk, int32_t start, const int* distances,
+                        const int* weights) {
     int32_t synsetCount = getSynsetCount(&gImageRoot);
     for (int32_t s = 0; s < synsetCount; ++s) {
         walk->pendingDepth[s] = kNoLevel;
@@ -119,26 +110,24 @@ static void beginWalk(ReferenceWalk* walk, int32_t start, const int* distances,
     walk->stack[0] = start;
 }
 
-static void enterLevel(ReferenceWalk* walk) {
+void enterWalkLevel(ReferenceWalk* walk) {
     int32_t s = walk->stack[walk->depth];
     walk->firstEdge[walk->depth] = walk->edgeStart[s];
     walk->endEdge[walk->depth] =
         walk->firstEdge[walk->depth] + static_cast<uint32_t>(walk->edgeCount[s]);
 }
 
-static int32_t getTarget(const ReferenceWalk* walk, uint32_t edge) {
+int32_t getWalkTarget(const ReferenceWalk* walk, uint32_t edge) {
     return static_cast<int32_t>(walk->edgeTargets[edge]);
 }
 
-static int getWeight(const ReferenceWalk* walk, uint32_t edge) {
+int getWalkWeight(const ReferenceWalk* walk, uint32_t edge) {
     return walk->weights[walk->edgeCodes[edge]];
 }
 
 // ===========================================================================
 // The marked depth-first walk
 // ===========================================================================
-
-typedef void (*EdgeRule)(ReferenceWalk* walk, int32_t synset);
 
 // The stack is enlarged before the walk enters its last level. The depth
 // walk needs no more than its 2800 levels within the caller limits, and
@@ -149,7 +138,7 @@ static void makeRoomForLevel(ReferenceWalk* walk) {
 
 static void enterMarkedLevel(ReferenceWalk* walk) {
     ++walk->levelEntries;
-    enterLevel(walk);
+    enterWalkLevel(walk);
     if (walk->depth > walk->deepest) walk->deepest = walk->depth;
 }
 
@@ -157,12 +146,12 @@ static void enterMarkedLevel(ReferenceWalk* walk) {
 // current level, or the level's end.
 static uint32_t findPendingEdge(const ReferenceWalk* walk, uint32_t k) {
     uint32_t end = walk->endEdge[walk->depth];
-    while (k < end && walk->pendingDepth[getTarget(walk, k)] != walk->depth) ++k;
+    while (k < end && walk->pendingDepth[getWalkTarget(walk, k)] != walk->depth) ++k;
     return k;
 }
 
 static void descendThrough(ReferenceWalk* walk, uint32_t edge) {
-    int32_t target = getTarget(walk, edge);
+    int32_t target = getWalkTarget(walk, edge);
     walk->pendingDepth[target] = kNoLevel;
     walk->cursor[walk->depth] = edge;
     ++walk->depth;
@@ -181,7 +170,7 @@ static bool descendToNextPending(ReferenceWalk* walk) {
     return true;
 }
 
-static void runMarkedWalk(ReferenceWalk* walk, EdgeRule rule) {
+void runMarkedWalk(ReferenceWalk* walk, WalkRule rule) {
     do {
         makeRoomForLevel(walk);
         enterMarkedLevel(walk);
@@ -202,9 +191,9 @@ static void initDistances(int32_t start, int* distances) {
 static void relaxEdges(ReferenceWalk* walk, int32_t synset) {
     int d = walk->distances[synset];
     for (uint32_t k = walk->firstEdge[walk->depth]; k < walk->endEdge[walk->depth]; ++k) {
-        int weight = getWeight(walk, k);
+        int weight = getWalkWeight(walk, k);
         if (weight == INT_MAX) continue;
-        int32_t target = getTarget(walk, k);
+        int32_t target = getWalkTarget(walk, k);
         int nd = addWrapping(weight, d);
         if (nd < walk->distances[target]) {
             walk->distances[target] = nd;
@@ -218,147 +207,9 @@ int runReferenceDistances(ReferenceWalk* walk, int32_t start, int* distances, co
         releaseWalkArrays(walk);
         return 1;
     }
-    beginWalk(walk, start, distances, weights);
+    beginReferenceWalk(walk, start, distances, weights);
     initDistances(start, distances);
     runMarkedWalk(walk, relaxEdges);
-    releaseWalkArrays(walk);
-    return 0;
-}
-
-// ===========================================================================
-// Shortest-path depth
-// ===========================================================================
-
-static void initLevels(ReferenceWalk* walk, int32_t start) {
-    int32_t synsetCount = getSynsetCount(&gImageRoot);
-    for (int32_t s = 0; s < synsetCount; ++s) walk->levels[s] = s == start ? 0 : kNoLevel;
-}
-
-// Whether edge k, leaving synset, lies on the shortest-path graph.
-static bool isWalkShortestPathEdge(const ReferenceWalk* walk, int32_t synset, uint32_t k) {
-    return isShortestPathEdge(walk->distances[synset], getWeight(walk, k),
-                              walk->distances[getTarget(walk, k)]);
-}
-
-static void raiseLevels(ReferenceWalk* walk, int32_t synset) {
-    int32_t next = walk->levels[synset] + 1;
-    for (uint32_t k = walk->firstEdge[walk->depth]; k < walk->endEdge[walk->depth]; ++k) {
-        if (!isWalkShortestPathEdge(walk, synset, k)) continue;
-        int32_t target = getTarget(walk, k);
-        if (walk->levels[target] < next) {
-            walk->levels[target] = next;
-            walk->pendingDepth[target] = walk->depth;
-        }
-    }
-}
-
-int runReferenceDepth(ReferenceWalk* walk, int32_t start, const int* distances, const int* weights,
-                      int* depth) {
-    if (obtainArray(&walk->levels, getSynsetCount(&gImageRoot)) != 0) return 1;
-    if (obtainWalkArrays(walk, kInitialCapacity) != 0) {
-        releaseWalkArrays(walk);
-        releaseArray(&walk->levels);
-        return 1;
-    }
-    beginWalk(walk, start, distances, weights);
-    initLevels(walk, start);
-    runMarkedWalk(walk, raiseLevels);
-    *depth = walk->deepest;
-    releaseWalkArrays(walk);
-    releaseArray(&walk->levels);
-    return 0;
-}
-
-// ===========================================================================
-// Shortest-path enumeration
-// ===========================================================================
-
-// The edge of a given step must lie within its synset's edges; one that does
-// not, like one whose target is not the next step, does not follow the graph.
-static uint32_t restoreLevel(ReferenceWalk* walk, const PathStep* step) {
-    int32_t s = step->synset;
-    walk->stack[walk->depth] = s;
-    enterLevel(walk);
-    if (step->edge < 0 || step->edge >= walk->edgeCount[s]) abortForeignPath();
-    walk->cursor[walk->depth] = walk->firstEdge[walk->depth] + static_cast<uint32_t>(step->edge);
-    return walk->cursor[walk->depth];
-}
-
-static void restorePath(ReferenceWalk* walk, const PathStep* path, int32_t length, int32_t goal,
-                        int32_t resume) {
-    walk->depth = 0;
-    for (int32_t i = 0; i < length; ++i) {
-        if (getTarget(walk, restoreLevel(walk, &path[i])) != path[i + 1].synset) {
-            abortForeignPath();
-        }
-        walk->depth = i + 1;
-    }
-    walk->stack[walk->depth] = path[walk->depth].synset;
-    walk->goal = goal;
-    walk->resume = resume;
-}
-
-// The first shortest-path edge of the current level from index k on, or the
-// level's end.
-static uint32_t findShortestPathEdge(const ReferenceWalk* walk, uint32_t k) {
-    int32_t s = walk->stack[walk->depth];
-    uint32_t end = walk->endEdge[walk->depth];
-    while (k < end && !isWalkShortestPathEdge(walk, s, k)) ++k;
-    return k;
-}
-
-// A synset is expanded only below the goal's distance, and never on the last
-// level the stack holds: a path that would need more levels is not followed.
-static bool mayExpandLevel(const ReferenceWalk* walk) {
-    return walk->distances[walk->stack[walk->depth]] < walk->distances[walk->goal] &&
-           walk->depth < walk->capacity - 1;
-}
-
-// Returns false when the walk has backtracked past level 0.
-static bool stepToNextPathEdge(ReferenceWalk* walk, uint32_t k) {
-    k = findShortestPathEdge(walk, k);
-    while (k == walk->endEdge[walk->depth]) {
-        --walk->depth;
-        if (walk->depth < 0) return false;
-        k = findShortestPathEdge(walk, walk->cursor[walk->depth] + 1);
-    }
-    walk->cursor[walk->depth] = k;
-    ++walk->depth;
-    walk->stack[walk->depth] = getTarget(walk, k);
-    return true;
-}
-
-static void runPathWalk(ReferenceWalk* walk) {
-    for (;;) {
-        enterLevel(walk);
-        if (walk->stack[walk->depth] == walk->goal && walk->resume == 0) return;
-        walk->resume = 0;
-        uint32_t k =
-            mayExpandLevel(walk) ? walk->firstEdge[walk->depth] : walk->endEdge[walk->depth];
-        if (!stepToNextPathEdge(walk, k)) return;
-    }
-}
-
-static void storePath(const ReferenceWalk* walk, PathStep* path, int* pathLength) {
-    *pathLength = walk->depth;
-    for (int32_t i = 0; i < walk->depth; ++i) {
-        path[i].synset = walk->stack[i];
-        path[i].edge = static_cast<int>(walk->cursor[i] - walk->firstEdge[i]);
-    }
-    if (walk->depth >= 0) path[walk->depth].synset = walk->stack[walk->depth];
-}
-
-// The walk starts from step 0 of the host's path, which holds the start.
-int runReferencePaths(ReferenceWalk* walk, const int* distances, const int* weights, PathStep* path,
-                      int* pathLength, int32_t goal, int32_t maxDepth, int32_t resume) {
-    if (obtainWalkArrays(walk, getPathCapacity(*pathLength, maxDepth)) != 0) {
-        releaseWalkArrays(walk);
-        return -1;
-    }
-    beginWalk(walk, path[0].synset, distances, weights);
-    restorePath(walk, path, *pathLength, goal, resume);
-    runPathWalk(walk);
-    storePath(walk, path, pathLength);
     releaseWalkArrays(walk);
     return 0;
 }

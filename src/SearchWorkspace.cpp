@@ -5,14 +5,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sSearchWorkspaceId =
-    "@(#)$Workfile: SearchWorkspace.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sSearchWorkspaceId, "SearchWorkspace.cpp");
 
 // ===========================================================================
 // The thread's workspace

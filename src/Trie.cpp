@@ -4,14 +4,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sTrieId =
-    "@(#)$Workfile: Trie.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTrieId, "Trie.cpp");
 
 // ===========================================================================
 // String trie

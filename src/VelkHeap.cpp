@@ -3,14 +3,7 @@
 
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sVelkHeapId =
-    "@(#)$Workfile: VelkHeap.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkHeapId, "VelkHeap.cpp");
 
 void* obtainBlock(size_t bytes) {
     return std::malloc(bytes);

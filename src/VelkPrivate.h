@@ -15,27 +15,9 @@
 #include <cstdint>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
-#ifndef VELK_VERSION_STRING
-#define VELK_VERSION_STRING ""
-#endif
-
-// Keeps a module's identification string in the built library, where the
-// optimiser would drop a string nothing refers to.
-#if defined(__GNUC__)
-#define VELK_KEEP __attribute__((used))
-#else
-#define VELK_KEEP
-#endif
-
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_KEEP sVelkPrivateId =
-    "@(#)$Workfile: VelkPrivate.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkPrivateId, "VelkPrivate.h");
 
 // A string's id: the index of the trie node of its last character.
 typedef int32_t NodeId;
@@ -117,12 +99,13 @@ constexpr int32_t kTrieSizeLimit = (1 << 23) - 1;
 constexpr int32_t kTargetLimit = 1 << 24;
 constexpr int kWordBufferSize = VELK_WORD_BUFFER_SIZE;
 constexpr int kGlossBufferSize = VELK_GLOSS_BUFFER_SIZE;
-// A lex id is stored as one upper-case hexadecimal digit: the digit of value
-// v is kLexIdDigits[v].
-inline constexpr char kLexIdDigits[] = "0123456789ABCDEF";
+// A lex id is stored as one digit: the digit of value v is kLexIdDigits[v].
+// WordNet's files write upper-case hexadecimal digits, 0 to 15; the Open
+// English WordNet's sense keys go above (16), hence the letters after F.
+inline constexpr char kLexIdDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // The value of a lex id digit, -1 for a character that is none.
 inline int getLexIdValue(char digit) {
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < static_cast<int>(sizeof kLexIdDigits) - 1; ++i) {
         if (kLexIdDigits[i] == digit) return i;
     }
     return -1;
@@ -277,11 +260,13 @@ bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* p
 int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos);
 // The same for every part of speech at once: entries[pos] for each PosCode.
 void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries);
-// The type of enumVelkLemmas.
-typedef decltype(enumVelkLemmas) LemmaEnumeration;
-// enumVelkLemmas always by the reference pass: the same arguments, the same
-// reports.
-extern LemmaEnumeration* const enumerateLemmasByFullPass;
+// enumVelkLemmas's body; with mayLookUp false it passes over every entry
+// whatever the filters (the reference the lookup is tested against).
+int enumerateLemmasWith(bool mayLookUp, LemmaSynsetCallback synsetCallback, const int* distances,
+                        int posFilterOn, int pos, int posSlot, LemmaGroupCallback posGroupCallback,
+                        int lemmaFilterOn, const char* lemma, int lemmaSlot,
+                        LemmaGroupCallback lemmaGroupCallback, int senseFilterOn, int senseNumber,
+                        int senseSlot, LemmaGroupCallback senseGroupCallback);
 
 // --- Heap blocks -----------------------------------------------------------
 
@@ -408,11 +393,12 @@ int32_t getPathCapacity(int32_t length, int32_t maxDepth);
 // --- Reference walks -------------------------------------------------------
 
 // The marked depth-first walk the three searches were first written as,
-// kept as the reference the fast searches are tested against, and still the
-// distance search when a followed weight is negative. Each run obtains its
-// own arrays and releases them before it returns; the record it runs in
-// keeps the walk's figures for tests and benchmarks. A zeroed record is
-// ready to run.
+// still the distance search when a followed weight is negative
+// (ReferenceWalks.cpp), and with its depth and path rules the reference the
+// fast searches are tested against (ReferencePasses.cpp, which only the tests
+// and benchmarks link). Each run obtains its own arrays and releases them
+// before it returns; the record it runs in keeps the walk's figures for
+// tests and benchmarks. A zeroed record is ready to run.
 struct ReferenceWalk {
     int32_t depth;
     int32_t deepest;
@@ -437,12 +423,35 @@ struct ReferenceWalk {
 // Levels the reference walks' stacks start with.
 constexpr int32_t kInitialCapacity = 2800;
 
+// The empty mark of pendingDepth and of the depth walk's levels.
+constexpr int32_t kNoLevel = INT32_MIN;
+
+// The walk's steps, which the rules of ReferencePasses.cpp share. The arrays
+// are obtained all, even after one is refused (1), and released all, levels
+// included.
+int obtainWalkArrays(ReferenceWalk* walk, int32_t capacity);
+void releaseWalkArrays(ReferenceWalk* walk);
+void beginReferenceWalk(ReferenceWalk* walk, int32_t start, const int* distances,
+                        const int* weights);
+void enterWalkLevel(ReferenceWalk* walk);
+int32_t getWalkTarget(const ReferenceWalk* walk, uint32_t edge);
+int getWalkWeight(const ReferenceWalk* walk, uint32_t edge);
+// Walks from the start, calling the rule on every level it enters; the rule
+// marks in pendingDepth the targets the walk is to enter next.
+typedef void (*WalkRule)(ReferenceWalk* walk, int32_t synset);
+void runMarkedWalk(ReferenceWalk* walk, WalkRule rule);
+
 // The three searches as the exports once ran them, with the same results,
-// failure codes and ends of the process.
+// failure codes and ends of the process. Only the first is in the libraries.
 int runReferenceDistances(ReferenceWalk* walk, int32_t start, int* distances, const int* weights);
 int runReferenceDepth(ReferenceWalk* walk, int32_t start, const int* distances, const int* weights,
                       int* depth);
 int runReferencePaths(ReferenceWalk* walk, const int* distances, const int* weights, PathStep* path,
                       int* pathLength, int32_t goal, int32_t maxDepth, int32_t resume);
+
+// The type of enumVelkLemmas, and enumVelkLemmas always by the pass over
+// every entry: the same arguments, the same reports (ReferencePasses.cpp).
+typedef decltype(enumVelkLemmas) LemmaEnumeration;
+extern LemmaEnumeration* const enumerateLemmasByFullPass;
 
 #endif  // VELK_PRIVATE_H

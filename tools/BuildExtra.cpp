@@ -6,14 +6,7 @@
 #include "VelkGen.h"
 #include "VelkXPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sBuildExtraId =
-    "@(#)$Workfile: BuildExtra.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sBuildExtraId, "BuildExtra.cpp");
 
 namespace velkgen {
 
@@ -180,7 +173,7 @@ void fillFrameTables(const Dictionary& dictionary, ExtraTables& extra) {
         extra.frameStart.push_back(static_cast<uint32_t>(extra.frames.size()));
         for (uint16_t frame : synset->frames) {
             int number = frame >> kWordShift;
-            if (number < 1 || number > static_cast<int>(kFrameTexts.size())) {
+            if (number < 1 || number > static_cast<int>(dictionary.frameTexts.size())) {
                 failAt(synset->source,
                        "frame number " + std::to_string(number) + " names no verb frame");
             }
@@ -274,6 +267,7 @@ void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
     ExtraTables extra;
     extra.release = dictionary.release;
+    extra.frameTexts = dictionary.frameTexts;
     fillSynsetKinds(dictionary, extra);
     fillSatelliteHeads(dictionary, extra);
     fillWordTables(dictionary, extra);

@@ -10,14 +10,7 @@
 
 #include "VelkGen.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sReadDictionaryId =
-    "@(#)$Workfile: ReadDictionary.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sReadDictionaryId, "ReadDictionary.cpp");
 
 namespace velkgen {
 
@@ -487,6 +480,7 @@ IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine&
 
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected) {
+    if (isEditionFolder(folder)) return readEdition(folder, selected);
     Dictionary dictionary;
     dictionary.selected = selected;
     for (int pos = 0; pos < kPosCount; ++pos) {

@@ -3,14 +3,7 @@
 
 #include "VelkGen.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sRunGeneratorId =
-    "@(#)$Workfile: RunGenerator.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sRunGeneratorId, "RunGenerator.cpp");
 
 namespace velkgen {
 

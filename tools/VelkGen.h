@@ -16,16 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "VelkIdentify.h"
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sVelkGenId =
-    "@(#)$Workfile: VelkGen.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sVelkGenId, "VelkGen.h");
 
 namespace velkgen {
 
@@ -52,10 +46,28 @@ struct SourceLine {
     int64_t line = 0;
 };
 
+// A pronunciation of the edition's: the text and its variety ("GB"; ""
+// when the entry names none).
+struct Pronunciation {
+    std::string value;
+    std::string variety;
+};
+
 struct Word {
     std::string text;    // underscores as spaces, adjective marker removed
-    char lexId = '0';    // one upper-case hexadecimal digit
+    char lexId = '0';    // one digit of kLexIdDigits
     uint8_t marker = 0;  // the adjective marker removed: a VelkXAdjectiveMarker
+    // What the edition's entries give the sense; WordNet's format has none
+    // of it: the entry's pronunciations and the example sentences of the
+    // sense's verb frames.
+    std::vector<Pronunciation> pronunciations;
+    std::vector<std::string> sentences;
+};
+
+// An example of a gloss with the source the edition names ("" for none).
+struct Example {
+    std::string text;
+    std::string source;
 };
 
 // A pointer as the data line writes it, before its target is resolved.
@@ -65,6 +77,10 @@ struct Pointer {
     uint32_t targetOffset = 0;
     uint16_t words = 0;     // source word << 8 | target word, from 1; 0 for the whole synsets
     bool instance = false;  // @i or ~i
+    // The morphosemantic kinds of a derivation, bits of kMorphosemanticKinds:
+    // bit k as the edition writes it from this synset's word, bit 16 + k
+    // from the target's word to this one. 0 in WordNet's own format.
+    uint32_t kinds = 0;
 };
 
 struct Synset {
@@ -79,6 +95,15 @@ struct Synset {
     // Verb frames as the line lists them: frame number << 8 | word number
     // (from 1; 0 for every word).
     std::vector<uint16_t> frames;
+    // The edition's own: its ILI id ("i42247"), Wikidata ids, the source
+    // it names, its definitions and examples apart, and the whole gloss
+    // when the gloss the image keeps is cut to the gloss buffer.
+    std::string ili;
+    std::vector<std::string> wikidata;
+    std::string origin;
+    std::vector<std::string> definitions;
+    std::vector<Example> examples;
+    std::string wholeGloss;
 };
 
 struct Edge {
@@ -101,6 +126,12 @@ struct ExceptionLine {
     std::vector<std::string> bases;
 };
 
+// The lexicographer file names by number and the verb frame texts by number
+// from 1: fixed texts of WordNet's documentation, which no dictionary file
+// holds.
+extern const std::vector<std::string> kLexFileNames;
+extern const std::vector<std::string> kFrameTexts;
+
 struct Dictionary {
     std::array<bool, kPosCount> selected{};
     // The optional files: the exception lists (noun.exc, ...) and the tag
@@ -116,6 +147,12 @@ struct Dictionary {
     // "WordNet 3.0", as the first licence line of a data file that names a
     // release has it; empty when none does.
     std::string release;
+    // The verb frame texts by number from 1: kFrameTexts for WordNet's
+    // format, those and the edition's further frames for the edition.
+    std::vector<std::string> frameTexts = kFrameTexts;
+    // Whether the release counts how often its senses were tagged: WordNet's
+    // releases do (0 where no list names a sense), the edition does not.
+    bool hasTagCounts = true;
 };
 
 struct LemmaRecord {
@@ -165,6 +202,7 @@ struct ImageTables {
 // indices into the image's arrays.
 struct ExtraTables {
     std::string release;
+    std::vector<std::string> frameTexts;  // by frame number from 1
     std::vector<uint32_t> synsetOffsets;  // per synset
     std::vector<uint8_t> synsetKinds;     // per synset: lex file | satellite << 7
     std::vector<int32_t> satellites;      // satellites with a head, ascending,
@@ -229,11 +267,19 @@ std::array<bool, kPosCount> parsePosList(const std::string& list);
 
 // --- Reading ---------------------------------------------------------------
 
-// Reads data.* and index.* of the selected parts of speech.
+// Reads data.* and index.* of the selected parts of speech, or the
+// edition's YAML files when the folder holds them.
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected);
 // One data line into a synset of the file's part of speech.
 Synset parseDataLine(const std::string& line, int filePos, const SourceLine& source);
+// Whether the folder holds the Open English WordNet's YAML edition (its
+// frames.yaml, in the folder or in its yaml/ folder) rather than WordNet's
+// files.
+bool isEditionFolder(const std::filesystem::path& folder);
+// Reads the edition's files into the same model as readDictionary.
+Dictionary readEdition(const std::filesystem::path& folder,
+                       const std::array<bool, kPosCount>& selected);
 IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine& source);
 // The RelationCode of a pointer symbol from a synset of sourcePos to one of
 // targetPos.
@@ -273,12 +319,6 @@ std::vector<NodeId> findTrieParents(const std::vector<TrieNode>& nodes);
 ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary);
 // Throws GenError when the image breaks a limit the library rests on.
 void checkLimits(const ImageTables& tables);
-
-// The lexicographer file names by number and the verb frame texts by number
-// from 1: fixed texts of WordNet's documentation, which no dictionary file
-// holds.
-extern const std::vector<std::string> kLexFileNames;
-extern const std::vector<std::string> kFrameTexts;
 
 // The companion's tables, from the dictionary and the image made of it.
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables);

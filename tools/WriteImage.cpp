@@ -10,14 +10,7 @@
 
 #include "VelkGen.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sWriteImageId =
-    "@(#)$Workfile: WriteImage.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sWriteImageId, "WriteImage.cpp");
 
 namespace velkgen {
 
@@ -31,11 +24,10 @@ namespace {
 constexpr int kNumbersPerLine = 16;
 constexpr int kPairsPerLine = 8;
 
-std::string makeIdentification(const char* variable, const char* fileName, const char* qualifiers) {
-    return std::string(qualifiers) + "const char* const " + variable +
-           " =\n    \"@(#)$Workfile: " + fileName +
-           " $\\n\"\n    \"@(#)$Revision: $\\n\"\n    \"@(#)    $Date: $\\n\"\n    "
-           "\"@(#)---------:\";\n";
+// The block of cmake/VelkIdentify.h.in, with no revision: a generated file
+// does not change with the project's version.
+std::string makeIdentification(const char* variable, const char* fileName) {
+    return std::string("VELK_IDENTIFY_GENERATED(") + variable + ", \"" + fileName + "\");\n";
 }
 
 void appendInteger(std::string& out, int64_t value) {
@@ -355,7 +347,7 @@ Draft formatModule(const ImageTables& tables, const std::string& release) {
     appendBanner(out, "// The generated data module: the whole image as constant arrays.\n",
                  kOutputNames[kModuleFile], release);
     out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
-    out += makeIdentification("sVelkAllId", "VelkAll.cpp", "[[maybe_unused]] static ");
+    out += makeIdentification("sVelkAllId", "VelkAll.cpp");
     markHashLine(out, draft, kModuleHashComment);
     appendArray(out, "TrieNode", "trie", tables.trie, kPairsPerLine);
     appendArray(out, "NodeId", "wordNodes", tables.wordNodes, kNumbersPerLine);
@@ -381,8 +373,10 @@ Draft formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary
     std::string& out = draft.file.content;
     appendBanner(out, "// The check counts of the generated image.\n", kOutputNames[kSummaryFile],
                  release);
-    out += "#ifndef VELK_SUMMARY_H\n#define VELK_SUMMARY_H\n\n#include <cstdint>\n\n";
-    out += makeIdentification("sVelkSummaryId", "VelkSummary.h", "[[maybe_unused]] static ");
+    out +=
+        "#ifndef VELK_SUMMARY_H\n#define VELK_SUMMARY_H\n\n#include <cstdint>\n\n#include "
+        "\"VelkIdentify.h\"\n\n";
+    out += makeIdentification("sVelkSummaryId", "VelkSummary.h");
     markHashLine(out, draft,
                  "\n// A hash of the contents of this run's four files, their hash lines left\n"
                  "// out; the other three check that they carry the same.\n");
@@ -427,7 +421,7 @@ Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
                  "// module VelkAll.cpp, so that a string is decoded from its last node up.\n",
                  kOutputNames[kLinksFile], release);
     out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
-    out += makeIdentification("sVelkLinksId", "VelkLinks.cpp", "[[maybe_unused]] static ");
+    out += makeIdentification("sVelkLinksId", "VelkLinks.cpp");
     markHashLine(out, draft, kModuleHashComment);
     appendArray(out, "NodeId", "gTrieParents", tables.trieParents, kNumbersPerLine,
                 "extern const ");
@@ -478,7 +472,7 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "frameSynsetCount", static_cast<int32_t>(extra.frameStart.size()) - 1);
     appendField(out, "frameStart", "frameStart");
     appendField(out, "frames", "frames");
-    appendField(out, "frameTextCount", static_cast<int32_t>(kFrameTexts.size()));
+    appendField(out, "frameTextCount", static_cast<int32_t>(extra.frameTexts.size()));
     appendField(out, "frameTexts", "frameTexts");
     appendField(out, "lexFileCount", static_cast<int32_t>(kLexFileNames.size()));
     for (const char* name : {"lexFileNames", "exceptionStart", "exceptionForms",
@@ -500,7 +494,7 @@ Draft formatExtraModule(const ExtraTables& extra) {
                  "// frames, exception lists).\n",
                  kOutputNames[kExtraFile], extra.release);
     out += "#include \"VelkSummary.h\"\n#include \"VelkXPrivate.h\"\n\n";
-    out += makeIdentification("sVelkExtraId", "VelkExtra.cpp", "[[maybe_unused]] static ");
+    out += makeIdentification("sVelkExtraId", "VelkExtra.cpp");
     markHashLine(out, draft, kModuleHashComment);
     appendArray(out, "uint32_t", "synsetOffsets", extra.synsetOffsets, kNumbersPerLine);
     appendArray(out, "uint8_t", "synsetKinds", extra.synsetKinds, kNumbersPerLine);
@@ -514,7 +508,7 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "int32_t", "instanceEdges", extra.instanceEdges, kNumbersPerLine);
     appendArray(out, "uint32_t", "frameStart", extra.frameStart, kNumbersPerLine);
     appendArray(out, "uint16_t", "frames", extra.frames, kNumbersPerLine);
-    appendArray(out, "char* const", "frameTexts", kFrameTexts, 1);
+    appendArray(out, "char* const", "frameTexts", extra.frameTexts, 1);
     appendArray(out, "char* const", "lexFileNames", kLexFileNames, 1);
     appendArray(out, "int32_t", "exceptionStart", extra.exceptionStart, kNumbersPerLine);
     appendArray(out, "int32_t", "exceptionForms", extra.exceptionForms, kNumbersPerLine);

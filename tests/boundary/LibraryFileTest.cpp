@@ -185,21 +185,19 @@ TEST_F(BoundaryLibraryFile, DynamicSymbolTableDefinesExactlyTheTenFunctions) {
     EXPECT_THAT(others, testing::IsEmpty());
 }
 
-// Each module's four-line identification string, as `strings -a` or
-// `what` would find it in the file.
-TEST_F(BoundaryLibraryFile, EveryModuleIdentifiesItself) {
-    std::ifstream in(VELK_LIBRARY_FILE, std::ios::binary);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
-    std::string modules = VELK_LIBRARY_MODULES;
-    size_t count = 0;
-    for (size_t at = 0; at <= modules.size(); ++count) {
-        size_t end = std::min(modules.find(',', at), modules.size());
-        std::string name = modules.substr(at, end - at);
-        EXPECT_NE(bytes.find("@(#)$Workfile: " + name + " $\n@(#)$Revision: "), std::string::npos)
-            << name;
-        at = end + 1;
+// The references that only tests and benchmarks run (src/ReferencePasses.cpp)
+// stay out of the library; the reference distance walk, which serves
+// negative weights, is in it, and shows the symbol table was read.
+TEST_F(BoundaryLibraryFile, HoldsNoCodeOnlyTestsRun) {
+    bool distanceWalk = false;
+    for (const ElfFile::Symbol& symbol : library_->symbols(".symtab", ".strtab")) {
+        distanceWalk |= symbol.name.find("runReferenceDistances") != std::string::npos;
+        for (const char* name : {"runReferenceDepth", "runReferencePaths",
+                                 "enumerateLemmasByFullPass", "sReferencePassesId"}) {
+            EXPECT_EQ(symbol.name.find(name), std::string::npos) << symbol.name;
+        }
     }
-    EXPECT_GE(count, 10u);
+    EXPECT_TRUE(distanceWalk);
 }
 
 TEST_F(BoundaryLibraryFile, SonameCarriesTheInterfaceMajorVersion) {

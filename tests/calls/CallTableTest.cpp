@@ -18,14 +18,7 @@
 
 #include "LoadExports.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sCallTableTestId =
-    "@(#)$Workfile: CallTableTest.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sCallTableTestId, "CallTableTest.cpp");
 
 namespace {
 

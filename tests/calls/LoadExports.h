@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -11,14 +12,7 @@
 #include <dlfcn.h>
 #endif
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sLoadExportsId =
-    "@(#)$Workfile: LoadExports.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sLoadExportsId, "LoadExports.h");
 
 // Null when the library cannot be opened.
 inline void* openLibrary(const char* file) {

@@ -190,4 +190,38 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
     EXPECT_EQ(found, -5);
 }
 
+// Every result code of both headers has a text of its own, and no number
+// of the one header's codes means something else in the other's (but done,
+// 0); any other number gets the one text for unknown codes, never null.
+TEST(CompanionLimits, ResultCodesAreDistinctAndNamed) {
+    const int velkCodes[] = {VELK_OK, VELK_SEARCH_FAILED, VELK_PATH_SEARCH_FAILED};
+    const int velkxCodes[] = {VELKX_OK,           VELKX_NOT_FOUND,        VELKX_NOT_IN_RELEASE,
+                              VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY};
+    const std::string unknown = getVelkXResultText(INT_MIN);
+    std::vector<std::string> texts;
+    for (int code : velkCodes) texts.push_back(getVelkXResultText(code));
+    for (int code : velkxCodes) {
+        if (code == VELKX_OK) continue;
+        texts.push_back(getVelkXResultText(code));
+        for (int velkCode : velkCodes) EXPECT_NE(code, velkCode);
+    }
+    EXPECT_STREQ(getVelkXResultText(VELKX_OK), getVelkXResultText(VELK_OK));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_FALSE(texts[i].empty());
+        EXPECT_NE(texts[i], unknown);
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(texts[i], texts[j]);
+    }
+    // Refusals are negative, answers other than done positive.
+    for (int code : {VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY})
+        EXPECT_LT(code, 0);
+    for (int code : {VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE}) EXPECT_GT(code, 0);
+    for (int other : {2, -2, 100, 103, -100, -104, INT_MAX, INT_MIN + 1}) {
+        SCOPED_TRACE(other);
+        ASSERT_NE(getVelkXResultText(other), nullptr);
+        EXPECT_EQ(unknown, getVelkXResultText(other));
+    }
+    EXPECT_EQ(unknown, "unknown result code");
+}
+
 }  // namespace

@@ -13,13 +13,10 @@
 #include <vector>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sCompanionThreadsTestId =
-    "@(#)$Workfile: CompanionThreadsTest.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sCompanionThreadsTestId, "CompanionThreadsTest.cpp");
 
 namespace {
 
@@ -81,7 +78,7 @@ int noteExample(void* host, int number, const char* example) {
     return 0;
 }
 
-// Word forms, counts and the release.
+// Word forms, result texts, counts and the release.
 void runFormCalls(std::string* transcript) {
     static const char* const kWords[] = {"dogs", "ran", "geese", "better", "lay", "axes"};
     for (const char* word : kWords) {
@@ -91,6 +88,10 @@ void runFormCalls(std::string* transcript) {
             note(transcript, "exceptions", enumVelkXExceptionBases(noteForm, transcript, word, pos),
                  pos);
         }
+    }
+    for (int code : {VELKX_OK, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT,
+                     VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY, VELK_SEARCH_FAILED, 7}) {
+        noteText(transcript, "result text", VELKX_OK, getVelkXResultText(code));
     }
     char text[VELKX_TEXT_BUFFER_SIZE];
     noteText(transcript, "release", getVelkXRelease(text, sizeof text, nullptr), text);

@@ -12,13 +12,10 @@
 
 #include "FailingHeap.h"
 #include "Velk.h"
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sTaxonomyChainTestId =
-    "@(#)$Workfile: TaxonomyChainTest.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTaxonomyChainTestId, "TaxonomyChainTest.cpp");
 
 namespace {
 

@@ -13,11 +13,7 @@
 #include "VelkPrivate.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sTaxonomyLimitsTestId =
-    "@(#)$Workfile: TaxonomyLimitsTest.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTaxonomyLimitsTestId, "TaxonomyLimitsTest.cpp");
 
 namespace {
 

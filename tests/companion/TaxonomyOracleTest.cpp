@@ -15,13 +15,10 @@
 #include <vector>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sTaxonomyOracleTestId =
-    "@(#)$Workfile: TaxonomyOracleTest.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sTaxonomyOracleTestId, "TaxonomyOracleTest.cpp");
 
 namespace {
 

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "VelkIdentify.h"
 #include "VelkX.h"
 
-static const char* const VELK_UNUSED sWnTestId =
-    "@(#)$Workfile: WnTest.cpp $\n"
-    "@(#)$Revision: 0.72.0 $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sWnTestId, "WnTest.cpp");
 
 namespace {
 

@@ -17,12 +17,7 @@
 #include "Require.h"
 #include "VelkGen.h"
 
-static const char* const VELK_UNUSED sFuzzDictionaryId =
-    "@(#)$Workfile: FuzzDictionary.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sFuzzDictionaryId, "FuzzDictionary.cpp");
 
 namespace {
 

@@ -27,12 +27,7 @@
 #include "Require.h"
 #include "Velk.h"
 
-static const char* const VELK_UNUSED sFuzzExportsId =
-    "@(#)$Workfile: FuzzExports.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sFuzzExportsId, "FuzzExports.cpp");
 
 namespace {
 

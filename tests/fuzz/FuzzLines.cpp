@@ -10,12 +10,7 @@
 #include "Require.h"
 #include "VelkGen.h"
 
-static const char* const VELK_UNUSED sFuzzLinesId =
-    "@(#)$Workfile: FuzzLines.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sFuzzLinesId, "FuzzLines.cpp");
 
 namespace {
 

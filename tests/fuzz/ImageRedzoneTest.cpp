@@ -8,12 +8,7 @@
 
 #include "VelkPrivate.h"
 
-static const char* const VELK_UNUSED sImageRedzoneTestId =
-    "@(#)$Workfile: ImageRedzoneTest.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sImageRedzoneTestId, "ImageRedzoneTest.cpp");
 
 namespace {
 

@@ -7,17 +7,9 @@
 #include <cstdlib>
 
 #include "Velk.h"
+#include "VelkIdentify.h"
 
-#ifndef VELK_VERSION_STRING
-#define VELK_VERSION_STRING ""
-#endif
-
-static const char* const VELK_UNUSED sRequireId =
-    "@(#)$Workfile: Require.h $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sRequireId, "Require.h");
 
 inline void require(bool holds, const char* what) {
     if (holds) return;

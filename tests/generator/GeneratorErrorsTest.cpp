@@ -355,6 +355,145 @@ TEST_P(GeneratorBadInput, CreatesNoFileInAnEmptyOutput) {
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadInput, ::testing::ValuesIn(kBadInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The Open English WordNet's YAML: a small edition (tests/generator/edition)
+// with one edit per case. An edit with nothing to find writes a new file.
+struct YamlEdit {
+    const char* file;
+    const char* from;
+    const char* to;
+};
+
+struct BadEdition {
+    const char* name;
+    std::vector<YamlEdit> edits;
+    const char* where;
+    std::string message;
+};
+
+void PrintTo(const BadEdition& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+const char* const kSecondNoun =
+    "00001740-n:\n  definition:\n  - again\n  members:\n  - entity\n  partOfSpeech: n\n";
+const char* const kCapitalThing =
+    "Thing:\n  n:\n    sense:\n    - id: 'thing%1:03:00::'\n      synset: 00002137-n\n";
+
+const BadEdition kBadEditions[] = {
+    {"RelationNamesNoSynset",
+     {{"noun.Tops.yaml", "  - 00001740-n\n  ili", "  - 00009999-n\n  ili"}},
+     "noun.Tops.yaml:15:",
+     "the hypernym target '00009999-n' names no synset"},
+    {"SenseNamesNoSynset",
+     {{"entries-a.yaml", "synset: 00002137-n", "synset: 00002138-n"}},
+     "entries-a.yaml:36:",
+     "the sense's synset '00002138-n' names no synset"},
+    {"SenseRelationNamesNoSense",
+     {{"entries-a.yaml", "      - 'able%3:00:00::'", "      - 'able%3:00:01::'"}},
+     "entries-a.yaml:11:",
+     "the pertainym target 'able%3:00:01::' names no sense"},
+    {"UnknownSynsetRelation",
+     {{"noun.Tops.yaml", "  hypernym:", "  hypernymy:"}},
+     "noun.Tops.yaml:14:",
+     "unknown relation 'hypernymy'"},
+    {"UnknownSenseRelation",
+     {{"entries-a.yaml", "      pertainym:", "      pertainyms:"}},
+     "entries-a.yaml:10:",
+     "unknown relation 'pertainyms'"},
+    {"SenseKeyWithoutItsFields",
+     {{"entries-a.yaml", "'thing%1:03:00::'", "'thing%1:03:00'"}},
+     "entries-a.yaml:35:",
+     "malformed sense key 'thing%1:03:00': not lemma%type:file:id:head:head_id"},
+    {"SenseKeyOfAnotherFile",
+     {{"entries-a.yaml", "'thing%1:03:00::'", "'thing%1:04:00::'"}},
+     "entries-a.yaml:35:",
+     "malformed sense key 'thing%1:04:00::': its file number is not that of noun.Tops"},
+    {"SenseKeyOfAnotherLemma",
+     {{"entries-a.yaml", "'entity%1:03:00::'", "'being%1:03:00::'"}},
+     "entries-a.yaml:25:",
+     "malformed sense key 'being%1:03:00::': its lemma is not the entry's 'entity'"},
+    {"SatelliteKeyWithoutHead",
+     {{"entries-a.yaml", "'skilful%5:00:00:able:00'", "'skilful%5:00:00::'"}},
+     "entries-a.yaml:30:",
+     "malformed sense key 'skilful%5:00:00::': a satellite's key names no head"},
+    {"SatelliteHeadNotItsAdjective",
+     {{"entries-a.yaml", "'skilful%5:00:00:able:00'", "'skilful%5:00:00:able:01'"}},
+     "entries-a.yaml:30:",
+     "its head 'able%3:00:01::' is not the first word of an adjective the satellite is similar "
+     "to"},
+    {"SynsetWithoutMembers",
+     {{"noun.Tops.yaml", "  members:\n  - entity\n", "  members: []\n"}},
+     "noun.Tops.yaml:1:",
+     "synset has no members"},
+    {"MemberWithoutSense",
+     {{"noun.Tops.yaml", "  - thing\n", "  - thing\n  - object\n"}},
+     "noun.Tops.yaml:7:",
+     "the member 'object' has no sense in the entries"},
+    {"DuplicatedSynsetId",
+     {{"noun.act.yaml", "", kSecondNoun}},
+     "noun.act.yaml:1:",
+     "duplicated synset id '00001740-n' (first at "},
+    {"DuplicatedSenseKey",
+     {{"noun.Tops.yaml", "  - thing\n", "  - thing\n  - Thing\n"},
+      {"entries-t.yaml", "", kCapitalThing}},
+     "entries-t.yaml:4:",
+     "duplicated sense key 'thing%1:03:00::' (first at "},
+    {"UnknownVerbFrame",
+     {{"entries-a.yaml", "      - via\n", "      - vib\n"}},
+     "entries-a.yaml:20:",
+     "unknown verb frame 'vib'"},
+    {"NotYaml",
+     {{"entries-a.yaml", "synset: 00001740-a", "synset: [00001740-a"}},
+     "entries-a.yaml:",
+     "bad YAML: "},
+};
+
+class GeneratorBadEdition : public GeneratorProgram,
+                            public ::testing::WithParamInterface<BadEdition> {
+  protected:
+    // The fixture edition with the case's edits.
+    void writeEdition() {
+        fs::copy(VELK_EDITION_FIXTURE, dictionary());
+        for (const YamlEdit& edit : GetParam().edits) {
+            fs::path path = dictionary() / edit.file;
+            std::string text = *edit.from ? readText(path) : "";
+            size_t at = text.find(edit.from);
+            ASSERT_NE(at, std::string::npos) << edit.from;
+            writeText(path, text.replace(at, std::string_view(edit.from).size(), edit.to));
+        }
+    }
+};
+
+TEST_P(GeneratorBadEdition, FailsWithOneMessageAndLeavesTheOutputAlone) {
+    const BadEdition& bad = GetParam();
+    writeEdition();
+    writeEarlierOutputs(output());
+
+    RunResult run = runGenerator();
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, StartsWith("velkgen: " + (dictionary() / bad.where).string()));
+    EXPECT_THAT(run.err, HasSubstr(bad.message));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(outputFiles(), kEarlierOutputs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadEdition, ::testing::ValuesIn(kBadEditions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fixture edition itself is good, and gives the same bytes every time.
+TEST_F(GeneratorProgram, ReadsTheEditionFixture) {
+    fs::copy(VELK_EDITION_FIXTURE, dictionary());
+    RunResult first = runGenerator();
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::map<std::string, std::string> files = outputFiles();
+    EXPECT_EQ(files.size(), 4u);
+    EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("Open English WordNet"));
+    ASSERT_EQ(runGenerator().status, 0);
+    EXPECT_EQ(outputFiles(), files);
+}
+
 TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
     writeDictionary();
     RunResult first = runGenerator();
@@ -407,12 +546,7 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     writeDictionary();
     ASSERT_EQ(runGenerator("--quiet").status, 0);
     std::string module = readText(output() / "VelkAll.cpp");
-    const char* identification =
-        "[[maybe_unused]] static const char* const sVelkAllId =\n"
-        "    \"@(#)$Workfile: VelkAll.cpp $\\n\"\n"
-        "    \"@(#)$Revision: $\\n\"\n"
-        "    \"@(#)    $Date: $\\n\"\n"
-        "    \"@(#)---------:\";\n";
+    const char* identification = "VELK_IDENTIFY_GENERATED(sVelkAllId, \"VelkAll.cpp\");\n";
     size_t at = module.find(identification);
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(at, module.find("static const TrieNode trie["));
@@ -426,12 +560,12 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     }
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
-                HasSubstr("\"@(#)$Workfile: VelkSummary.h $\\n\""));
+                HasSubstr("VELK_IDENTIFY_GENERATED(sVelkSummaryId, \"VelkSummary.h\");\n"));
     std::string links = readText(output() / "VelkLinks.cpp");
     EXPECT_THAT(links, StartsWith("// The generated links module"));
     EXPECT_THAT(links, HasSubstr("do not edit"));
     EXPECT_THAT(links, HasSubstr("velkgen --input /usr/share/wordnet --output data"));
-    EXPECT_THAT(links, HasSubstr("\"@(#)$Workfile: VelkLinks.cpp $\\n\""));
+    EXPECT_THAT(links, HasSubstr("VELK_IDENTIFY_GENERATED(sVelkLinksId, \"VelkLinks.cpp\");\n"));
 }
 
 // A folder where an output belongs cannot be replaced; it is found before

@@ -5,7 +5,8 @@
 # that names the module and tells to run velkgen again.
 #
 # cmake -DVELKGEN=<program> -DDICT=<folder> -DWORK=<folder> -DCXX=<compiler>
-#       -DSTD=<standard flag> -DSOURCE=<project folder> -P MismatchedSetTest.cmake
+#       -DSTD=<standard flag> -DSOURCE=<project folder>
+#       -DIDENTIFY=<folder of the build's VelkIdentify.h> -P MismatchedSetTest.cmake
 file(REMOVE_RECURSE ${WORK})
 foreach(run all nouns)
   set(pos_args)
@@ -19,7 +20,7 @@ foreach(run all nouns)
   endif()
 endforeach()
 
-set(include_flags -I${SOURCE}/src -I${SOURCE}/include)
+set(include_flags -I${SOURCE}/src -I${SOURCE}/include -I${IDENTIFY})
 
 # Each case: the module, the run it comes from, the run of the summary header
 # beside it, and the message the compiler must give ("compiles" for none).

@@ -14,14 +14,7 @@
 #include "LemmaRecorder.h"
 #include "VelkPrivate.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sLemmaLookupTestId =
-    "@(#)$Workfile: LemmaLookupTest.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sLemmaLookupTestId, "LemmaLookupTest.cpp");
 
 namespace lemmatest {
 namespace {

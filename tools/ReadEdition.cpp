@@ -1,0 +1,943 @@
+// Reading the Open English WordNet's YAML edition into the dictionary model
+// that WordNet's own files are read into, so that every later step works on
+// either: synsets in image order with their words, gloss, pointers and verb
+// frames, one index line per lemma and part of speech, the irregular forms
+// as exception lines. docs/other-releases.md gives the mapping table by
+// table.
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <future>
+#include <unordered_map>
+
+#include "VelkGen.h"
+#include "VelkXPrivate.h"
+
+VELK_IDENTIFY(sReadEditionId, "ReadEdition.cpp");
+
+namespace velkgen {
+
+namespace {
+
+constexpr const char* kFramesFile = "frames.yaml";
+
+// The folder that holds the edition's files: its yaml/ folder, or the folder
+// itself.
+std::filesystem::path findEditionFiles(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(folder / "yaml" / kFramesFile, ignored)) {
+        return folder / "yaml";
+    }
+    return folder;
+}
+
+struct YamlFile {
+    std::string path;
+    std::string stem;  // "noun.animal", "entries-d"
+    YAML::Node root;
+};
+
+SourceLine lineOf(const YamlFile& file, const YAML::Node& node) {
+    return {file.path, node.Mark().line + 1};
+}
+
+// One file parsed, or the parser's reason at its line.
+YamlFile loadFile(const std::filesystem::path& path) {
+    YamlFile file{path.string(), path.stem().string(), {}};
+    try {
+        file.root = YAML::LoadFile(file.path);
+    } catch (const YAML::ParserException& error) {
+        failAt({file.path, error.mark.line + 1}, "bad YAML: " + error.msg);
+    } catch (const YAML::Exception& error) {
+        throw GenError(file.path + ": cannot read the file: " + error.msg);
+    }
+    if (!file.root.IsMap()) failAt({file.path, 1}, "the file holds no mapping");
+    return file;
+}
+
+// Every .yaml file of the folder, in name order, parsed on as many threads
+// as the machine has: parsing is most of the run.
+std::vector<YamlFile> loadFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".yaml") paths.push_back(entry.path());
+    }
+    if (error) throw GenError(folder.string() + ": cannot list it: " + error.message());
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::future<YamlFile>> loads;
+    for (const auto& path : paths) loads.push_back(std::async(std::launch::async, loadFile, path));
+    std::vector<YamlFile> files;
+    for (auto& load : loads) files.push_back(load.get());  // the first failure by name
+    return files;
+}
+
+const std::string& readText(const YamlFile& file, const YAML::Node& node, const char* what) {
+    if (!node.IsScalar()) failAt(lineOf(file, node), std::string(what) + " is not a text");
+    return node.Scalar();
+}
+
+// A list, or a text where a list of one is meant.
+std::vector<YAML::Node> readList(const YamlFile& file, const YAML::Node& node, const char* what) {
+    if (node.IsScalar()) return {node};
+    if (!node.IsSequence()) failAt(lineOf(file, node), std::string(what) + " is not a list");
+    return std::vector<YAML::Node>(node.begin(), node.end());
+}
+
+// --- The relations ---------------------------------------------------------
+
+struct RelationName {
+    const char* name;
+    signed char code;
+    bool instance;
+};
+
+// Synset relations by their names in the edition; the inverse ones the
+// edition leaves out are accepted too, and merge with the derived ones.
+constexpr RelationName kSynsetRelations[] = {
+    {"also", AlsoSee, false},
+    {"attribute", Attribute, false},
+    {"causes", Cause, false},
+    {"domain_region", DomainRegion, false},
+    {"domain_topic", DomainTopic, false},
+    {"entails", Entailment, false},
+    {"exemplifies", DomainUsage, false},
+    {"has_domain_region", DomainMemberRegion, false},
+    {"has_domain_topic", DomainMemberTopic, false},
+    {"holo_member", MemberHolonym, false},
+    {"holo_part", PartHolonym, false},
+    {"holo_substance", SubstanceHolonym, false},
+    {"hypernym", Hypernym, false},
+    {"hyponym", Hyponym, false},
+    {"instance_hypernym", Hypernym, true},
+    {"instance_hyponym", Hyponym, true},
+    {"is_exemplified_by", DomainMemberUsage, false},
+    {"mero_member", MemberMeronym, false},
+    {"mero_part", PartMeronym, false},
+    {"mero_substance", SubstanceMeronym, false},
+    {"similar", SimilarTo, false},
+};
+
+// Sense relations; pertainym is settled by the parts of speech, as WordNet's
+// '\' is. The morphosemantic ones are derivations with a kind.
+constexpr RelationName kSenseRelations[] = {
+    {"also", AlsoSee, false},
+    {"antonym", Antonym, false},
+    {"derivation", DerivationallyRelated, false},
+    {"exemplifies", DomainUsage, false},
+    {"is_exemplified_by", DomainMemberUsage, false},
+    {"participle", Participle, false},
+    {"pertainym", Pertainym, false},
+    {"similar", SimilarTo, false},
+};
+
+template <size_t N>
+const RelationName* findRelation(const RelationName (&table)[N], const std::string& name) {
+    for (const RelationName& relation : table) {
+        if (name == relation.name) return &relation;
+    }
+    return nullptr;
+}
+
+int findMorphosemanticKind(const std::string& name) {
+    for (int k = 0; k < kMorphosemanticKindCount; ++k) {
+        if (name == kMorphosemanticKinds[k]) return k;
+    }
+    return -1;
+}
+
+// The code the target of an edge stores: the inverse relation, or the same
+// one for a symmetric relation; -1 for the relations WordNet's files write
+// one way only (entailment, cause, pertainym, participle).
+signed char findInverseCode(signed char code) {
+    static const std::map<signed char, signed char> kInverses = {
+        {Hypernym, Hyponym},
+        {Hyponym, Hypernym},
+        {PartMeronym, PartHolonym},
+        {PartHolonym, PartMeronym},
+        {MemberMeronym, MemberHolonym},
+        {MemberHolonym, MemberMeronym},
+        {SubstanceMeronym, SubstanceHolonym},
+        {SubstanceHolonym, SubstanceMeronym},
+        {DomainTopic, DomainMemberTopic},
+        {DomainMemberTopic, DomainTopic},
+        {DomainRegion, DomainMemberRegion},
+        {DomainMemberRegion, DomainRegion},
+        {DomainUsage, DomainMemberUsage},
+        {DomainMemberUsage, DomainUsage},
+        {Antonym, Antonym},
+        {SimilarTo, SimilarTo},
+        {AlsoSee, AlsoSee},
+        {Attribute, Attribute},
+        {DerivationallyRelated, DerivationallyRelated},
+        {VerbGroup, VerbGroup},
+    };
+    auto found = kInverses.find(code);
+    return found == kInverses.end() ? -1 : found->second;
+}
+
+// --- Synsets ---------------------------------------------------------------
+
+struct RawSynset {
+    const YamlFile* file = nullptr;
+    YAML::Node node;
+    SourceLine source;
+    int pos = 0;
+    bool satellite = false;
+    uint32_t offset = 0;
+    int lexFile = 0;
+    std::vector<std::string> members;
+    std::vector<int32_t> senses;  // per member, its sense
+    int32_t image = -1;           // its number in the image, -1 when left out
+};
+
+int posOfSynsetLetter(char letter) {
+    switch (letter) {
+        case 'n':
+            return PosNoun;
+        case 'v':
+            return PosVerb;
+        case 'a':
+        case 's':
+            return PosAdjective;
+        case 'r':
+            return PosAdverb;
+        default:
+            return -1;
+    }
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "02086723-n": the offset hosts know and the synset type.
+void readSynsetId(const std::string& id, RawSynset& synset) {
+    if (id.size() != 10 || !isDigits(std::string_view(id).substr(0, 8)) || id[8] != '-' ||
+        posOfSynsetLetter(id[9]) < 0) {
+        failAt(synset.source, "malformed synset id " + quoteField(id) +
+                                  " (eight digits, '-' and one of n v a s r)");
+    }
+    synset.offset = static_cast<uint32_t>(std::stoul(id.substr(0, 8)));
+    synset.pos = posOfSynsetLetter(id[9]);
+    synset.satellite = id[9] == 's';
+}
+
+int findLexFile(const YamlFile& file) {
+    auto found = std::find(kLexFileNames.begin(), kLexFileNames.end(), file.stem);
+    if (found == kLexFileNames.end()) {
+        failAt({file.path, 1}, "names no lexicographer file (noun.animal.yaml, ...)");
+    }
+    return static_cast<int>(found - kLexFileNames.begin());
+}
+
+struct Edition {
+    std::vector<RawSynset> synsets;  // in file order
+    std::unordered_map<std::string, int32_t> synsetById;
+    std::vector<std::string> frameNames;  // by frame number from 1
+};
+
+std::string describeLine(const SourceLine& source) {
+    return source.file + ":" + std::to_string(source.line);
+}
+
+void collectSynsets(const YamlFile& file, Edition& edition) {
+    int lexFile = findLexFile(file);
+    for (auto it = file.root.begin(); it != file.root.end(); ++it) {
+        RawSynset synset;
+        synset.file = &file;
+        synset.node = it->second;
+        synset.source = lineOf(file, it->first);
+        synset.lexFile = lexFile;
+        const std::string& id = readText(file, it->first, "a synset id");
+        readSynsetId(id, synset);
+        if (!synset.node.IsMap()) failAt(synset.source, "synset " + quoteField(id) + " is empty");
+        auto [at, added] =
+            edition.synsetById.emplace(id, static_cast<int32_t>(edition.synsets.size()));
+        if (!added) {
+            failAt(synset.source, "duplicated synset id " + quoteField(id) + " (first at " +
+                                      describeLine(edition.synsets[at->second].source) + ")");
+        }
+        if (const YAML::Node members = synset.node["members"]) {
+            for (const YAML::Node& member : readList(file, members, "members")) {
+                synset.members.push_back(readText(file, member, "a member"));
+            }
+        }
+        if (synset.members.empty()) failAt(synset.source, "synset has no members");
+        if (const YAML::Node pos = synset.node["partOfSpeech"];
+            !pos || readText(file, pos, "partOfSpeech") != std::string(1, id[9])) {
+            failAt(synset.source, "partOfSpeech differs from the synset id's last letter");
+        }
+        synset.senses.assign(synset.members.size(), -1);
+        edition.synsets.push_back(std::move(synset));
+    }
+}
+
+// --- Entries and senses ----------------------------------------------------
+
+struct RawSense {
+    const YamlFile* file = nullptr;
+    YAML::Node node;
+    SourceLine source;
+    int32_t entry = 0;
+    int32_t synset = 0;  // into Edition::synsets
+    int32_t word = 0;    // its member
+    int lexId = 0;
+};
+
+struct RawEntry {
+    const YamlFile* file = nullptr;
+    YAML::Node node;
+    SourceLine source;
+    std::string lemma;
+    int pos = 0;
+    std::vector<int32_t> senses;
+};
+
+// A sense key's fields: "dog%1:05:00::", "able%5:00:00:capable:01".
+struct SenseKey {
+    std::string lemma;
+    int ssType = 0;
+    int lexFile = 0;
+    int lexId = 0;
+    std::string head;
+    int headId = -1;
+};
+
+[[noreturn]] void failOnKey(const SourceLine& source, const std::string& key,
+                            const std::string& reason) {
+    failAt(source, "malformed sense key " + quoteField(key) + ": " + reason);
+}
+
+SenseKey parseSenseKey(const std::string& key, const SourceLine& source) {
+    size_t percent = key.rfind('%');
+    std::vector<std::string> fields;
+    if (percent != std::string::npos) {
+        size_t at = percent + 1;
+        for (size_t end; (end = key.find(':', at)) != std::string::npos; at = end + 1) {
+            fields.push_back(key.substr(at, end - at));
+        }
+        fields.push_back(key.substr(at));
+    }
+    if (percent == std::string::npos || percent == 0 || fields.size() != 5) {
+        failOnKey(source, key, "not lemma%type:file:id:head:head_id");
+    }
+    bool good = fields[0].size() == 1 && fields[0][0] >= '1' && fields[0][0] <= '5' &&
+                fields[1].size() == 2 && isDigits(fields[1]) && fields[2].size() == 2 &&
+                isDigits(fields[2]) &&
+                (fields[4].empty() || (fields[4].size() == 2 && isDigits(fields[4])));
+    if (!good) failOnKey(source, key, "bad type, file or lex id digits");
+    SenseKey parsed{
+        key.substr(0, percent), fields[0][0] - '0', std::stoi(fields[1]),
+        std::stoi(fields[2]),   fields[3],          fields[4].empty() ? -1 : std::stoi(fields[4])};
+    if (parsed.head.empty() != (parsed.headId < 0)) {
+        failOnKey(source, key, "a head word without its id, or an id without its word");
+    }
+    return parsed;
+}
+
+// The lemma as a sense key spells it.
+std::string spellKeyLemma(const std::string& lemma) {
+    std::string text = lowerAsciiLetters(lemma);
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text;
+}
+
+// The key must say what the synset and the entry say, since the companion
+// spells every key from them.
+void checkSenseKey(const SenseKey& parsed, const std::string& key, const RawEntry& entry,
+                   const RawSynset& synset, const SourceLine& source) {
+    static const int kTypeDigits[kPosCount] = {1, 2, 3, 4};
+    int ssType = synset.satellite ? 5 : kTypeDigits[synset.pos];
+    if (parsed.lemma != spellKeyLemma(entry.lemma)) {
+        failOnKey(source, key, "its lemma is not the entry's " + quoteField(entry.lemma));
+    }
+    if (parsed.ssType != ssType) failOnKey(source, key, "its type is not its synset's");
+    if (parsed.lexFile != synset.lexFile) {
+        failOnKey(source, key, "its file number is not that of " + synset.file->stem);
+    }
+    if (parsed.head.empty() == synset.satellite) {
+        failOnKey(
+            source, key,
+            synset.satellite ? "a satellite's key names no head" : "only satellites have a head");
+    }
+    if (parsed.lexId >= static_cast<int>(sizeof kLexIdDigits - 1)) {
+        failOnKey(source, key, "lex id above " + std::to_string(sizeof kLexIdDigits - 2));
+    }
+}
+
+// "n", "v", "a", "s", "r", with "-1", "-2" for homographs told apart.
+int posOfEntryKey(const std::string& key) {
+    if (key.empty()) return -1;
+    if (key.size() > 1 && (key[1] != '-' || !isDigits(std::string_view(key).substr(2)))) {
+        return -1;
+    }
+    return posOfSynsetLetter(key[0]);
+}
+
+struct Senses {
+    std::vector<RawEntry> entries;
+    std::vector<RawSense> senses;
+    std::unordered_map<std::string, int32_t> senseByKey;
+};
+
+int32_t findSynset(const Edition& edition, const YamlFile& file, const YAML::Node& node,
+                   const char* what) {
+    const std::string& id = readText(file, node, what);
+    auto found = edition.synsetById.find(id);
+    if (found == edition.synsetById.end()) {
+        failAt(lineOf(file, node), std::string(what) + " " + quoteField(id) + " names no synset");
+    }
+    return found->second;
+}
+
+void addSense(const YamlFile& file, const YAML::Node& node, int32_t entryNumber, Edition& edition,
+              Senses& senses) {
+    RawEntry& entry = senses.entries[entryNumber];
+    RawSense sense;
+    sense.file = &file;
+    sense.node = node;
+    sense.source = lineOf(file, node);
+    sense.entry = entryNumber;
+    if (!node.IsMap()) failAt(sense.source, "a sense is not a mapping");
+    const YAML::Node id = node["id"];
+    const YAML::Node synsetNode = node["synset"];
+    if (!id || !synsetNode) failAt(sense.source, "a sense without its id or synset");
+    const std::string& key = readText(file, id, "a sense key");
+    sense.synset = findSynset(edition, file, synsetNode, "the sense's synset");
+    RawSynset& synset = edition.synsets[sense.synset];
+    if (synset.pos != entry.pos) {
+        failAt(sense.source, "the synset " + quoteField(synsetNode.Scalar()) +
+                                 " is not of the entry's part of speech");
+    }
+    SenseKey parsed = parseSenseKey(key, sense.source);
+    checkSenseKey(parsed, key, entry, synset, sense.source);
+    sense.lexId = parsed.lexId;
+    auto member = std::find(synset.members.begin(), synset.members.end(), entry.lemma);
+    if (member == synset.members.end()) {
+        failAt(sense.source, "the synset " + quoteField(synsetNode.Scalar()) + " has no member " +
+                                 quoteField(entry.lemma));
+    }
+    sense.word = static_cast<int32_t>(member - synset.members.begin());
+    int32_t number = static_cast<int32_t>(senses.senses.size());
+    if (synset.senses[sense.word] >= 0) {
+        failAt(sense.source, "a second sense of " + quoteField(entry.lemma) + " in the synset " +
+                                 quoteField(synsetNode.Scalar()));
+    }
+    auto [at, added] = senses.senseByKey.emplace(key, number);
+    if (!added) {
+        failAt(sense.source, "duplicated sense key " + quoteField(key) + " (first at " +
+                                 describeLine(senses.senses[at->second].source) + ")");
+    }
+    synset.senses[sense.word] = number;
+    entry.senses.push_back(number);
+    senses.senses.push_back(std::move(sense));
+}
+
+void collectEntries(const YamlFile& file, Edition& edition, Senses& senses) {
+    for (auto lemma = file.root.begin(); lemma != file.root.end(); ++lemma) {
+        const std::string& text = readText(file, lemma->first, "a lemma");
+        if (!lemma->second.IsMap())
+            failAt(lineOf(file, lemma->first), "an entry without parts of speech");
+        for (auto part = lemma->second.begin(); part != lemma->second.end(); ++part) {
+            RawEntry entry{&file, part->second, lineOf(file, part->first), text, 0, {}};
+            entry.pos = posOfEntryKey(readText(file, part->first, "a part of speech"));
+            if (entry.pos < 0) {
+                failAt(entry.source, "unknown part of speech " + quoteField(part->first.Scalar()));
+            }
+            const YAML::Node list = entry.node.IsMap() ? entry.node["sense"] : YAML::Node();
+            if (!list) failAt(entry.source, "an entry without senses");
+            int32_t number = static_cast<int32_t>(senses.entries.size());
+            senses.entries.push_back(std::move(entry));
+            for (const YAML::Node& sense : readList(file, list, "sense")) {
+                addSense(file, sense, number, edition, senses);
+            }
+        }
+    }
+}
+
+void checkEveryMemberHasSense(const Edition& edition) {
+    for (const RawSynset& synset : edition.synsets) {
+        for (size_t k = 0; k < synset.members.size(); ++k) {
+            if (synset.senses[k] < 0) {
+                failAt(synset.source, "the member " + quoteField(synset.members[k]) +
+                                          " has no sense in the entries");
+            }
+        }
+    }
+}
+
+// The head of a satellite, as its keys name it, must be the adjective it is
+// similar to, and the head word that synset's first word: the companion
+// spells keys from the head synset.
+void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawSense& sense) {
+    const RawSynset& synset = edition.synsets[sense.synset];
+    const std::string& key = sense.node["id"].Scalar();
+    SenseKey parsed = parseSenseKey(key, sense.source);
+    auto twoDigits = [](int value) {
+        return std::string{char('0' + value / 10), char('0' + value % 10)};
+    };
+    std::string headKey =
+        parsed.head + "%3:" + twoDigits(parsed.lexFile) + ":" + twoDigits(parsed.headId) + "::";
+    auto head = senses.senseByKey.find(headKey);
+    bool similar = false;
+    if (head != senses.senseByKey.end()) {
+        const RawSense& headSense = senses.senses[head->second];
+        if (const YAML::Node targets = synset.node["similar"]) {
+            for (const YAML::Node& target : readList(*synset.file, targets, "similar")) {
+                auto found = edition.synsetById.find(target.Scalar());
+                similar = similar || (found != edition.synsetById.end() &&
+                                      found->second == headSense.synset && headSense.word == 0);
+            }
+        }
+    }
+    if (!similar) {
+        failOnKey(sense.source, key,
+                  "its head " + quoteField(headKey) +
+                      " is not the first word of an adjective the satellite is similar to");
+    }
+}
+
+// --- Frames ----------------------------------------------------------------
+
+// WordNet's frames keep their numbers; the edition's further ones follow in
+// the order frames.yaml lists them.
+void readFrames(const YamlFile& file, Edition& edition, Dictionary& dictionary) {
+    edition.frameNames.assign(dictionary.frameTexts.size(), "");
+    for (auto it = file.root.begin(); it != file.root.end(); ++it) {
+        const std::string& name = readText(file, it->first, "a frame name");
+        const std::string& text = readText(file, it->second, "a frame text");
+        auto found = std::find(dictionary.frameTexts.begin(), dictionary.frameTexts.end(), text);
+        size_t number = static_cast<size_t>(found - dictionary.frameTexts.begin());
+        if (found == dictionary.frameTexts.end()) dictionary.frameTexts.push_back(text);
+        edition.frameNames.resize(dictionary.frameTexts.size());
+        if (!edition.frameNames[number].empty()) {
+            failAt(lineOf(file, it->first), "a second frame of the text " + quoteField(text));
+        }
+        edition.frameNames[number] = name;
+    }
+}
+
+int findFrameNumber(const Edition& edition, const YamlFile& file, const YAML::Node& node) {
+    const std::string& name = readText(file, node, "a verb frame");
+    auto found = std::find(edition.frameNames.begin(), edition.frameNames.end(), name);
+    if (found == edition.frameNames.end()) {
+        failAt(lineOf(file, node), "unknown verb frame " + quoteField(name));
+    }
+    return static_cast<int>(found - edition.frameNames.begin()) + 1;
+}
+
+// --- The synsets of the image ----------------------------------------------
+
+// As WordNet's data files write a gloss: the definitions, then the examples
+// in quotes, separated by "; ".
+std::string composeGloss(const Synset& synset) {
+    std::string gloss;
+    for (const std::string& definition : synset.definitions) {
+        gloss += (gloss.empty() ? "" : "; ") + definition;
+    }
+    for (const Example& example : synset.examples) {
+        gloss += (gloss.empty() ? "\"" : "; \"") + example.text + "\"";
+    }
+    return gloss;
+}
+
+// The longest start of the text that fits the gloss buffer and ends at a
+// UTF-8 character boundary.
+std::string cutAtCharacter(std::string text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
+}
+
+void readGlossParts(const RawSynset& raw, Synset& synset) {
+    const YamlFile& file = *raw.file;
+    if (const YAML::Node node = raw.node["definition"]) {
+        for (const YAML::Node& definition : readList(file, node, "definition")) {
+            synset.definitions.push_back(readText(file, definition, "a definition"));
+        }
+    }
+    if (const YAML::Node node = raw.node["example"]) {
+        for (const YAML::Node& example : readList(file, node, "example")) {
+            if (example.IsMap() && example["text"]) {
+                synset.examples.push_back(
+                    {readText(file, example["text"], "an example's text"),
+                     example["source"] ? readText(file, example["source"], "a source") : ""});
+            } else {
+                synset.examples.push_back({readText(file, example, "an example"), ""});
+            }
+        }
+    }
+    std::string gloss = composeGloss(synset);
+    std::string kept = cutAtCharacter(gloss, kGlossBufferSize - 1);
+    if (kept.size() < gloss.size()) synset.wholeGloss = gloss;
+    size_t at = 0;
+    while (at < kept.size()) {
+        size_t end = std::min(kept.find(' ', at), kept.size());
+        if (end > at) synset.gloss.push_back(kept.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+void readIdentifiers(const RawSynset& raw, Synset& synset) {
+    const YamlFile& file = *raw.file;
+    if (const YAML::Node node = raw.node["ili"]) synset.ili = readText(file, node, "ili");
+    if (const YAML::Node node = raw.node["source"]) synset.origin = readText(file, node, "source");
+    if (const YAML::Node node = raw.node["wikidata"]) {
+        for (const YAML::Node& id : readList(file, node, "wikidata")) {
+            synset.wikidata.push_back(readText(file, id, "a Wikidata id"));
+        }
+    }
+}
+
+uint8_t readAdjectivePosition(const RawSense& sense) {
+    const YAML::Node node = sense.node["adjposition"];
+    if (!node) return 0;
+    const std::string& text = readText(*sense.file, node, "adjposition");
+    static const char* const kPositions[] = {"p", "a", "ip"};  // VelkXAdjectiveMarker from 1
+    for (uint8_t k = 0; k < 3; ++k) {
+        if (text == kPositions[k]) return static_cast<uint8_t>(k + 1);
+    }
+    failAt(lineOf(*sense.file, node), "unknown adjposition " + quoteField(text) + " (a, p, ip)");
+}
+
+std::vector<Pronunciation> readPronunciations(const RawEntry& entry) {
+    std::vector<Pronunciation> found;
+    const YAML::Node node = entry.node["pronunciation"];
+    if (!node) return found;
+    for (const YAML::Node& item : readList(*entry.file, node, "pronunciation")) {
+        if (!item.IsMap() || !item["value"]) {
+            failAt(lineOf(*entry.file, item), "a pronunciation without its value");
+        }
+        found.push_back(
+            {readText(*entry.file, item["value"], "a pronunciation"),
+             item["variety"] ? readText(*entry.file, item["variety"], "a variety") : ""});
+    }
+    return found;
+}
+
+Word readWord(const RawSynset& raw, const Senses& senses, size_t k) {
+    const RawSense& sense = senses.senses[raw.senses[k]];
+    Word word;
+    word.text = raw.members[k];
+    word.lexId = kLexIdDigits[sense.lexId];
+    word.marker = readAdjectivePosition(sense);
+    word.pronunciations = readPronunciations(senses.entries[sense.entry]);
+    if (const YAML::Node node = sense.node["sent"]) {
+        for (const YAML::Node& sentence : readList(*sense.file, node, "sent")) {
+            word.sentences.push_back(readText(*sense.file, sentence, "a sentence"));
+        }
+    }
+    return word;
+}
+
+// A frame every word has applies to the whole synset (word 0), as WordNet's
+// data lines write it; the others to their words. By frame number, then word.
+std::vector<uint16_t> collectFrames(const RawSynset& raw, const Edition& edition,
+                                    const Senses& senses) {
+    std::map<int, std::vector<int>> words;  // frame -> its words from 1
+    for (size_t k = 0; k < raw.senses.size(); ++k) {
+        const RawSense& sense = senses.senses[raw.senses[k]];
+        const YAML::Node node = sense.node["subcat"];
+        if (!node) continue;
+        for (const YAML::Node& frame : readList(*sense.file, node, "subcat")) {
+            std::vector<int>& list = words[findFrameNumber(edition, *sense.file, frame)];
+            if (list.empty() || list.back() != static_cast<int>(k + 1))
+                list.push_back(static_cast<int>(k + 1));
+        }
+    }
+    std::vector<uint16_t> frames;
+    for (const auto& [frame, list] : words) {
+        if (list.size() == raw.members.size()) {
+            frames.push_back(static_cast<uint16_t>(frame << kWordShift));
+            continue;
+        }
+        for (int word : list) frames.push_back(static_cast<uint16_t>(frame << kWordShift | word));
+    }
+    return frames;
+}
+
+Synset makeSynset(const RawSynset& raw, const Edition& edition, const Senses& senses) {
+    Synset synset;
+    synset.pos = raw.pos;
+    synset.offset = raw.offset;
+    synset.source = raw.source;
+    synset.lexFile = raw.lexFile;
+    synset.satellite = raw.satellite;
+    for (size_t k = 0; k < raw.members.size(); ++k)
+        synset.words.push_back(readWord(raw, senses, k));
+    readGlossParts(raw, synset);
+    readIdentifiers(raw, synset);
+    synset.frames = collectFrames(raw, edition, senses);
+    return synset;
+}
+
+// --- Pointers --------------------------------------------------------------
+
+struct PointerLists {
+    std::vector<std::vector<Pointer>> direct;   // per synset of the edition
+    std::vector<std::vector<Pointer>> derived;  // the inverses of others' pointers
+};
+
+// words as a data line writes them: source << 8 | target, from 1.
+Pointer makePointer(const RawSynset& target, signed char code, uint16_t words) {
+    Pointer pointer;
+    pointer.code = code;
+    pointer.targetPos = target.pos;
+    pointer.targetOffset = target.offset;
+    pointer.words = words;
+    return pointer;
+}
+
+uint16_t swapWords(uint16_t words) {
+    return static_cast<uint16_t>((words & 0xFF) << kWordShift | words >> kWordShift);
+}
+
+uint32_t swapKinds(uint32_t kinds) {
+    return kinds >> kReversedKindShift | kinds << kReversedKindShift;
+}
+
+void addSynsetPointers(const Edition& edition, int32_t s, PointerLists& lists) {
+    const RawSynset& synset = edition.synsets[s];
+    const YamlFile& file = *synset.file;
+    static const char* const kFields[] = {"members", "partOfSpeech", "definition", "example",
+                                          "ili",     "wikidata",     "source"};
+    for (auto it = synset.node.begin(); it != synset.node.end(); ++it) {
+        const std::string& name = readText(file, it->first, "a field name");
+        if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
+        const RelationName* relation = findRelation(kSynsetRelations, name);
+        if (!relation) failAt(lineOf(file, it->first), "unknown relation " + quoteField(name));
+        for (const YAML::Node& target : readList(file, it->second, relation->name)) {
+            int32_t t = findSynset(edition, file, target, ("the " + name + " target").c_str());
+            Pointer pointer = makePointer(edition.synsets[t], relation->code, 0);
+            pointer.instance = relation->instance;
+            lists.direct[s].push_back(pointer);
+        }
+    }
+}
+
+// A sense relation's code: a pertainym is WordNet's '\', read by the parts
+// of speech.
+signed char findSenseCode(const RelationName& relation, int sourcePos, int targetPos,
+                          const SourceLine& source) {
+    if (relation.code != Pertainym) return relation.code;
+    return lookUpRelationCode("\\", sourcePos, targetPos, source);
+}
+
+void addSensePointers(const Edition& edition, const Senses& senses, const RawSense& sense,
+                      PointerLists& lists) {
+    const YamlFile& file = *sense.file;
+    static const char* const kFields[] = {"id", "synset", "subcat", "sent", "adjposition"};
+    const RawSynset& source = edition.synsets[sense.synset];
+    for (auto it = sense.node.begin(); it != sense.node.end(); ++it) {
+        const std::string& name = readText(file, it->first, "a field name");
+        if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
+        const RelationName* relation = findRelation(kSenseRelations, name);
+        int kind = relation ? -1 : findMorphosemanticKind(name);
+        if (!relation && kind < 0) {
+            failAt(lineOf(file, it->first), "unknown relation " + quoteField(name));
+        }
+        for (const YAML::Node& target : readList(file, it->second, name.c_str())) {
+            const std::string& key = readText(file, target, "a target sense key");
+            auto found = senses.senseByKey.find(key);
+            if (found == senses.senseByKey.end()) {
+                failAt(lineOf(file, target),
+                       "the " + name + " target " + quoteField(key) + " names no sense");
+            }
+            const RawSense& other = senses.senses[found->second];
+            const RawSynset& targetSynset = edition.synsets[other.synset];
+            signed char code = relation ? findSenseCode(*relation, source.pos, targetSynset.pos,
+                                                        lineOf(file, target))
+                                        : static_cast<signed char>(DerivationallyRelated);
+            Pointer pointer = makePointer(
+                targetSynset, code,
+                static_cast<uint16_t>((sense.word + 1) << kWordShift | (other.word + 1)));
+            if (kind >= 0) pointer.kinds = uint32_t{1} << kind;
+            lists.direct[sense.synset].push_back(pointer);
+        }
+    }
+}
+
+// The inverse of every pointer onto its target, as WordNet's files write
+// both ends.
+void deriveInverses(const Edition& edition, PointerLists& lists) {
+    std::unordered_map<uint64_t, int32_t> synsetAt;  // pos << 32 | offset
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        const RawSynset& synset = edition.synsets[s];
+        synsetAt[uint64_t(synset.pos) << 32 | synset.offset] = static_cast<int32_t>(s);
+    }
+    std::vector<int32_t> byImage;
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        if (edition.synsets[s].image >= 0) byImage.push_back(static_cast<int32_t>(s));
+    }
+    std::sort(byImage.begin(), byImage.end(), [&](int32_t a, int32_t b) {
+        return edition.synsets[a].image < edition.synsets[b].image;
+    });
+    for (int32_t s : byImage) {
+        for (const Pointer& pointer : lists.direct[s]) {
+            signed char inverse = findInverseCode(pointer.code);
+            if (inverse < 0) continue;
+            int32_t t = synsetAt.at(uint64_t(pointer.targetPos) << 32 | pointer.targetOffset);
+            Pointer back = makePointer(edition.synsets[s], inverse, swapWords(pointer.words));
+            back.instance = pointer.instance;
+            back.kinds = swapKinds(pointer.kinds);
+            lists.derived[t].push_back(back);
+        }
+    }
+}
+
+// The synset's own pointers, then those derived, each edge once: a pointer
+// the edition writes both ways and its derived twin are one edge, their
+// kinds joined.
+std::vector<Pointer> mergePointers(std::vector<Pointer> direct,
+                                   const std::vector<Pointer>& derived) {
+    direct.insert(direct.end(), derived.begin(), derived.end());
+    std::vector<Pointer> merged;
+    std::map<std::tuple<signed char, int, uint32_t, uint16_t, bool>, size_t> seen;
+    for (const Pointer& pointer : direct) {
+        auto key = std::make_tuple(pointer.code, pointer.targetPos, pointer.targetOffset,
+                                   pointer.words, pointer.instance);
+        auto [at, added] = seen.emplace(key, merged.size());
+        if (added) {
+            merged.push_back(pointer);
+        } else {
+            merged[at->second].kinds |= pointer.kinds;
+        }
+    }
+    return merged;
+}
+
+// --- Index lines and forms -------------------------------------------------
+
+// One index line per lemma (A-Z lowered) and part of speech: the entries
+// that fold together (case variants, homographs, a and s) in file order,
+// each with its senses in order.
+void collectIndexLines(const Edition& edition, const Senses& senses, Dictionary& dictionary) {
+    std::map<std::pair<int, std::string>, size_t> lineOfLemma;
+    for (const RawEntry& entry : senses.entries) {
+        if (!dictionary.selected[entry.pos]) continue;
+        std::vector<IndexLine>& lines = dictionary.indexLines[entry.pos];
+        std::string folded = lowerAsciiLetters(entry.lemma);
+        auto [at, added] = lineOfLemma.emplace(std::make_pair(entry.pos, folded), lines.size());
+        if (added) lines.push_back({entry.source, folded, {}});
+        IndexLine& line = lines[at->second];
+        for (int32_t sense : entry.senses) {
+            line.offsets.push_back(edition.synsets[senses.senses[sense].synset].offset);
+        }
+    }
+}
+
+void collectForms(const Senses& senses, Dictionary& dictionary) {
+    for (const RawEntry& entry : senses.entries) {
+        const YAML::Node node = entry.node["form"];
+        if (!node || !dictionary.selected[entry.pos]) continue;
+        for (const YAML::Node& form : readList(*entry.file, node, "form")) {
+            dictionary.exceptions[entry.pos].push_back(
+                {readText(*entry.file, form, "a form"), {entry.lemma}});
+        }
+    }
+}
+
+void checkEntryFields(const Senses& senses) {
+    static const char* const kFields[] = {"sense", "form", "pronunciation"};
+    for (const RawEntry& entry : senses.entries) {
+        for (auto it = entry.node.begin(); it != entry.node.end(); ++it) {
+            const std::string& name = readText(*entry.file, it->first, "a field name");
+            if (std::find(std::begin(kFields), std::end(kFields), name) == std::end(kFields)) {
+                failAt(lineOf(*entry.file, it->first), "unknown field " + quoteField(name));
+            }
+        }
+    }
+}
+
+// Synsets numbered by part of speech (noun, verb, adjective with its
+// satellites, adverb), each part by offset, as WordNet's data files lie.
+void numberSynsets(Edition& edition, const Dictionary& dictionary) {
+    std::vector<int32_t> order;
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        if (dictionary.selected[edition.synsets[s].pos]) order.push_back(static_cast<int32_t>(s));
+    }
+    std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        const RawSynset& x = edition.synsets[a];
+        const RawSynset& y = edition.synsets[b];
+        return x.pos != y.pos ? x.pos < y.pos : x.offset < y.offset;
+    });
+    for (size_t k = 0; k < order.size(); ++k)
+        edition.synsets[order[k]].image = static_cast<int32_t>(k);
+}
+
+void checkOffsetsDistinct(const Edition& edition) {
+    std::unordered_map<uint64_t, int32_t> seen;
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        const RawSynset& synset = edition.synsets[s];
+        auto [at, added] = seen.emplace(uint64_t(synset.pos) << 32 | synset.offset, s);
+        if (!added) {
+            failAt(synset.source, "duplicated offset " + formatOffset(synset.offset) +
+                                      " among the adjectives (first at " +
+                                      describeLine(edition.synsets[at->second].source) + ")");
+        }
+    }
+}
+
+}  // namespace
+
+bool isEditionFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(findEditionFiles(folder) / kFramesFile, ignored);
+}
+
+Dictionary readEdition(const std::filesystem::path& folder,
+                       const std::array<bool, kPosCount>& selected) {
+    Dictionary dictionary;
+    dictionary.selected = selected;
+    dictionary.release = "Open English WordNet";
+    dictionary.hasTagCounts = false;
+    std::filesystem::path files = findEditionFiles(folder);
+    std::vector<YamlFile> parsed = loadFiles(files);
+    Edition edition;
+    Senses senses;
+    for (const YamlFile& file : parsed) {
+        if (file.stem == "frames") readFrames(file, edition, dictionary);
+    }
+    for (const YamlFile& file : parsed) {
+        if (file.stem != "frames" && !file.stem.starts_with("entries"))
+            collectSynsets(file, edition);
+    }
+    checkOffsetsDistinct(edition);
+    for (const YamlFile& file : parsed) {
+        if (file.stem.starts_with("entries")) collectEntries(file, edition, senses);
+    }
+    checkEntryFields(senses);
+    checkEveryMemberHasSense(edition);
+    for (const RawSense& sense : senses.senses) {
+        if (edition.synsets[sense.synset].satellite) checkSatelliteHead(edition, senses, sense);
+    }
+    numberSynsets(edition, dictionary);
+    PointerLists lists{std::vector<std::vector<Pointer>>(edition.synsets.size()),
+                       std::vector<std::vector<Pointer>>(edition.synsets.size())};
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        addSynsetPointers(edition, static_cast<int32_t>(s), lists);
+    }
+    for (const RawSense& sense : senses.senses) addSensePointers(edition, senses, sense, lists);
+    deriveInverses(edition, lists);
+    dictionary.synsets.resize(std::count_if(edition.synsets.begin(), edition.synsets.end(),
+                                            [](const RawSynset& s) { return s.image >= 0; }));
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        const RawSynset& raw = edition.synsets[s];
+        if (raw.image < 0) continue;
+        Synset& synset = dictionary.synsets[raw.image] = makeSynset(raw, edition, senses);
+        synset.pointers = mergePointers(std::move(lists.direct[s]), lists.derived[s]);
+        dictionary.synsetAtOffset[raw.pos][raw.offset] = raw.image;
+    }
+    for (int pos = 0; pos < kPosCount; ++pos) {
+        dictionary.dataFiles[pos] = dictionary.indexFiles[pos] = files.string();
+    }
+    collectIndexLines(edition, senses, dictionary);
+    collectForms(senses, dictionary);
+    return dictionary;
+}
+
+}  // namespace velkgen
