@@ -671,16 +671,8 @@ class Synset:
                                "part of speech." % (self, other))
         return self._similarity(lib.calcVelkXLchSimilarity, other, simulate_root)
 
-    # The IC similarities, with NLTK's information content dictionaries;
-    # NLTK prints nothing for verbose in these three either.
-    def res_similarity(self, other, ic, verbose=False):
-        return res_similarity(self, other, ic)
-
-    def jcn_similarity(self, other, ic, verbose=False):
-        return jcn_similarity(self, other, ic)
-
-    def lin_similarity(self, other, ic, verbose=False):
-        return lin_similarity(self, other, ic)
+    # res_similarity, jcn_similarity and lin_similarity are the module's
+    # functions (Information content, below).
 
     # --- walks over any relation -----------------------------------------
 
@@ -1283,19 +1275,17 @@ def _offset_tables():
 
 
 class _FrequencyTable:
-    """An IC dictionary read into VelkX.h's table: the parts of speech it has
-    entries for, and what it looked like when read (its per-part mappings
-    and their sizes), so that a dictionary changed since is read again."""
+    """An IC dictionary read into VelkX.h's table, with the parts of speech
+    it has entries for and the contents of the pairs measured with it, each
+    worked out once. A dictionary is read at its first use: changes made to
+    it afterwards are not seen (NLTK's measures read the dictionary itself
+    each time)."""
 
     def __init__(self, ic, table):
         self.ic = ic
         self.table = table
-        self.shape = _ic_shape(ic)
         self.letters = frozenset(letter for letter in ic if letter in _POS_CODES)
-
-
-def _ic_shape(ic):
-    return tuple((letter, id(values), len(values)) for letter, values in ic.items())
+        self.contents = {}
 
 
 # The tables of the IC dictionaries used last, by id (each holds its
@@ -1341,7 +1331,7 @@ def _read_ic(ic):
 
 def _frequency_table(ic):
     kept = _tables.get(id(ic))
-    if kept is None or kept.ic is not ic or kept.shape != _ic_shape(ic):
+    if kept is None or kept.ic is not ic:
         kept = _keep_table(ic, _read_ic(ic))
     return kept
 
@@ -1431,25 +1421,46 @@ def _table_for(synset, ic):
     if key not in kept.letters:
         raise WordNetError("Information content file has no entries for part-of-speech: %s"
                            % key)
-    return kept.table
+    return kept
+
+
+# The most pair contents a table keeps; emptied when it holds this many.
+_CONTENTS_KEPT = 1 << 16
 
 
 def _contents(synset1, synset2, ic):
     """The contents of the two synsets and of their most informative common
-    hypernym, as NLTK's _lcs_ic: (c1, c2, cs), cs 0 when there is none."""
+    hypernym, as NLTK's _lcs_ic: (c1, c2, cs), cs 0 when there is none; kept
+    with the dictionary's table. The kept ones are answered first: each was
+    checked when made."""
+    kept = _tables.get(id(ic))
+    if (kept is not None and kept.ic is ic and type(synset1) is Synset
+            and type(synset2) is Synset):
+        found = kept.contents.get((synset1._number, synset2._number))
+        if found is not None:
+            return found
+    return _work_out_contents(synset1, synset2, ic)
+
+
+def _work_out_contents(synset1, synset2, ic):
     _require_synset(synset1)
     _require_synset(synset2)
     if synset1.pos() != synset2.pos():
         raise WordNetError("Computing the least common subsumer requires %s and %s to have the "
                            "same part of speech." % (synset1, synset2))
-    table = _table_for(synset1, ic)
+    kept = _table_for(synset1, ic)
+    pair = (synset1._number, synset2._number)
     buffers = _buffers()
     contents = buffers.contents
-    result = _measure_contents(table, _TABLE_SIZE, synset1._number, synset2._number,
-                               contents, buffers.value_ref)
+    result = _measure_contents(kept.table, _TABLE_SIZE, pair[0], pair[1], contents,
+                               buffers.value_ref)
     if result != VELKX_OK:
         _refuse_contents(result)
-    return contents[0], contents[1], (contents[2] if buffers.value.value >= 0 else 0)
+    found = (contents[0], contents[1], contents[2] if buffers.value.value >= 0 else 0)
+    if len(kept.contents) >= _CONTENTS_KEPT:
+        kept.contents.clear()
+    kept.contents[pair] = found
+    return found
 
 
 # Called for every IC measure: looked up in the library once.
@@ -1471,7 +1482,7 @@ def information_content(synset, ic):
     """NLTK's information_content: 1e300 for a frequency of 0, else
     -log(frequency / total of the part of speech)."""
     _require_synset(synset)
-    table = _table_for(synset, ic)
+    table = _table_for(synset, ic).table
     buffers = _buffers()
     result = lib.calcVelkXInformationContent(table, _TABLE_SIZE, synset._number,
                                              buffers.contents)
@@ -1485,7 +1496,8 @@ def res_similarity(synset1, synset2, ic, verbose=False):
 
 
 def jcn_similarity(synset1, synset2, ic, verbose=False):
-    if synset1 == synset2:
+    # One Synset per synset: the same synset is the same object.
+    if synset1 is synset2 or synset1 == synset2:
         return _INF
     content1, content2, subsumer = _contents(synset1, synset2, ic)
     # A root or a synset of frequency 0 gives 0, as in NLTK.
@@ -1500,6 +1512,13 @@ def jcn_similarity(synset1, synset2, ic, verbose=False):
 def lin_similarity(synset1, synset2, ic, verbose=False):
     content1, content2, subsumer = _contents(synset1, synset2, ic)
     return (2.0 * subsumer) / (content1 + content2)
+
+
+# The methods are the functions: NLTK prints nothing for verbose in these
+# three either.
+Synset.res_similarity = res_similarity
+Synset.jcn_similarity = jcn_similarity
+Synset.lin_similarity = lin_similarity
 
 
 

@@ -13,8 +13,6 @@ import re
 
 import pytest
 
-from conftest import DICT_DIR
-
 GLOSS_STEP = 23
 
 
@@ -201,7 +199,7 @@ def test_measures_over_an_ic_file_are_nltks(nltk_wn, velk_wn, pairs, ic_file):
 
 def test_edge_cases_are_nltks(nltk_wn, velk_wn, nltk_ics):
     """The huge jcn of a synset with itself, a root's content of 0 (jcn 0,
-    Lin dividing by zero), and an IC changed after use."""
+    Lin dividing by zero), and a changed copy of an IC."""
     ic = nltk_ics[(False, 1.0)]
     cases = [("entity.n.01", "entity.n.01"), ("dog.n.01", "dog.n.01"),
              ("entity.n.01", "physical_entity.n.01")]
@@ -211,26 +209,29 @@ def test_edge_cases_are_nltks(nltk_wn, velk_wn, nltk_ics):
             found = outcome(lambda: getattr(velk_wn.synset(a), measure)(velk_wn.synset(b), ic))
             assert same(found, expected), (a, b, measure, found, expected)
     assert velk_wn.synset("dog.n.01").jcn_similarity(velk_wn.synset("dog.n.01"), ic) == 1e300
-    changed = {pos: type(values)(float, values) for pos, values in ic.items()}
+    # A dictionary is read at its first use: a changed copy is a new one.
     dog, cat = velk_wn.synset("dog.n.01"), velk_wn.synset("cat.n.01")
-    before = dog.res_similarity(cat, changed)
+    before = dog.res_similarity(cat, ic)
+    changed = {pos: type(values)(float, values) for pos, values in ic.items()}
     changed["n"][nltk_wn.synset("carnivore.n.01").offset()] = 1.0
-    changed["n"]["new"] = 0.0
     after = dog.res_similarity(cat, changed)
     assert after != before
     assert after == nltk_wn.synset("dog.n.01").res_similarity(nltk_wn.synset("cat.n.01"), changed)
 
 
 @pytest.fixture(scope="module")
-def tag_count_ic(nltk_wn):
+def tag_count_ic(nltk_reader):
     """NLTK's counting (its walk up, _iter_hypernym_lists) of each synset's
     tag count: the counts of its lemmas' keys (NLTK's keys) in a plain parse
     of cntlist.rev ("key sense_number count"), as NLTK's Lemma.count()
     reads them; smoothing 1."""
     from nltk.corpus.reader.wordnet import ADJ, ADJ_SAT, POS_LIST
 
+    nltk_wn, folder = nltk_reader
     counts = {}
-    with open(os.path.join(DICT_DIR, "cntlist.rev")) as lines:
+    # The reader's copy has cntlist.rev, made from index.sense where a
+    # release has only that.
+    with open(os.path.join(folder, "cntlist.rev")) as lines:
         for line in lines:
             key, _, count = line.split()
             counts[key] = int(count)
