@@ -1674,3 +1674,9 @@ def digraph(inputs, rel=lambda s: s.hypernyms(), pos=None, maxdepth=-1, shapes=N
         lines.append('"%s" -> "%s";\n' % edge)
     lines.append("}\n")
     return "".join(lines)
+
+
+def __dir__():
+    # What dir() and completion show: NLTK's names and velk's documented
+    # additions (__all__); the imports and the library's constants stay out.
+    return sorted(__all__)
