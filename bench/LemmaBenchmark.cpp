@@ -1,6 +1,7 @@
 // The lemma enumeration beside Princeton's WordNet library reading its index
 // files: one lemma looked up in every part of speech ("dog", then 1000 fixed
-// lemmas, time per lookup), and one full pass with every filter off. This
+// lemmas in index order, then 1000 lemmas in random order with misses among
+// them; time per lookup), and one full pass with every filter off. This
 // program links the run-time module itself, so that the set-up can decode
 // the lemmas of the image.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,27 @@ std::vector<LemmaPair> decodeFixedLemmas() {
 
 const std::vector<LemmaPair>& fixedLemmas() {
     static const std::vector<LemmaPair> lemmas = decodeFixedLemmas();
+    return lemmas;
+}
+
+// 1000 entries of the whole index drawn at random (every part of speech,
+// single and multiword), in the order drawn, and every tenth of them made a
+// miss by a letter added: consecutive lookups share no cache lines, as a
+// host's words do not. The seed is fixed, so every run asks the same.
+std::vector<LemmaPair> drawRandomLemmas() {
+    std::mt19937 random(19);
+    std::uniform_int_distribution<int32_t> pick(0, getEntryCount(&gLemmaIndex) - 1);
+    std::vector<LemmaPair> lemmas;
+    char text[kWordBufferSize];
+    for (int32_t k = 0; k < kLemmaCount; ++k) {
+        getLemmaText(&gLemmaIndex, pick(random), text);
+        lemmas.push_back(makeLemmaPair(k % 10 == 9 ? std::string(text) + "q" : text));
+    }
+    return lemmas;
+}
+
+const std::vector<LemmaPair>& randomLemmas() {
+    static const std::vector<LemmaPair> lemmas = drawRandomLemmas();
     return lemmas;
 }
 
@@ -120,6 +143,14 @@ void PrincetonLookup1000(benchmark::State& state) {
     lookUpInTurn(state, fixedLemmas(), lookUpPrincetonPair);
 }
 
+void VelkLookupRandom(benchmark::State& state) {
+    lookUpInTurn(state, randomLemmas(), lookUpVelkPair);
+}
+
+void PrincetonLookupRandom(benchmark::State& state) {
+    lookUpInTurn(state, randomLemmas(), lookUpPrincetonPair);
+}
+
 // Every filter off and no group callback: the pass needs no lemma text.
 void VelkFullPass(benchmark::State& state) {
     for (auto _ : state) {
@@ -134,6 +165,10 @@ BENCHMARK(VelkLookupDog)->Name("lemma_lookup_dog/velk")->Unit(benchmark::kMicros
 BENCHMARK(PrincetonLookupDog)->Name("lemma_lookup_dog/princeton")->Unit(benchmark::kMicrosecond);
 BENCHMARK(VelkLookup1000)->Name("lemma_lookup_1000/velk")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PrincetonLookup1000)->Name("lemma_lookup_1000/princeton")->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelkLookupRandom)->Name("lemma_lookup_random/velk")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrincetonLookupRandom)
+    ->Name("lemma_lookup_random/princeton")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(VelkFullPass)->Name("lemma_full_pass/velk")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,6 +36,11 @@ struct Options {
     bool dot = false;            // --dot: a Graphviz graph (path, hypernyms, hyponyms)
     bool morphology = true;      // --exact turns the base forms off
     int pos = kAnyPartOfSpeech;  // --pos POS
+    // How text output shows a synset, as wn's -o, -a, -s and -g do.
+    bool offsets = false;       // --offsets: {02084071} before its words
+    bool lexFiles = false;      // --lexfiles: <noun.animal> before its words
+    bool senseNumbers = false;  // --sense-numbers: dog#1 for each word
+    bool glosses = false;       // --glosses: -- (its gloss) after its words
 };
 
 // Every command prints its answer on standard output and any error on
@@ -51,6 +56,13 @@ int runHypernymsCommand(Arguments arguments, const Options& options);
 int runHyponymsCommand(Arguments arguments, const Options& options);
 int runPathCommand(Arguments arguments, const Options& options);
 int runSimilarityCommand(Arguments arguments, const Options& options);
+int runFamiliarityCommand(Arguments arguments, const Options& options);
+int runFramesCommand(Arguments arguments, const Options& options);
+int runGrepCommand(Arguments arguments, const Options& options);
+// The searches of SearchCommands.cpp, by command name: synonyms, antonyms,
+// coordinates, derived, domains, domain-terms, meronyms, holonyms,
+// pertainyms, attributes, entailments, causes.
+int runSearchCommand(std::string_view command, Arguments arguments, const Options& options);
 
 // ---------------------------------------------------------------------------
 // Arguments (Common.cpp)
@@ -115,6 +127,11 @@ std::string nameSynset(int synset);
 // The position of lemma among the synset's words, case ignored, or -1.
 int findWordOfLemma(int synset, std::string_view lemma);
 std::string findSenseKey(int synset, int word);
+// The number of times a word of a synset was tagged in the concordances.
+int findTagCount(int synset, int word);
+// A synset's words as text output shows them, with what the options ask
+// for: "{02084071} <noun.animal> dog#1, domestic dog#1 -- (a member ...)".
+std::string showSynset(int synset, const Options& options);
 
 // One edge as enumVelkXSynsetEdges reports it, with the synset it leaves.
 struct Edge {
@@ -161,6 +178,11 @@ int selectSenses(std::string_view argument, const Options& options, Selection& s
 // Selects every argument in turn, a word without senses too (its selection
 // is empty); the status of the worst.
 int selectEachWord(Arguments words, const Options& options, std::vector<Selection>& selections);
+// The start of a command that takes words and no options of its own: reads
+// them ("COMMAND takes a word" when there are none) and selects each.
+// Returns selectEachWord's status, or kBadUsage after reporting.
+int selectCommandWords(std::string_view command, Arguments arguments, const Options& options,
+                       std::vector<std::string_view>& words, std::vector<Selection>& selections);
 // Prints "dogs: showing dog" when base forms stand in for the query, or
 // "better: also showing good, well" beside its own senses.
 void printFormsNote(const Selection& selection);

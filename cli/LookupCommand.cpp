@@ -13,18 +13,24 @@ namespace velkcli {
 
 namespace {
 
-void printSense(const Sense& sense) {
-    std::printf("%4d. %s  [%s, synset %d]\n", sense.number + 1,
-                joinSynsetWords(sense.synset).c_str(), nameSynset(sense.synset).c_str(),
+// As wn -over: the sense's tag count in parentheses, when it has one.
+void printSense(const Sense& sense, const Options& options) {
+    int tags = findTagCount(sense.synset, findWordOfLemma(sense.synset, sense.lemma));
+    std::string count;
+    if (tags > 0) count.append("(").append(std::to_string(tags)).append(") ");
+    Options shown = options;
+    shown.glosses = false;
+    std::printf("%4d. %s%s  [%s, synset %d]\n", sense.number + 1, count.c_str(),
+                showSynset(sense.synset, shown).c_str(), nameSynset(sense.synset).c_str(),
                 sense.synset);
     std::printf("      %s\n", getVelkSynsetGloss(sense.synset));
 }
 
-void printSelection(const Selection& selection) {
+void printSelection(const Selection& selection, const Options& options) {
     const std::vector<Sense>& senses = selection.senses;
     for (size_t first = 0; first < senses.size();) {
         size_t count = printGroupHeading(senses, first);
-        for (size_t k = first; k < first + count; ++k) printSense(senses[k]);
+        for (size_t k = first; k < first + count; ++k) printSense(senses[k], options);
         first += count;
     }
 }
@@ -39,10 +45,8 @@ std::string describeSelection(const Selection& selection) {
 
 int runLookupCommand(Arguments arguments, const Options& options) {
     std::vector<std::string_view> words;
-    if (!collectWords(arguments, words)) return kBadUsage;
-    if (words.empty()) return reportUsageError("lookup takes a word");
     std::vector<Selection> selections;
-    int status = selectEachWord(words, options, selections);
+    int status = selectCommandWords("lookup", arguments, options, words, selections);
     if (status == kBadUsage) return status;
     if (options.json) {
         std::vector<std::string> answers;
@@ -55,7 +59,7 @@ int runLookupCommand(Arguments arguments, const Options& options) {
     for (const Selection& selection : selections) {
         if (selection.senses.empty()) continue;
         printSelectionHeading(selection, words.size(), first);
-        printSelection(selection);
+        printSelection(selection, options);
     }
     return status;
 }

@@ -124,11 +124,13 @@ JsonObject describeSynset(int synset) {
 }
 
 JsonObject describeSense(const Sense& sense) {
+    int word = findWordOfLemma(sense.synset, sense.lemma);
     JsonObject object;
     object.addText("lemma", sense.lemma)
         .addText("pos", namePartOfSpeech(sense.pos))
         .addNumber("sense", sense.number + 1)
-        .addText("key", findSenseKey(sense.synset, findWordOfLemma(sense.synset, sense.lemma)))
+        .addText("key", findSenseKey(sense.synset, word))
+        .addNumber("tag_count", findTagCount(sense.synset, word))
         .add("synset", describeSynset(sense.synset).close());
     return object;
 }

@@ -212,6 +212,13 @@ int selectEachWord(Arguments words, const Options& options, std::vector<Selectio
     return worst;
 }
 
+int selectCommandWords(std::string_view command, Arguments arguments, const Options& options,
+                       std::vector<std::string_view>& words, std::vector<Selection>& selections) {
+    if (!collectWords(arguments, words)) return kBadUsage;
+    if (words.empty()) return reportUsageError(std::string(command) + " takes a word");
+    return selectEachWord(words, options, selections);
+}
+
 void printFormsNote(const Selection& selection) {
     if (selection.forms.empty()) return;
     std::string forms;

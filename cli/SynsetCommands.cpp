@@ -79,12 +79,12 @@ std::vector<Edge> listSenseEdges(const Sense& sense, const RelationName& relatio
     return found;
 }
 
-void printSenseEdges(const Sense& sense, const std::vector<Edge>& edges) {
+void printSenseEdges(const Sense& sense, const std::vector<Edge>& edges, const Options& options) {
     std::printf("\nSense %d %s\n%s\n", sense.number + 1, nameSynset(sense.synset).c_str(),
-                joinSynsetWords(sense.synset).c_str());
+                showSynset(sense.synset, options).c_str());
     for (const Edge& edge : edges) {
         std::printf("       => %s: %s", nameSynset(edge.target).c_str(),
-                    joinSynsetWords(edge.target).c_str());
+                    showSynset(edge.target, options).c_str());
         if (edge.targetWord >= 0)
             std::printf("  [word %s]", listSynsetWords(edge.target)[edge.targetWord].c_str());
         std::printf("\n");
@@ -115,7 +115,7 @@ bool printRelation(const Selection& selection, const RelationName& relation, con
         if (options.json) {
             senses.push_back(describeSenseEdges(sense, edges));
         } else {
-            printSenseEdges(sense, edges);
+            printSenseEdges(sense, edges, options);
         }
     }
     answers.push_back(

@@ -19,11 +19,13 @@ constexpr char kPosLetters[] = {'n', 'v', 'a', 'r'};
 // enumVelkSynsetWords's callback carries no user pointer, so the words
 // collect here for the length of one call.
 std::vector<std::string>* gWords = nullptr;
+std::vector<int> gLexIds;
 int gPartOfSpeech = -1;
 
-int keepWord(int pos, const char* word, int) {
+int keepWord(int pos, const char* word, int lexId) {
     gPartOfSpeech = pos;
     gWords->push_back(word);
+    gLexIds.push_back(lexId);
     return 0;
 }
 
@@ -50,6 +52,7 @@ const char* namePartOfSpeech(int pos) {
 std::vector<std::string> listSynsetWords(int synset) {
     std::vector<std::string> words;
     gWords = &words;
+    gLexIds.clear();
     enumVelkSynsetWords(keepWord, synset);
     gWords = nullptr;
     return words;
@@ -102,6 +105,43 @@ std::string findSenseKey(int synset, int word) {
     char key[VELKX_TEXT_BUFFER_SIZE];
     if (getVelkXSenseKey(synset, word, key, sizeof key, nullptr) != VELKX_OK) return "";
     return key;
+}
+
+int findTagCount(int synset, int word) {
+    int count = 0;
+    getVelkXTagCount(synset, word, &count);
+    return count;
+}
+
+std::string showSynset(int synset, const Options& options) {
+    std::string shown;
+    if (options.offsets) {
+        int offset = 0;
+        getVelkXSynsetOffset(synset, &offset);
+        char text[16];
+        std::snprintf(text, sizeof text, "{%08d} ", offset);
+        shown += text;
+    }
+    int number = 0;
+    char lexFile[VELKX_TEXT_BUFFER_SIZE] = "";
+    if (options.lexFiles && getVelkXLexFileNumber(synset, &number) == VELKX_OK &&
+        getVelkXLexFileName(number, lexFile, sizeof lexFile, nullptr) == VELKX_OK) {
+        shown.append("<").append(lexFile).append("> ");
+    }
+    std::vector<std::string> words = listSynsetWords(synset);
+    std::vector<int> lexIds = gLexIds;
+    for (size_t k = 0; k < words.size(); ++k) {
+        if (k != 0) shown += ", ";
+        shown += words[k];
+        // wn -a writes a word's lex id after it when it is not 0.
+        if (options.lexFiles && lexIds[k] != 0) shown += std::to_string(lexIds[k]);
+        int senseNumber = 0;
+        if (options.senseNumbers &&
+            getVelkXSenseNumber(synset, static_cast<int>(k), &senseNumber) == VELKX_OK)
+            shown.append("#").append(std::to_string(senseNumber + 1));
+    }
+    if (options.glosses) shown.append(" -- (").append(getVelkSynsetGloss(synset)).append(")");
+    return shown;
 }
 
 std::vector<Edge> listEdges(int synset) {

@@ -38,8 +38,8 @@ struct TreeWalk {
 };
 
 // wn indents the first level by seven spaces and each further one by four.
-void printStep(int level, const char* arrow, int synset) {
-    std::printf("%*s%s%s\n", 7 + 4 * (level - 1), "", arrow, joinSynsetWords(synset).c_str());
+void printStep(int level, const char* arrow, int synset, const Options& options) {
+    std::printf("%*s%s%s\n", 7 + 4 * (level - 1), "", arrow, showSynset(synset, options).c_str());
 }
 
 // Walks the edges of the direction's code below synset, in stored order as
@@ -57,7 +57,7 @@ std::string walkTree(TreeWalk& walk, int synset, int level) {
             walk.graph.addEdge(synset, edge.target, labelEdge(edge.code, edge.isInstance));
         } else if (!walk.options.json) {
             printStep(level, edge.isInstance ? walk.direction.instanceArrow : walk.direction.arrow,
-                      edge.target);
+                      edge.target, walk.options);
         }
         if (deeper) {
             walk.chain.push_back(edge.target);
@@ -75,16 +75,38 @@ std::string walkTree(TreeWalk& walk, int synset, int level) {
     return joinJsonArray(children);
 }
 
+// Under a verb's hypernyms, as wn -hypev: the phrasal verbs of the sense's
+// word (its also-see edges), each a word of a synset.
+std::vector<std::string> listPhrasalVerbs(const TreeWalk& walk, const Sense& sense) {
+    std::vector<std::string> items;
+    if (walk.direction.code != Hypernym || sense.pos != PosVerb || walk.options.dot) return items;
+    int word = findWordOfLemma(sense.synset, sense.lemma);
+    for (const Edge& edge : listEdges(sense.synset)) {
+        if (edge.code != AlsoSee || edge.sourceWord != word || edge.targetWord < 0) continue;
+        std::string target = listSynsetWords(edge.target)[edge.targetWord];
+        if (walk.options.json) {
+            items.push_back(describeSynsetRef(edge.target).addText("word", target).close());
+        } else {
+            std::printf("          PHRASAL VERB: %s  [word %s]\n",
+                        showSynset(edge.target, walk.options).c_str(), target.c_str());
+        }
+    }
+    return items;
+}
+
 std::string walkSense(TreeWalk& walk, const Sense& sense, bool heading) {
     if (heading) {
-        std::printf("\nSense %d\n%s\n", sense.number + 1, joinSynsetWords(sense.synset).c_str());
+        std::printf("\nSense %d\n%s\n", sense.number + 1,
+                    showSynset(sense.synset, walk.options).c_str());
     }
     walk.graph.addNode(sense.synset);
     walk.chain.assign(1, sense.synset);
     std::string children = walkTree(walk, sense.synset, 1);
+    std::vector<std::string> phrasal = listPhrasalVerbs(walk, sense);
     if (!walk.options.json) return "";
     return describeSense(sense)
         .add("tree", describeSynsetRef(sense.synset).add("children", children).close())
+        .add("phrasal_verbs", joinJsonArray(phrasal))
         .close();
 }
 
@@ -107,6 +129,10 @@ bool parseTreeRequest(Arguments arguments, std::vector<std::string_view>& words,
         arguments,
         [&](size_t& i) {
             std::string_view value;
+            if (arguments[i] == "--tree") {
+                depth = INT_MAX;
+                return true;
+            }
             if (!takeOption(arguments, i, "--depth", value)) {
                 reportUnknownOption(arguments[i]);
                 return false;

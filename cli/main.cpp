@@ -29,7 +29,25 @@ struct Command {
     std::string_view summary;
     int (*run)(Arguments arguments, const Options& options);
     unsigned flags;
+    std::string_view notes = {};  // more for velk help COMMAND
 };
+
+template <const char* kName>
+int runSearch(Arguments arguments, const Options& options) {
+    return runSearchCommand(kName, arguments, options);
+}
+constexpr char kSynonyms[] = "synonyms";
+constexpr char kAntonyms[] = "antonyms";
+constexpr char kCoordinates[] = "coordinates";
+constexpr char kDerived[] = "derived";
+constexpr char kDomains[] = "domains";
+constexpr char kDomainTerms[] = "domain-terms";
+constexpr char kMeronyms[] = "meronyms";
+constexpr char kHolonyms[] = "holonyms";
+constexpr char kPertainyms[] = "pertainyms";
+constexpr char kAttributes[] = "attributes";
+constexpr char kEntailments[] = "entailments";
+constexpr char kCauses[] = "causes";
 
 int runHelpCommand(Arguments arguments, const Options& options);
 int runVersionCommand(Arguments arguments, const Options& options);
@@ -41,9 +59,58 @@ constexpr Command kCommands[] = {
     {"hypernyms", "hypernyms [--depth N] WORD...",
      "each sense's hypernyms, instance hypernyms too, as a tree up to the roots (wn -hypen)",
      runHypernymsCommand, kTakesWords | kTakesDot},
-    {"hyponyms", "hyponyms [--depth N] WORD...",
-     "each sense's hyponyms, N levels down (default 1: wn -hypon; more: wn -treen)",
+    {"hyponyms", "hyponyms [--depth N | --tree] WORD...",
+     "each sense's hyponyms, N levels down (default 1: wn -hypon) or all of them (--tree: wn "
+     "-treen)",
      runHyponymsCommand, kTakesWords | kTakesDot},
+    {"synonyms", "synonyms [--groups] WORD...",
+     "each sense's synset with its hypernyms (nouns, verbs), its satellites or head "
+     "(adjectives) and its also-see synsets (wn -syns); --groups: the verb senses grouped by "
+     "similar meaning (wn -simsv)",
+     runSearch<kSynonyms>, kTakesWords},
+    {"antonyms", "antonyms WORD...",
+     "the antonyms of each sense's word, an adjective's with the antonym's satellites; a "
+     "satellite's through its head, indirect (wn -ants)",
+     runSearch<kAntonyms>, kTakesWords},
+    {"coordinates", "coordinates WORD...",
+     "each sense's hypernyms and their hyponyms: its sisters (wn -coor)", runSearch<kCoordinates>,
+     kTakesWords},
+    {"derived", "derived WORD...", "the derivationally related forms of each sense (wn -deri)",
+     runSearch<kDerived>, kTakesWords},
+    {"domains", "domains WORD...", "the topic, region and usage domains of each sense (wn -domn)",
+     runSearch<kDomains>, kTakesWords},
+    {"domain-terms", "domain-terms WORD...",
+     "the terms of each sense's domain: topic, region and usage (wn -domt)",
+     runSearch<kDomainTerms>, kTakesWords},
+    {"meronyms", "meronyms [--tree] WORD...",
+     "each sense's part, member and substance meronyms (wn -meron); --tree: theirs too, and "
+     "those of every hypernym up to the roots (wn -hmern)",
+     runSearch<kMeronyms>, kTakesWords},
+    {"holonyms", "holonyms [--tree] WORD...",
+     "each sense's part, member and substance holonyms (wn -holon); --tree: theirs too (wn "
+     "-hholn)",
+     runSearch<kHolonyms>, kTakesWords},
+    {"pertainyms", "pertainyms WORD...",
+     "what an adjective pertains to, with that synset's hypernyms, or the adjective an adverb is "
+     "derived from (wn -pert)",
+     runSearch<kPertainyms>, kTakesWords},
+    {"attributes", "attributes WORD...",
+     "a noun's adjective values, an adjective's noun attributes (wn -attr)", runSearch<kAttributes>,
+     kTakesWords},
+    {"entailments", "entailments WORD...", "what each verb sense entails, recursively (wn -enta)",
+     runSearch<kEntailments>, kTakesWords},
+    {"causes", "causes WORD...", "what each verb sense causes, recursively (wn -caus)",
+     runSearch<kCauses>, kTakesWords},
+    {"frames", "frames WORD...",
+     "the generic frames of each verb sense: *> for every word of the synset, => for the word's "
+     "own (wn -framv)",
+     runFramesCommand, kTakesWords},
+    {"familiarity", "familiarity WORD...",
+     "per part of speech, the word's polysemy count and wn's familiarity for it (wn -faml)",
+     runFamiliarityCommand, kTakesWords},
+    {"grep", "grep [--pos POS] TEXT...",
+     "the lemmas that hold the text, per part of speech in index order (wn -grep)", runGrepCommand,
+     kTakesWords},
     {"relation", "relation RELATION WORD...",
      "the edges of one relation leaving each sense (part_meronyms, PartMeronym, ...)",
      runRelationCommand, kTakesWords},
@@ -51,11 +118,19 @@ constexpr Command kCommands[] = {
     {"path", "path [--relations R,...] [--weights W,...] [--max-paths N] WORD1 WORD2",
      "every shortest path between senses of two words (default relations Hypernym,Hyponym; "
      "weights 1 to 10000, one for all or one per relation; at most N paths, default 100)",
-     runPathCommand, kTakesWords | kTakesDot},
+     runPathCommand, kTakesWords | kTakesDot,
+     "The distance counts the edges of the relations followed, up and down in any order; "
+     "velk similarity's path figure is NLTK's, through a common hypernym (see velk help "
+     "similarity)."},
     {"similarity", "similarity WORD1 WORD2",
      "NLTK's path, Wu-Palmer and Leacock-Chodorow similarities; plain words take their first "
      "senses in the first part of speech both have",
-     runSimilarityCommand, kTakesWords},
+     runSimilarityCommand, kTakesWords,
+     "Two figures of distance: path here is NLTK's path similarity, 1 / (d + 1), where d "
+     "counts the hypernym edges up from one sense to a common hypernym and down to the other "
+     "(dog, cat: 4 edges through carnivore, 0.2). velk path counts the edges of the relations "
+     "it follows in any order, up and down alike (dog, cat: 3 edges, dog up to domestic animal, "
+     "down to domestic cat, up to cat), so its distance can be shorter."},
     {"synset", "synset N", "synset number N: part of speech, words with lex ids, gloss",
      runSynsetCommand, 0},
     {"children", "children N [RELATION...]",
@@ -63,8 +138,90 @@ constexpr Command kCommands[] = {
      0},
     {"version", "version", "the program's and library's versions and the WordNet release",
      runVersionCommand, 0},
-    {"help", "help [COMMAND]", "all commands, or one", runHelpCommand, 0},
+    {"help", "help [COMMAND | wn]", "all commands, or one; wn: the velk command of each wn search",
+     runHelpCommand, 0},
 };
+
+// Each search of Princeton's wn and the velk command that answers it. The
+// letters are the parts of speech the option takes (wn -synsn, -synsv, ...),
+// each one --pos LETTER.
+struct WnSearch {
+    std::string_view option;
+    std::string_view letters;
+    std::string_view command;
+};
+
+constexpr WnSearch kWnSearches[] = {
+    {"-over", "", "lookup WORD"},
+    {"-syns", "nvar", "synonyms WORD"},
+    {"-simsv", "", "synonyms --groups --pos v WORD"},
+    {"-ants", "nvar", "antonyms WORD"},
+    {"-faml", "nvar", "familiarity WORD"},
+    {"-hype", "nv", "hypernyms WORD"},
+    {"-hypo", "nv", "hyponyms WORD"},
+    {"-tree", "nv", "hyponyms --tree WORD"},
+    {"-coor", "nv", "coordinates WORD"},
+    {"-deri", "nvar", "derived WORD"},
+    {"-domn", "nvar", "domains WORD"},
+    {"-domt", "nvar", "domain-terms WORD"},
+    {"-subsn", "", "relation substance_meronyms --pos n WORD"},
+    {"-partn", "", "relation part_meronyms --pos n WORD"},
+    {"-membn", "", "relation member_meronyms --pos n WORD"},
+    {"-meron", "", "meronyms --pos n WORD"},
+    {"-hmern", "", "meronyms --tree --pos n WORD"},
+    {"-sprtn", "", "relation part_holonyms --pos n WORD"},
+    {"-smemn", "", "relation member_holonyms --pos n WORD"},
+    {"-ssubn", "", "relation substance_holonyms --pos n WORD"},
+    {"-holon", "", "holonyms --pos n WORD"},
+    {"-hholn", "", "holonyms --tree --pos n WORD"},
+    {"-entav", "", "entailments --pos v WORD"},
+    {"-framv", "", "frames --pos v WORD"},
+    {"-causv", "", "causes --pos v WORD"},
+    {"-pert", "ar", "pertainyms WORD"},
+    {"-attr", "na", "attributes WORD"},
+    {"-grep", "nvar", "grep TEXT"},
+    {"-g", "", "--glosses"},
+    {"-a", "", "--lexfiles"},
+    {"-o", "", "--offsets"},
+    {"-s", "", "--sense-numbers"},
+    {"-n#", "", "WORD#POS#N (dog#n#2)"},
+    {"-l", "", "version (the licence is the file WORDNET-LICENSE)"},
+    {"-h", "", "help COMMAND"},
+};
+
+// The velk command line of a wn option, "" for none: -hypen gives
+// "hypernyms --pos n WORD".
+std::string translateWnOption(std::string_view option) {
+    if (option.size() > 2 && option.starts_with("-n") &&
+        option.find_first_not_of("0123456789", 2) == std::string_view::npos) {
+        option = "-n#";
+    }
+    for (const WnSearch& search : kWnSearches) {
+        if (option == search.option && search.letters.empty()) return std::string(search.command);
+        if (search.letters.empty() || !option.starts_with(search.option) ||
+            option.size() != search.option.size() + 1 ||
+            search.letters.find(option.back()) == std::string_view::npos) {
+            continue;
+        }
+        std::string command(search.command);
+        size_t space = command.find(' ');
+        return command.substr(0, space) + " --pos " + option.back() + command.substr(space);
+    }
+    return "";
+}
+
+void printWnTable(std::FILE* stream) {
+    std::fputs("Princeton's wn searches and their velk commands (velk help wn):\n", stream);
+    for (const WnSearch& search : kWnSearches) {
+        std::vector<std::string> options;
+        for (char letter : search.letters) options.push_back(std::string(search.option) + letter);
+        if (search.letters.empty()) options.emplace_back(search.option);
+        for (const std::string& option : options) {
+            std::fprintf(stream, "  wn %-8s velk %s\n", option.c_str(),
+                         translateWnOption(option).c_str());
+        }
+    }
+}
 
 constexpr const char* kCommonHelp =
     "Options of every command (anywhere before --; -- ends the options):\n"
@@ -72,12 +229,18 @@ constexpr const char* kCommonHelp =
     "  --dot         a Graphviz graph (path, hypernyms, hyponyms)\n"
     "  --pos POS     only senses of POS: n, v, a, s, r, noun, verb, adj, adverb, ...\n"
     "  --exact       look words up as written, without their base forms\n"
+    "  --offsets, --lexfiles, --sense-numbers, --glosses\n"
+    "                show each synset's offset, lexicographer file, its words' sense\n"
+    "                numbers, its gloss (wn -o, -a, -s, -g)\n"
     "  --batch       read one command line per line of standard input\n"
     "  --help, -h    help; --version: versions\n"
     "A WORD is one lemma (hot_dog or \"hot dog\"); an inflected word shows its base\n"
     "forms (dogs: showing dog). It names one sense as dog#2 (the second sense as\n"
     "lookup lists them), dog#n#2 (the second noun sense), dog.n.02 (NLTK's name)\n"
-    "or a sense key (dog%1:05:00::).\n"
+    "or a sense key (dog%1:05:00::); an s (dog#s#2, good.s.02) counts the\n"
+    "adjective senses and names a satellite only.\n"
+    "The first word is never looked up when it names a command: velk lookup path\n"
+    "or velk -- path looks up the word path.\n"
     "Exit status: 0 answered, 1 not found (or the output could not be written),\n"
     "2 bad usage. A batch exits with the greatest status of its lines.\n";
 
@@ -122,6 +285,10 @@ void printCommandHelp(const Command& command) {
     std::printf("usage: velk %.*s\n  ", static_cast<int>(command.usage.size()),
                 command.usage.data());
     printWrapped(stdout, command.summary, 2, 2);
+    if (!command.notes.empty()) {
+        std::fputs("\n  ", stdout);
+        printWrapped(stdout, command.notes, 2, 2);
+    }
     std::fputs("\n", stdout);
     std::fputs(kCommonHelp, stdout);
 }
@@ -147,6 +314,10 @@ int runHelpCommand(Arguments arguments, const Options& options) {
     const Command* asked = nullptr;
     if (!arguments.empty()) {
         asked = findCommand(arguments[0]);
+        if (asked == nullptr && arguments[0] == "wn" && !options.json) {
+            printWnTable(stdout);
+            return kFound;
+        }
         if (asked == nullptr)
             return reportUsageError("no command '" + std::string(arguments[0]) + "'");
     }
@@ -235,8 +406,20 @@ bool readCommandLine(Arguments arguments, CommandLine& line) {
             line.version = true;
         } else if (argument == "--batch") {
             line.batch = true;
+        } else if (argument == "--offsets") {
+            line.options.offsets = true;
+        } else if (argument == "--lexfiles") {
+            line.options.lexFiles = true;
+        } else if (argument == "--sense-numbers") {
+            line.options.senseNumbers = true;
+        } else if (argument == "--glosses") {
+            line.options.glosses = true;
         } else if (argument == "--pos" || argument.starts_with("--pos=")) {
             if (!takePosOption(arguments, i, line)) return false;
+        } else if (std::string wn = translateWnOption(argument); !wn.empty()) {
+            std::string message(1, '\'');
+            reportUsageError(message.append(argument).append("' is wn's; velk's is velk ") + wn);
+            return false;
         } else {
             line.rest.push_back(argument);
         }
@@ -266,6 +449,90 @@ bool checkOptions(const Command& command, const CommandLine& line) {
 
 int runBatch(const Options& options);
 
+// The names of searches that are WordNet's terms rather than everyday words,
+// and the velk command of each: a first word among them is never looked up.
+struct Misnamed {
+    std::string_view name;
+    std::string_view command;
+};
+constexpr Misnamed kMisnamed[] = {
+    {"antonym", "antonyms"},       {"synonym", "synonyms"},         {"hypernym", "hypernyms"},
+    {"hyponym", "hyponyms"},       {"troponym", "hyponyms"},        {"troponyms", "hyponyms"},
+    {"meronym", "meronyms"},       {"holonym", "holonyms"},         {"pertainym", "pertainyms"},
+    {"entailment", "entailments"}, {"domain-term", "domain-terms"}, {"synsets", "synset"},
+};
+
+// Levenshtein's distance, for names of a few letters.
+size_t measureEditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t above = row[j];
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1,
+                 diagonal +
+                     (lowerAscii(a.substr(i - 1, 1)) != lowerAscii(b.substr(j - 1, 1)) ? 1u : 0u)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The command a mistyped name is close to: a few letters off, or the start
+// of one command's name.
+const Command* findNearCommand(std::string_view name) {
+    const Command* near = nullptr;
+    for (const Command& command : kCommands) {
+        size_t allowed = command.name.size() <= 5 ? 1 : 2;
+        bool prefix = name.size() >= 3 && command.name.starts_with(lowerAscii(name));
+        if (measureEditDistance(name, command.name) <= allowed || prefix) {
+            if (near != nullptr && prefix) return nullptr;  // the start of two names
+            near = &command;
+        }
+    }
+    return near;
+}
+
+bool isLemma(std::string_view word) {
+    size_t count = 0;
+    std::string text(word);
+    for (char& c : text) c = c == '_' ? ' ' : c;
+    return getVelkXLookupSynsets(text.c_str(), kAnyPartOfSpeech, VELKX_ALL_LOOKUP_STEPS, nullptr, 0,
+                                 &count) != VELKX_NOT_FOUND;
+}
+
+int reportMisnamed(std::string_view word, std::string_view meant) {
+    std::string typed(word);
+    return reportUsageError("'" + typed + "' is not a command: did you mean velk " +
+                            std::string(meant) + "? velk lookup " + typed + " looks the word up");
+}
+
+// A first word that names a search (antonyms, part_meronyms) or is a
+// command mistyped: a usage error naming the command meant. True when
+// reported.
+bool refuseCommandLikeWord(std::string_view word) {
+    if (word.starts_with('-')) return false;
+    for (const Misnamed& misnamed : kMisnamed) {
+        if (equalIgnoringCase(word, misnamed.name)) {
+            reportMisnamed(word, misnamed.command);
+            return true;
+        }
+    }
+    // Relation names that are everyday words (cause, attribute) stay words.
+    const RelationName* relation = findRelationName(word);
+    const Command* near = findNearCommand(word);
+    if ((relation == nullptr && near == nullptr) || isLemma(word)) return false;
+    if (relation != nullptr) {
+        reportMisnamed(word, "relation " + std::string(relation->name) + " WORD");
+    } else {
+        reportMisnamed(word, near->name);
+    }
+    return true;
+}
+
 int runCommandLine(Arguments arguments, const Options& inherited, bool inBatch) {
     CommandLine line;
     line.options = inherited;
@@ -283,6 +550,7 @@ int runCommandLine(Arguments arguments, const Options& inherited, bool inBatch) 
     } else if (command != nullptr) {
         rest = rest.subspan(1);
     } else if (!rest.empty()) {
+        if (refuseCommandLikeWord(rest[0])) return kBadUsage;
         command = findCommand("lookup");
     } else if (line.help) {
         command = findCommand("help");

@@ -11,7 +11,7 @@
 VELK_IDENTIFY_GENERATED(sVelkExtraId, "VelkExtra.cpp");
 
 // This run's content hash, which the summary header must carry too.
-static_assert(kImageContentHash == 0xC2D0178548D83F93ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
+static_assert(kImageContentHash == 0xA7865F1B39E347E5ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
 
 static const uint32_t synsetOffsets[117659] = {
     1740,1930,2137,2452,2684,3553,3993,4258,4475,5787,5930,6024,6150,6269,6400,6484,

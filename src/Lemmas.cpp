@@ -183,73 +183,83 @@ static const char* skipDroppedCharacters(const char* text) {
     return text;
 }
 
-// Takes one more character of an entry's text against the lemma's folded
-// key, bytes compared as unsigned values: negative, zero or positive as the
-// entry's key goes before, along with or after the lemma's so far. A NUL
-// ends the text, so a proper prefix comes first.
-static int compareNextCharacter(char c, const char** lemma) {
-    if (isDroppedFromFoldedKey(c)) return 0;
-    *lemma = skipDroppedCharacters(*lemma);
-    int order = static_cast<unsigned char>(lowercaseAscii(c)) -
-                static_cast<unsigned char>(lowercaseAscii(**lemma));
-    if (order == 0) ++*lemma;
-    return order;
-}
-
-// Compares the folded key of the entry's text with the lemma's, and stops at
-// the first difference. Decoding by the trie's parent links costs the
-// text's length, so a probe reads a handful of nodes.
-static int compareTextWithLemma(const char* text, const char* lemma) {
-    for (const char* c = text;; ++c) {
-        if (int order = compareNextCharacter(*c, &lemma); order != 0) return order;
-        if (*c == '\0') return 0;
+// Whether a key of the pool (folded already) is the lemma's folded key.
+static bool isFoldedKeyOf(const char* key, const char* lemma) {
+    for (;; ++key, ++lemma) {
+        lemma = skipDroppedCharacters(lemma);
+        if (*key != lowercaseAscii(*lemma)) return false;
+        if (*key == '\0') return true;
     }
 }
 
-static int compareEntryWithLemma(const LemmaIndex* index, int32_t entry, const char* lemma) {
-    char text[kWordBufferSize];
-    getLemmaText(index, entry, text);
-    return compareTextWithLemma(text, lemma);
+// The run of entries whose folded key is the lemma's: entries first up to
+// end, none when no entry has the key. When no spelling of the run holds a
+// hyphen or an apostrophe, key is the run's key, which differs from each
+// entry's text in the case of A-Z alone; otherwise null.
+struct LemmaRun {
+    int32_t first;
+    int32_t end;
+    const char* key;
+};
+
+static LemmaRun makeLemmaRun(const LemmaKeyTable* table, int32_t run) {
+    const LemmaKeyRun& found = table->runs[run];
+    bool plain = (found.firstEntry & kRunSpelledWithDropped) == 0;
+    return {getRunFirstEntry(found), getRunFirstEntry(table->runs[run + 1]),
+            plain ? table->keys + found.keyStart : nullptr};
 }
 
-// The first entry whose folded key does not come before the lemma's.
-static int32_t findFirstCandidate(const LemmaIndex* index, const char* lemma) {
-    int32_t low = 0;
-    int32_t high = getEntryCount(index);
-    while (low < high) {
-        int32_t middle = low + (high - low) / 2;
-        if (compareEntryWithLemma(index, middle, lemma) < 0) {
-            low = middle + 1;
-        } else {
-            high = middle;
+// A probe reads the slot the hash selects and those after it up to a free
+// one; the tag in each slot spares the key comparison of nearly every run
+// that is not the lemma's, so a lookup reads one slot's line, its run and
+// its key.
+static LemmaRun findLemmaRun(const LemmaKeyTable* table, const char* lemma) {
+    uint64_t hash = hashFoldedKey(lemma);
+    uint32_t tag = getHashTag(hash, table->runBits);
+    for (uint32_t place = static_cast<uint32_t>(hash) & table->slotMask;;
+         place = (place + 1) & table->slotMask) {
+        uint32_t slot = table->slots[place];
+        if (slot == 0) return {0, 0, nullptr};
+        if (getSlotTag(slot, table->runBits) != tag) continue;
+        int32_t run = getSlotRun(slot, table->runBits);
+        if (isFoldedKeyOf(table->keys + table->runs[run].keyStart, lemma)) {
+            return makeLemmaRun(table, run);
         }
     }
-    return low;
+}
+
+// Whether the run's key can serve as the text of its entries: no group
+// callback reads the text, and the lemma filter's test, which ignores the
+// case of A-Z, answers for the key as for each entry's text.
+static bool keyServesAsText(const LemmaFilterParams* params, const LemmaRun& run) {
+    return run.key != nullptr && params->posGroupCallback == nullptr &&
+           params->lemmaGroupCallback == nullptr && params->senseGroupCallback == nullptr;
 }
 
 // Only the run of entries with the lemma's folded key enters the chain, in
 // index order, exactly as in the reference pass.
 static void walkCandidates(LemmaWalk* walk) {
-    const char* lemma = walk->params->lemma;
-    int32_t entryCount = getEntryCount(walk->index);
-    for (int32_t i = findFirstCandidate(walk->index, lemma);
-         i < entryCount && compareEntryWithLemma(walk->index, i, lemma) == 0; ++i) {
-        walkEntry(walk, i);
+    LemmaRun run = findLemmaRun(&gLemmaKeys, walk->params->lemma);
+    if (keyServesAsText(walk->params, run)) {
+        std::strcpy(walk->text, run.key);
+        walk->decodesText = false;
     }
+    for (int32_t i = run.first; i < run.end; ++i) walkEntry(walk, i);
 }
 
 // The run of entries with the lemma's folded key holds every spelling that
 // differs from it in hyphens, apostrophes and the case of A-Z alone.
-// One search answers every part of speech, each candidate decoded once.
+// One search answers every part of speech; an entry is decoded only when
+// its run has spellings with hyphens or apostrophes.
 void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries) {
     for (int pos = PosNoun; pos <= PosAdverb; ++pos) entries[pos] = -1;
-    int32_t entryCount = getEntryCount(index);
+    LemmaRun run = findLemmaRun(&gLemmaKeys, lemma);
     char text[kWordBufferSize];
-    for (int32_t i = findFirstCandidate(index, lemma); i < entryCount; ++i) {
-        getLemmaText(index, i, text);
-        if (compareTextWithLemma(text, lemma) != 0) break;
+    for (int32_t i = run.first; i < run.end; ++i) {
         int pos = getLemmaPos(index, i);
-        if (entries[pos] < 0 && equalIgnoringLetterCase(text, lemma)) entries[pos] = i;
+        if (entries[pos] >= 0) continue;
+        if (run.key == nullptr) getLemmaText(index, i, text);
+        if (equalIgnoringLetterCase(run.key != nullptr ? run.key : text, lemma)) entries[pos] = i;
     }
 }
 

@@ -88,6 +88,29 @@ extern const NodeId gTrieParents[];
 extern const int32_t maxSynsetWords;
 extern const int32_t maxSynsetEdges;
 
+// One run of the lemma index: the entries that share a folded key, from
+// firstEntry up to the next run's, and where the key begins in the key pool.
+struct LemmaKeyRun {
+    uint32_t firstEntry;  // bit 31: a spelling of the run holds a hyphen or an apostrophe
+    uint32_t keyStart;
+};
+
+// The lemma lookup's hash table over the runs of the lemma index (its slots
+// are described with makeKeySlot below): a key lies in the slot its hash's
+// low bits select or in the first one free after it, by linear probing.
+struct LemmaKeyTable {
+    uint32_t slotMask;  // the slot count (a power of two) less one
+    int32_t runBits;
+    int32_t runCount;
+    const uint32_t* slots;
+    const LemmaKeyRun* runs;  // runCount of them and an end element
+    const char* keys;         // each key with its NUL
+};
+
+// The links module's third array, beside the trie's parent links: the
+// table the lemma lookup finds an entry by.
+extern const LemmaKeyTable gLemmaKeys;
+
 // The library's one root.
 extern const ImageRoot gImageRoot;
 
@@ -147,6 +170,41 @@ constexpr bool isDroppedFromFoldedKey(char c) {
 
 // Equal length and equal bytes once A-Z are mapped to a-z.
 bool equalIgnoringLetterCase(const char* a, const char* b);
+
+// The lemma lookup's hash of a text's folded key (FNV-1a over its bytes,
+// then mixed so that the low bits depend on every byte): texts with equal
+// folded keys hash alike. The generator fills the table with it.
+constexpr uint64_t hashFoldedKey(const char* text) {
+    uint64_t hash = 0xCBF29CE484222325ULL;
+    for (; *text != '\0'; ++text) {
+        if (isDroppedFromFoldedKey(*text)) continue;
+        hash = (hash ^ static_cast<unsigned char>(lowercaseAscii(*text))) * 0x100000001B3ULL;
+    }
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 33);
+}
+
+// A slot of the key table, 0 when free: its run's number plus one in the
+// low runBits bits, and above them the top bits of its key's hash as a tag
+// (none when runBits is 32).
+constexpr uint32_t getHashTag(uint64_t hash, int32_t runBits) {
+    return runBits >= 32 ? 0 : static_cast<uint32_t>(hash >> 32) >> runBits;
+}
+constexpr uint32_t getSlotTag(uint32_t slot, int32_t runBits) {
+    return runBits >= 32 ? 0 : slot >> runBits;
+}
+constexpr int32_t getSlotRun(uint32_t slot, int32_t runBits) {
+    return static_cast<int32_t>(runBits >= 32 ? slot : slot & ((1u << runBits) - 1)) - 1;
+}
+constexpr uint32_t makeKeySlot(uint64_t hash, int32_t run, int32_t runBits) {
+    return getHashTag(hash, runBits) << (runBits % 32) | static_cast<uint32_t>(run + 1);
+}
+
+// A run's first entry without its flag.
+constexpr uint32_t kRunSpelledWithDropped = 0x80000000u;
+inline int32_t getRunFirstEntry(const LemmaKeyRun& run) {
+    return static_cast<int32_t>(run.firstEntry & ~kRunSpelledWithDropped);
+}
 
 // --- String trie -----------------------------------------------------------
 

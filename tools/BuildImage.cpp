@@ -1,6 +1,7 @@
 // Building the image tables from the dictionary: edges, lemma entries, the
 // trie and the flat arrays with their end elements.
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "VelkGen.h"
@@ -473,6 +474,49 @@ void checkLimits(const ImageTables& tables) {
     }
 }
 
+namespace {
+
+// Few enough runs per slot that a lookup that misses reads a slot or two:
+// at most three runs in five slots, and one slot always free.
+size_t countKeySlots(size_t runCount) {
+    size_t slots = 1;
+    while (slots * 3 < runCount * 5 || slots <= runCount) slots *= 2;
+    return slots;
+}
+
+void placeKeySlot(ImageTables& tables, const std::string& key, int32_t run) {
+    uint64_t hash = hashFoldedKey(key.c_str());
+    size_t mask = tables.keySlots.size() - 1;
+    size_t place = hash & mask;
+    while (tables.keySlots[place] != 0) place = (place + 1) & mask;
+    tables.keySlots[place] = makeKeySlot(hash, run, tables.keyRunBits);
+}
+
+}  // namespace
+
+void fillKeyTable(const std::vector<LemmaRecord>& lemmas, ImageTables& tables) {
+    std::vector<std::string> keys;
+    for (size_t e = 0; e < lemmas.size(); ++e) {
+        std::string key = makeIndexKey(lemmas[e].folded, lemmas[e].pos).folded;
+        bool dropped = lemmas[e].folded.find_first_of("-'") != std::string::npos;
+        if (keys.empty() || key != keys.back()) {
+            tables.keyRuns.push_back(
+                {static_cast<uint32_t>(e), static_cast<uint32_t>(tables.keyPool.size())});
+            tables.keyPool += key;
+            tables.keyPool += '\0';
+            keys.push_back(std::move(key));
+        }
+        if (dropped) tables.keyRuns.back().firstEntry |= kRunSpelledWithDropped;
+    }
+    tables.keyRuns.push_back(
+        {static_cast<uint32_t>(lemmas.size()), static_cast<uint32_t>(tables.keyPool.size())});
+    tables.keyRunBits = std::max(1, static_cast<int32_t>(std::bit_width(keys.size())));
+    tables.keySlots.assign(countKeySlots(keys.size()), 0);
+    for (size_t run = 0; run < keys.size(); ++run) {
+        placeKeySlot(tables, keys[run], static_cast<int32_t>(run));
+    }
+}
+
 ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {
     for (const Synset& synset : dictionary.synsets) checkSynsetLimits(synset);
     std::vector<std::vector<Edge>> edges = resolveEdges(dictionary, summary.notes);
@@ -482,6 +526,7 @@ ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {
     fillSynsetArrays(dictionary, trie, tables);
     fillEdgeArrays(edges, tables);
     fillLemmaArrays(lemmas, trie, tables);
+    fillKeyTable(lemmas, tables);
     tables.trie = trie.nodes;
     tables.trieParents = findTrieParents(tables.trie);
     checkLimits(tables);

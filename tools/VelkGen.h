@@ -185,6 +185,12 @@ struct ImageTables {
     // Per trie element, the end element included: the node's parent, -1 for
     // the root and the end element.
     std::vector<NodeId> trieParents;
+    // The lemma lookup's key table (LemmaKeyTable): its slots, its runs with
+    // their end element, and the runs' keys, each with its NUL.
+    std::vector<uint32_t> keySlots;
+    std::vector<LemmaKeyRun> keyRuns;
+    std::string keyPool;
+    int32_t keyRunBits = 0;
 
     int32_t synsetCount = 0;
     int32_t wordCount = 0;
@@ -343,6 +349,10 @@ BuiltTrie buildTrie(std::vector<std::string> strings);
 // last), found from the subtree sizes alone.
 std::vector<NodeId> findTrieParents(const std::vector<TrieNode>& nodes);
 
+// The lemma lookup's key table over the entries, in image order: one run
+// per folded key, each in the slot its hash gives or the first free one
+// after it.
+void fillKeyTable(const std::vector<LemmaRecord>& lemmas, ImageTables& tables);
 ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary);
 // Throws GenError when the image breaks a limit the library rests on.
 void checkLimits(const ImageTables& tables);

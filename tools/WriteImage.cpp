@@ -71,6 +71,14 @@ void appendElement(std::string& out, const LemmaEntry& entry) {
     appendPair(out, entry.node, entry.firstSensePos, true);
 }
 
+void appendElement(std::string& out, const LemmaKeyRun& run) {
+    out += '{';
+    appendHex(out, run.firstEntry);
+    out += ',';
+    appendInteger(out, run.keyStart);
+    out += '}';
+}
+
 void appendElement(std::string& out, signed char code) {
     appendInteger(out, code);
 }
@@ -414,24 +422,6 @@ Draft formatSummaryHeader(const ImageTables& tables, const ImageSummary& summary
     return draft;
 }
 
-// The parents are laid out as the data module's number arrays are, so that a
-// small change in the dictionary gives a small change here too.
-Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
-    Draft draft{{kOutputNames[kLinksFile], {}}};
-    std::string& out = draft.file.content;
-    out.reserve(8u << 20);
-    appendBanner(out,
-                 "// The generated links module: the parent of every trie node of the data\n"
-                 "// module VelkAll.cpp, so that a string is decoded from its last node up.\n",
-                 kOutputNames[kLinksFile], release);
-    out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
-    out += makeIdentification("sVelkLinksId", "VelkLinks.cpp");
-    markHashLine(out, draft, kModuleHashComment);
-    appendArray(out, "NodeId", "gTrieParents", tables.trieParents, kNumbersPerLine,
-                "extern const ");
-    return draft;
-}
-
 // The pool's strings one to a line, each literal ending in its NUL.
 void appendPool(std::string& out, const char* name, const std::string& pool) {
     out += "\nstatic const char ";
@@ -445,6 +435,42 @@ void appendPool(std::string& out, const char* name, const std::string& pool) {
         at = end + 1;
     }
     out += "\n    \"\";\n";
+}
+
+// The lemma lookup's key table: its slots, its runs (a run's first entry in
+// hexadecimal, so that the flag of bit 31 shows), its keys and the record.
+void appendKeyTable(std::string& out, const ImageTables& tables) {
+    appendArray(out, "uint32_t", "keySlots", tables.keySlots, kNumbersPerLine);
+    appendArray(out, "LemmaKeyRun", "keyRuns", tables.keyRuns, kPairsPerLine);
+    appendPool(out, "keyPool", tables.keyPool);
+    out += "\nextern const LemmaKeyTable gLemmaKeys = {\n";
+    appendField(out, "slotMask", std::to_string(tables.keySlots.size() - 1) + "u");
+    appendField(out, "runBits", tables.keyRunBits);
+    appendField(out, "runCount", static_cast<int32_t>(tables.keyRuns.size()) - 1);
+    appendField(out, "slots", "keySlots");
+    appendField(out, "runs", "keyRuns");
+    appendField(out, "keys", "keyPool");
+    out += "};\n";
+}
+
+// The parents are laid out as the data module's number arrays are, so that a
+// small change in the dictionary gives a small change here too.
+Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
+    Draft draft{{kOutputNames[kLinksFile], {}}};
+    std::string& out = draft.file.content;
+    out.reserve(16u << 20);
+    appendBanner(out,
+                 "// The generated links module: the parent of every trie node of the data\n"
+                 "// module VelkAll.cpp, so that a string is decoded from its last node up,\n"
+                 "// and the hash table of the lemma index's folded keys the lookup uses.\n",
+                 kOutputNames[kLinksFile], release);
+    out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
+    out += makeIdentification("sVelkLinksId", "VelkLinks.cpp");
+    markHashLine(out, draft, kModuleHashComment);
+    appendArray(out, "NodeId", "gTrieParents", tables.trieParents, kNumbersPerLine,
+                "extern const ");
+    appendKeyTable(out, tables);
+    return draft;
 }
 
 // A sparse table's count, its end element left out, and its keys.

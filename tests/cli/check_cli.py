@@ -12,6 +12,7 @@ Graphviz for the graphs of --dot.
     check_cli.py usage VELK
     check_cli.py manpage VELK PAGE
     check_cli.py readme VELK README
+    check_cli.py searches VELK WN DOCS
 """
 import json
 import math
@@ -385,6 +386,9 @@ COMPLETION_CASES = [
     ("velk path --rel", "--relations"),
     ("velk lookup --pos ", "n v a s r noun verb adj adjective adv adverb"),
     ("velk dog --js", "--json"),
+    ("velk dom", "domain-terms domains"),
+    ("velk meronyms --t", "--tree"),
+    ("velk --sense", "--sense-numbers"),
 ]
 
 
@@ -446,10 +450,45 @@ USAGE_CASES = [
     (["--batch", "dog"], r"--batch takes its lines from standard input"),
     (["--pos", "x", "dog"], r"unknown part of speech 'x'; use n, v, a, s, r"),
     (["--pos"], r"--pos needs a part of speech"),
+    # A command's name, a wn-style name or a mistyped command is never
+    # looked up as a word.
+    (["antonym", "good"], r"'antonym' is not a command: did you mean velk antonyms\? velk "
+                          r"lookup antonym looks the word up"),
+    (["hypernym", "dog"], r"did you mean velk hypernyms\?"),
+    (["synonym", "dog"], r"did you mean velk synonyms\?"),
+    (["meronym", "car"], r"did you mean velk meronyms\?"),
+    (["troponyms", "walk"], r"did you mean velk hyponyms\?"),
+    (["part_meronyms", "car"], r"did you mean velk relation part_meronyms WORD\?"),
+    (["PartMeronym", "car"], r"did you mean velk relation PartMeronym WORD\?"),
+    (["hypernims", "dog"], r"'hypernims' is not a command: did you mean velk hypernyms\?"),
+    (["similarty", "dog", "cat"], r"did you mean velk similarity\?"),
+    (["synonymz", "dog"], r"did you mean velk synonyms\?"),
+    (["-hypen", "dog"], r"'-hypen' is wn's; velk's is velk hypernyms --pos n WORD"),
+    (["dog", "-antsa"], r"'-antsa' is wn's; velk's is velk antonyms --pos a WORD"),
+    (["-n2", "dog"], r"velk's is velk WORD#POS#N"),
+    (["meronyms", "--groups", "car"], r"unknown option '--groups'"),
+    (["synonyms"], r"synonyms takes a word"),
+    (["grep"], r"grep takes a text"),
+    (["grep", "_"], r"an empty text"),
 ]
+
+# The first word that names a command runs it; a word that only looks like
+# one is looked up: a lemma near a command's name (pat, paths), an everyday
+# word that names a relation (cause), anything after -- or lookup.
+LOOKED_UP = [["pat"], ["paths"], ["cause"], ["--", "path"], ["lookup", "hypernym"],
+             ["lookup", "antonyms"], ["--", "synonyms"]]
+
+
+def check_looked_up(velk):
+    for arguments in LOOKED_UP:
+        word = arguments[-1]
+        document = velk_json(velk, *arguments)
+        expect(document["command"] == "lookup" and document["words"][0]["query"] == word and
+               document["words"][0]["senses"], "velk %s: %s" % (arguments, document))
 
 
 def check_usage(velk):
+    check_looked_up(velk)
     for arguments, message in USAGE_CASES:
         done = subprocess.run([velk] + arguments, capture_output=True, text=True)
         expect(done.returncode == 2 and done.stdout == "" and re.search(message, done.stderr),
@@ -504,11 +543,260 @@ def check_readme(velk, readme):
                 " ".join(arguments), line))
 
 
+# ---------------------------------------------------------------------------
+# Every wn search against wn
+# ---------------------------------------------------------------------------
+
+# A dozen words of each part of speech, each with many senses or relations.
+SEARCH_WORDS = {
+    "n": "dog car bank run good computer tree water house light back set".split(),
+    "v": "run take kill buy dog be open make give break eat set".split(),
+    "a": "good fast atomic hard light open bad big cold happy full right".split(),
+    "r": "well fast quickly hard badly back up right still early far much".split(),
+}
+# wn's -hmern prints the inherited meronyms of water's third sense under
+# its fourth, without the third's heading: wn's fault, left out.
+SEARCH_SKIPS = {("-hmern", "water")}
+
+WN_MARKER = re.compile(r"^(=>|->|\*>|INSTANCE OF=>|HAS INSTANCE=>|(?:HAS |)(?:PART|MEMBER|SUBSTANCE)"
+                       r"(?: OF)?:|(?:TOPIC|REGION|USAGE)(?: TERM)?->|INDIRECT \(VIA [^)]*\) ->)\s*")
+WN_WORD_HEADER = re.compile(r"^(Antonym of |Derived from |Pertains to |RELATED TO->)")
+VELK_LABEL = re.compile(r"^(=>|\*>|INSTANCE OF=>|HAS INSTANCE=>|[A-Z][A-Z ]*:|\S+\.[nvasr]\.\d+:)\s*")
+
+
+def clean_wn_synset(text):
+    """wn's words of a synset without its annotations: (noun), #N, (vs. X),
+    the adjective markers."""
+    text = re.sub(r"^\((noun|verb|adj|adv)\) ", "", text)
+    text = re.sub(r"#\d+", "", text)
+    text = re.sub(r" ?\(vs\. [^)]*\)", "", text)
+    text = re.sub(r"\((predicate|prenominal|postnominal)\)", "", text)
+    return text.strip()
+
+
+def wn_search_blocks(text):
+    """{sense: [the sense's synset, then each synset wn reached, "----" for
+    -simsv's group ends]}; a line naming the target word only is dropped."""
+    blocks, current = {}, None
+    for line in text.splitlines():
+        heading = re.match(r"Sense (\d+)$", line)
+        if heading:
+            current = blocks.setdefault(int(heading.group(1)), [])
+            continue
+        stripped = line.strip()
+        if current is None or not stripped or WN_WORD_HEADER.match(stripped):
+            continue
+        also = re.match(r"^(Also See|Phrasal Verb)-> (.*)$", stripped)
+        if stripped.startswith("-----"):
+            current.append("----")
+        elif also:
+            current.extend(clean_wn_synset(item) for item in also.group(2).split("; "))
+        else:
+            current.append(clean_wn_synset(WN_MARKER.sub("", stripped)))
+    return blocks
+
+
+def velk_search_blocks(text):
+    """The same of velk's text: its labels and word notes dropped, a phrasal
+    verb or also-see word as the word alone."""
+    blocks, current = {}, None
+    for line in text.splitlines():
+        heading = re.match(r"Sense (\d+)( \S+)?$", line)
+        if heading:
+            current = blocks.setdefault(int(heading.group(1)), [])
+            continue
+        stripped = line.strip()
+        if current is None or not stripped:
+            current = None if not stripped else current
+            continue
+        word = re.match(r"^(ALSO SEE|PHRASAL VERB): .*  \[word ([^]]*)\]$", stripped)
+        if stripped.startswith("-----"):
+            current.append("----")
+        elif word:
+            current.append(word.group(2))
+        else:
+            stripped = re.sub(r"(  \[(word|via) [^]]*\])+$", "", stripped)
+            current.append(VELK_LABEL.sub("", VELK_LABEL.sub("", stripped)))
+    return blocks
+
+
+def flatten_tree(children):
+    for child in children:
+        yield ", ".join(child["words"])
+        yield from flatten_tree(child["children"])
+
+
+def velk_json_blocks(document):
+    """The same from the --json document of any command the table names."""
+    blocks = {}
+    group = None
+    for answer in document["words"]:
+        for sense in answer["senses"]:
+            lines = [", ".join(sense["synset"]["words"])]
+            if "found" in sense:
+                for found in sense["found"]:
+                    also = found["relation"] == "AlsoSee" and "word" in found
+                    lines.append(found["word"] if also else ", ".join(found["words"]))
+            if "edges" in sense:
+                lines += [", ".join(e["target"]["words"]) for e in sense["edges"]]
+            if "tree" in sense:
+                lines += list(flatten_tree(sense["tree"]["children"]))
+                lines += [p["word"] for p in sense.get("phrasal_verbs", [])]
+            if "frames" in sense:
+                lines += [f["text"] for f in sense["frames"]]
+            if "group" in sense:
+                if group is not None and sense["group"] != group:
+                    blocks[previous].append("----")
+                group, previous = sense["group"], sense["sense"]
+            blocks[sense["sense"]] = lines
+    if group is not None:
+        blocks[previous].append("----")
+    return blocks
+
+
+def differing_senses(expected, printed):
+    """The senses where wn and velk differ; a sense that one of them shows
+    without any result counts as not shown."""
+    return [n for n in sorted(set(expected) | set(printed))
+            if expected.get(n, [])[1:] != printed.get(n, [])[1:] or
+            (expected.get(n, [])[1:] and expected[n][:1] != printed[n][:1])]
+
+
+def read_wn_table(velk, docs):
+    """`velk help wn`'s rows, (wn option, velk command), checked against the
+    table of docs/cli.md and against the options of `man wn`."""
+    rows = [tuple(line.split(None, 3)[1::2]) for line in run([velk, "help", "wn"]).splitlines()
+            if line.startswith("  wn ")]
+    with open(docs) as page:
+        documented = re.findall(r"^\| `wn (-\S+)` \| `velk ([^`]*)` \|", page.read(), re.M)
+    expect(documented == rows, "docs/cli.md's wn table differs from velk help wn:\n%s\n%s" % (
+        documented, rows))
+    manual = subprocess.run(["man", "wn"], capture_output=True, text=True,
+                            env=dict(os.environ, MANWIDTH="200")).stdout
+    manual = re.sub(r".\x08", "", manual)
+    options = set()
+    for name, letters in re.findall(r"^\s+(-[a-z]+)(?:\(([nvar| ]+)\))?(?:\s|$)", manual, re.M):
+        letters = letters.replace("|", "").split()
+        options.update([name + l for l in letters] if letters else [name])
+    options = {o for o in options if o != "-n"} | {"-n#"}
+    missing = options - {option for option, _ in rows}
+    expect(not missing, "wn options without a velk command: %s" % sorted(missing))
+    return rows
+
+
+def compare_search(velk, wn, option, command, word, tally):
+    arguments = command.replace("WORD", word).split()
+    expected = wn_search_blocks(run([wn, word, option], status=None))
+    # wn shows a frame's example sentences in place of its frames; those
+    # senses are left out of the comparison.
+    expected = {n: lines for n, lines in expected.items()
+                if not any(line.startswith("EX:") for line in lines)}
+    document = run([velk, "--json"] + arguments, status=None)
+    expect(document, "velk --json %s printed nothing" % " ".join(arguments))
+    for form, printed in [("text", velk_search_blocks(run([velk] + arguments, status=None))),
+                          ("json", velk_json_blocks(json.loads(document or '{"words": []}')))]:
+        if option == "-framv":
+            printed = {n: lines for n, lines in printed.items() if n in expected}
+        tally[form][0] += 1
+        wrong = differing_senses(expected, printed)
+        if wrong:
+            n = wrong[0]
+            fail("velk %s (%s) against wn %s %s, sense %d:\n velk %s\n wn   %s" % (
+                " ".join(arguments), form, word, option, n, printed.get(n), expected.get(n)))
+        else:
+            tally[form][1] += 1
+
+
+def compare_overview(velk, wn, word, tally):
+    """wn -over: each sense's number, tag count and words; velk lookup's
+    text and JSON."""
+    overview = run([wn, word, "-over"], status=None)
+    expected = re.findall(r"^(\d+)\. (?:\((\d+)\) )?(.*?) -- \(", overview, re.M)
+    expected = [(int(n), int(c or 0), clean_wn_synset(w)) for n, c, w in expected]
+    text = run([velk, "--exact", "lookup", word])
+    printed = [(int(n), int(c or 0), w) for n, c, w in
+               re.findall(r"^ +(\d+)\. (?:\((\d+)\) )?(.*?)  \[", text, re.M)]
+    document = velk_json(velk, "--exact", "lookup", word)
+    from_json = [(s["sense"], s["tag_count"], ", ".join(s["synset"]["words"]))
+                 for s in document["words"][0]["senses"]]
+    for form, found in [("text", printed), ("json", from_json)]:
+        tally[form][0] += 1
+        tally[form][1] += found == expected
+        expect(found == expected, "velk lookup %s (%s): %s\n wn -over: %s" % (
+            word, form, found, expected))
+
+
+def compare_familiarity(velk, wn, option, word, tally):
+    pos = option[-1]
+    expected = re.findall(r"^.* used as an? .* is .* \(polysemy count = \d+\)$",
+                          run([wn, word, option], status=None), re.M)
+    text = run([velk, "familiarity", "--exact", "--pos", pos, word], status=None)
+    tally["text"][0] += 1
+    tally["text"][1] += text.splitlines() == expected
+    expect(text.splitlines() == expected, "velk familiarity %s %s: %r, wn %r" % (
+        pos, word, text, expected))
+    document = velk_json(velk, "familiarity", "--exact", "--pos", pos, word)
+    found = ["%s used as %s %s is %s (polysemy count = %d)" % (
+        p["lemma"], "an" if p["pos"][0] in "aeiou" else "a", p["pos"], p["familiarity"],
+        p["polysemy"]) for p in document["words"][0]["parts"]]
+    tally["json"][0] += 1
+    tally["json"][1] += found == expected
+    expect(found == expected, "velk --json familiarity %s %s: %s" % (pos, word, found))
+
+
+def compare_grep(velk, wn, option, word, tally):
+    expected = [line for line in run([wn, word, option], status=None).splitlines()[2:] if line]
+    text = run([velk, "grep", "--pos", option[-1], word], status=None).splitlines()[1:]
+    document = velk_json(velk, "grep", "--pos", option[-1], word)
+    found = [lemma for part in document["words"][0]["parts"] for lemma in part["lemmas"]]
+    for form, lemmas in [("text", text), ("json", found)]:
+        tally[form][0] += 1
+        tally[form][1] += lemmas == expected
+        expect(lemmas == expected, "velk grep --pos %s %s (%s): %d lemmas, wn %d" % (
+            option[-1], word, form, len(lemmas), len(expected)))
+
+
+def check_searches(velk, wn, docs):
+    """Each wn search in the table, for the words of its part of speech, in
+    text and in JSON: the same synsets, words, frames, counts and lemmas."""
+    tally = {"text": [0, 0], "json": [0, 0]}
+    options = 0
+    for option, command in read_wn_table(velk, docs):
+        if not re.match(r"^[a-z-]+ .*(WORD|TEXT)$", command):
+            continue
+        options += 1
+        pos = re.search(r"--pos (\w)", command)
+        for word in SEARCH_WORDS[pos.group(1) if pos else "n"]:
+            if (option, word) in SEARCH_SKIPS:
+                continue
+            if option == "-over":
+                compare_overview(velk, wn, word, tally)
+            elif option.startswith("-faml"):
+                compare_familiarity(velk, wn, option, word, tally)
+            elif option.startswith("-grep"):
+                compare_grep(velk, wn, option, word, tally)
+            else:
+                compare_search(velk, wn, option, command, word, tally)
+    # The shared options of wn -o, -a, -s and -g on one search.
+    # The shared options of wn -o, -a, -s and -g on one search.
+    expected = run([wn, "dog", "-synsn", "-o", "-a", "-s", "-g"], status=None)
+    printed = run([velk, "synonyms", "--offsets", "--lexfiles", "--sense-numbers", "--glosses",
+                   "--pos", "n", "dog"])
+    pick = lambda text: [line for line in text.splitlines() if line.strip() and
+                         not re.match(r"^(\d+ senses|Synonyms|noun )", line)]
+    expect(pick(printed) == pick(expected),
+           "synonyms with wn's -o -a -s -g:\n%s\nwn:\n%s" % (printed, expected))
+    print("wn searches compared: %d options, %d option-word pairs; text equal %d of %d, JSON "
+          "equal %d of %d" % (options, tally["text"][0], tally["text"][1], tally["text"][0],
+                              tally["json"][1], tally["json"][0]))
+
+
 def main():
     check, arguments = sys.argv[1], sys.argv[2:]
     {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
      "batch": check_batch, "completion": check_completion, "usage": check_usage,
-     "manpage": check_manpage, "readme": check_readme}[check](*arguments)
+     "manpage": check_manpage, "readme": check_readme,
+     "searches": check_searches}[check](*arguments)
     if FAILURES:
         sys.exit("%d failure(s)" % len(FAILURES))
 
