@@ -31,48 +31,16 @@ std::string normalizeLemma(std::string_view word) {
     return lemma;
 }
 
-int keepFoundSense(void* host, int pos, const char* form, int senseNumber, int synset) {
+int keepFoundSense(void* host, int pos, const char* form, int senseNumber, int synset, int) {
     static_cast<std::vector<Sense>*>(host)->push_back({pos, form, senseNumber, synset});
     return 0;
 }
 
-// enumVelkLemmas's callbacks carry no user pointer, so the exact lookup
-// collects here for the length of one call. The part-of-speech filter
-// stands behind the lemma filter, so its group callback announces each part
-// of speech before its senses.
-std::vector<Sense>* gExactSenses = nullptr;
-Sense gExactGroup;
-
-int startExactGroup(int pos, const char* lemma, int) {
-    gExactGroup = {pos, lowerAscii(lemma), 0, -1};
-    return 0;
-}
-
-int keepExactSense(int synset) {
-    gExactGroup.synset = synset;
-    gExactSenses->push_back(gExactGroup);
-    ++gExactGroup.number;
-    return 0;
-}
-
-// The lemma's own senses, without base forms. The index runs from adverbs
-// down to nouns; the lookup lists nouns first.
-void findExactSenses(const std::string& lemma, int pos, std::vector<Sense>& senses) {
-    gExactSenses = &senses;
-    bool posFilterOn = pos != kAnyPartOfSpeech;
-    enumVelkLemmas(keepExactSense, nullptr, posFilterOn, posFilterOn ? pos : 0, 1, startExactGroup,
-                   1, lemma.c_str(), 0, nullptr, 0, 0, 2, nullptr);
-    gExactSenses = nullptr;
-    std::stable_sort(senses.begin(), senses.end(),
-                     [](const Sense& a, const Sense& b) { return a.pos < b.pos; });
-}
-
+// Through the base forms, or (with morphology off) the lemma's own senses:
+// the lookup with no step.
 void findSenses(const std::string& lemma, int pos, bool morphology, std::vector<Sense>& senses) {
-    if (morphology) {
-        enumVelkXSenses(keepFoundSense, &senses, lemma.c_str(), pos);
-    } else {
-        findExactSenses(lemma, pos, senses);
-    }
+    enumVelkXLookupSenses(keepFoundSense, &senses, lemma.c_str(), pos,
+                          morphology ? VELKX_ALL_LOOKUP_STEPS : 0);
 }
 
 // The base forms other than the query itself, in the order found.

@@ -16,17 +16,26 @@ constexpr const char* kPosNames[] = {"noun", "verb", "adjective", "adverb"};
 // NLTK's letters; satellites have their own.
 constexpr char kPosLetters[] = {'n', 'v', 'a', 'r'};
 
-// enumVelkSynsetWords's callback carries no user pointer, so the words
-// collect here for the length of one call.
-std::vector<std::string>* gWords = nullptr;
-std::vector<int> gLexIds;
-int gPartOfSpeech = -1;
+// A synset's words with their lex ids, and its part of speech (-1 for a
+// number of no synset).
+struct SynsetWords {
+    int pos = -1;
+    std::vector<std::string> words;
+    std::vector<int> lexIds;
+};
 
-int keepWord(int pos, const char* word, int lexId) {
-    gPartOfSpeech = pos;
-    gWords->push_back(word);
-    gLexIds.push_back(lexId);
+int keepWord(void* host, int pos, const char* word, int lexId, int) {
+    auto* words = static_cast<SynsetWords*>(host);
+    words->pos = pos;
+    words->words.push_back(word);
+    words->lexIds.push_back(lexId);
     return 0;
+}
+
+SynsetWords readSynsetWords(int synset) {
+    SynsetWords words;
+    enumVelkXSynsetWords(keepWord, &words, synset);
+    return words;
 }
 
 struct EdgeList {
@@ -50,18 +59,11 @@ const char* namePartOfSpeech(int pos) {
 }
 
 std::vector<std::string> listSynsetWords(int synset) {
-    std::vector<std::string> words;
-    gWords = &words;
-    gLexIds.clear();
-    enumVelkSynsetWords(keepWord, synset);
-    gWords = nullptr;
-    return words;
+    return readSynsetWords(synset).words;
 }
 
 int findPartOfSpeech(int synset) {
-    gPartOfSpeech = -1;
-    listSynsetWords(synset);
-    return gPartOfSpeech;
+    return readSynsetWords(synset).pos;
 }
 
 std::string joinSynsetWords(int synset, size_t limit) {
@@ -78,17 +80,17 @@ std::string joinSynsetWords(int synset, size_t limit) {
 // The first word lower-cased, underscores for spaces, the part of speech and
 // that word's sense number, as NLTK's reader names synsets.
 std::string nameSynset(int synset) {
-    std::vector<std::string> words = listSynsetWords(synset);
+    SynsetWords words = readSynsetWords(synset);
     int senseNumber = 0;
     int isSatellite = 0;
-    if (words.empty() || getVelkXSenseNumber(synset, 0, &senseNumber) != VELKX_OK ||
+    if (words.words.empty() || getVelkXSenseNumber(synset, 0, &senseNumber) != VELKX_OK ||
         getVelkXSatellite(synset, &isSatellite) != VELKX_OK) {
         return "";
     }
-    std::string name = lowerAscii(words[0]);
+    std::string name = lowerAscii(words.words[0]);
     for (char& c : name) c = c == ' ' ? '_' : c;
     char suffix[24];
-    char letter = isSatellite ? 's' : kPosLetters[gPartOfSpeech];
+    char letter = isSatellite ? 's' : kPosLetters[words.pos];
     std::snprintf(suffix, sizeof suffix, ".%c.%02d", letter, senseNumber + 1);
     return name + suffix;
 }
@@ -128,8 +130,9 @@ std::string showSynset(int synset, const Options& options) {
         getVelkXLexFileName(number, lexFile, sizeof lexFile, nullptr) == VELKX_OK) {
         shown.append("<").append(lexFile).append("> ");
     }
-    std::vector<std::string> words = listSynsetWords(synset);
-    std::vector<int> lexIds = gLexIds;
+    SynsetWords read = readSynsetWords(synset);
+    const std::vector<std::string>& words = read.words;
+    const std::vector<int>& lexIds = read.lexIds;
     for (size_t k = 0; k < words.size(); ++k) {
         if (k != 0) shown += ", ";
         shown += words[k];

@@ -8,14 +8,7 @@
 
 #include "Commands.h"
 
-// git expands no keywords: the revision carries the project's version from
-// the build, and the date stays empty.
-static const char* const VELK_UNUSED sWordCommandsId =
-    "@(#)$Workfile: WordCommands.cpp $\n"
-    "@(#)$Revision: " VELK_VERSION_STRING
-    " $\n"
-    "@(#)    $Date: $\n"
-    "@(#)---------:";
+VELK_IDENTIFY(sWordCommandsId, "WordCommands.cpp");
 
 namespace velkcli {
 

@@ -274,10 +274,6 @@ static bool normalizeWord(const char* word, char* form) {
     return true;
 }
 
-static bool isPosCode(int pos) {
-    return pos >= PosNoun && pos <= PosAdverb;
-}
-
 static int enumerateBaseForms(FormReport* report, const char* word) {
     char form[kWordBufferSize];
     if (!normalizeWord(word, form)) return VELKX_NOT_FOUND;
@@ -331,20 +327,30 @@ extern "C" VELK_API int VELK_CALL enumVelkXExceptionBases(VelkXFormCallback call
 // The lookup
 // ===========================================================================
 
+// One of the two callbacks: the word of each sense is found only for a host
+// that asks for it.
 struct SenseReport {
     VelkXSenseCallback callback;
+    VelkXLookupSenseCallback wordCallback;
     void* host;
     bool any;
 };
+
+static int reportSense(const SenseReport* report, int pos, const char* form, int senseNumber,
+                       int32_t synset) {
+    if (report->wordCallback == nullptr) {
+        return report->callback(report->host, pos, form, senseNumber, synset);
+    }
+    return report->wordCallback(report->host, pos, form, senseNumber, synset,
+                                findWordOfLemma(synset, form));
+}
 
 static int reportSenses(void* host, int pos, const char* form, int32_t entry) {
     SenseReport* report = static_cast<SenseReport*>(host);
     const LemmaIndex* index = gImageRoot.lemmaIndex;
     for (int32_t k = 0; k < getSenseCount(index, entry); ++k) {
         report->any = true;
-        if (report->callback(report->host, pos, form, k, getSenseSynset(index, entry, k)) != 0) {
-            return 1;
-        }
+        if (reportSense(report, pos, form, k, getSenseSynset(index, entry, k)) != 0) return 1;
     }
     return 0;
 }
@@ -369,8 +375,21 @@ extern "C" VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, v
     if (callback == nullptr || word == nullptr || (pos != -1 && !isPosCode(pos))) {
         return VELKX_BAD_ARGUMENT;
     }
-    SenseReport senses{callback, host, false};
+    SenseReport senses{callback, nullptr, host, false};
     return lookUpSenses(&senses, word, pos, VELKX_ALL_LOOKUP_STEPS);
+}
+
+static bool isLookupQuestion(const char* word, int pos, int steps) {
+    return word != nullptr && (pos == -1 || isPosCode(pos)) &&
+           (steps & ~VELKX_ALL_LOOKUP_STEPS) == 0;
+}
+
+extern "C" VELK_API int VELK_CALL enumVelkXLookupSenses(VelkXLookupSenseCallback callback,
+                                                        void* host, const char* word, int pos,
+                                                        int steps) {
+    if (callback == nullptr || !isLookupQuestion(word, pos, steps)) return VELKX_BAD_ARGUMENT;
+    SenseReport senses{nullptr, callback, host, false};
+    return lookUpSenses(&senses, word, pos, steps);
 }
 
 // The host's array, filled as far as it goes; count counts every synset.
@@ -389,12 +408,12 @@ static int storeSynset(void* host, int, const char*, int, int synset) {
 
 extern "C" VELK_API int VELK_CALL getVelkXLookupSynsets(const char* word, int pos, int steps,
                                                         int* synsets, size_t size, size_t* count) {
-    if (word == nullptr || count == nullptr || (synsets == nullptr && size > 0) ||
-        (pos != -1 && !isPosCode(pos)) || (steps & ~VELKX_ALL_LOOKUP_STEPS) != 0) {
+    if (count == nullptr || (synsets == nullptr && size > 0) ||
+        !isLookupQuestion(word, pos, steps)) {
         return VELKX_BAD_ARGUMENT;
     }
     SynsetArray array{synsets, size, 0};
-    SenseReport senses{storeSynset, &array, false};
+    SenseReport senses{storeSynset, nullptr, &array, false};
     int result = lookUpSenses(&senses, word, pos, steps);
     *count = array.count;
     if (result == VELKX_OK && array.count > size) return VELKX_BUFFER_TOO_SMALL;

@@ -1,11 +1,16 @@
-// The companion's reading of its module and the image: result texts,
-// release and counts, offsets, lexicographer files, satellites, adjective
-// markers, sense numbers, sense keys and tag counts.
+// The companion's reading of its module and the image: result texts, names
+// of parts of speech, release and counts, offsets, lexicographer files,
+// satellites, adjective markers, sense numbers, sense keys and tag counts.
 #include <cstring>
 
 #include "VelkXPrivate.h"
 
 VELK_IDENTIFY(sIdentifiersId, "Identifiers.cpp");
+
+// The public header's identification string, which hosts may leave out of
+// their programs, is kept in the library, as src/Queries.cpp keeps Velk.h's.
+[[maybe_unused]] static const char* const* const VELK_KEEP sVelkXHeaderIdInLibrary =
+    &sVelkXHeaderId;
 
 // ===========================================================================
 // Shared steps
@@ -47,6 +52,15 @@ int32_t getSatelliteHead(int32_t synset) {
     return at < 0 ? -1 : gExtraStore.satelliteHeads[at];
 }
 
+int32_t findWordOfLemma(int32_t synset, const char* lemma) {
+    char text[kWordBufferSize];
+    for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
+        getSynsetWordText(&gImageRoot, synset, word, text);
+        if (equalIgnoringLetterCase(text, lemma)) return word;
+    }
+    return -1;
+}
+
 int32_t findSenseNumber(int32_t synset, int32_t word) {
     char text[kWordBufferSize];
     getSynsetWordText(&gImageRoot, synset, word, text);
@@ -85,7 +99,7 @@ size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer) {
 }
 
 // ===========================================================================
-// Exports: result texts, release and counts
+// Exports: result texts and parts of speech
 // ===========================================================================
 
 // Every result code of Velk.h and VelkX.h with its text.
@@ -107,6 +121,25 @@ static const ResultText kResultTexts[] = {
     {VELKX_BUFFER_TOO_SMALL, "the text did not fit in the buffer"},
     {VELKX_NO_MEMORY, "working memory could not be obtained"}};
 
+// Every name parseVelkXPosName takes; getVelkXPosName gives, per PosCode,
+// the one of each VelkXPosNameKind.
+struct PosName {
+    const char* name;
+    int pos;
+    int kind;  // a VelkXPosNameKind, or -1 for a name that is only parsed
+};
+static const PosName kPosNames[] = {{"noun", PosNoun, VelkXPosWord},
+                                    {"n", PosNoun, VelkXPosLetter},
+                                    {"verb", PosVerb, VelkXPosWord},
+                                    {"v", PosVerb, VelkXPosLetter},
+                                    {"adjective", PosAdjective, VelkXPosWord},
+                                    {"a", PosAdjective, VelkXPosLetter},
+                                    {"adj", PosAdjective, -1},
+                                    {"s", PosAdjective, -1},
+                                    {"adverb", PosAdverb, VelkXPosWord},
+                                    {"r", PosAdverb, VelkXPosLetter},
+                                    {"adv", PosAdverb, -1}};
+
 extern "C" {
 
 VELK_API const char* VELK_CALL getVelkXResultText(int code) {
@@ -115,6 +148,31 @@ VELK_API const char* VELK_CALL getVelkXResultText(int code) {
     }
     return "unknown result code";
 }
+
+VELK_API int VELK_CALL getVelkXPosName(int pos, int kind, char* buffer, size_t size,
+                                       size_t* needed) {
+    for (const PosName& known : kPosNames) {
+        if (kind >= 0 && known.pos == pos && known.kind == kind) {
+            return copyTextOut(known.name, std::strlen(known.name), buffer, size, needed);
+        }
+    }
+    return VELKX_BAD_ARGUMENT;
+}
+
+VELK_API int VELK_CALL parseVelkXPosName(const char* name, int* pos) {
+    if (name == nullptr || pos == nullptr) return VELKX_BAD_ARGUMENT;
+    for (const PosName& known : kPosNames) {
+        if (equalIgnoringLetterCase(name, known.name)) {
+            *pos = known.pos;
+            return VELKX_OK;
+        }
+    }
+    return VELKX_NOT_FOUND;
+}
+
+// ===========================================================================
+// Exports: release and counts
+// ===========================================================================
 
 VELK_API int VELK_CALL getVelkXRelease(char* buffer, size_t size, size_t* needed) {
     return copyTextOut(gExtraStore.release, std::strlen(gExtraStore.release), buffer, size, needed);

@@ -21,6 +21,9 @@ VELK_IDENTIFY(sVelkXPrivateId, "VelkXPrivate.h");
 
 // Parts of speech: the PosCodes 0 to this - 1.
 constexpr int kPosCodeCount = PosAdverb + 1;
+inline bool isPosCode(int pos) {
+    return pos >= PosNoun && pos < kPosCodeCount;
+}
 // The last key of every sparse table.
 constexpr int32_t kEndKey = INT32_MAX;
 // A synset kind: the lexicographer file number in the low bits, and this
@@ -170,6 +173,9 @@ int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key);
 bool isInstanceEdge(int32_t edge);
 // The head synset of a satellite, or -1.
 int32_t getSatelliteHead(int32_t synset);
+// The first word of the synset whose text is lemma but for the case of A-Z,
+// or -1.
+int32_t findWordOfLemma(int32_t synset, const char* lemma);
 // The sense number of a word of a synset in its lemma's entry, or -1.
 int32_t findSenseNumber(int32_t synset, int32_t word);
 // The synset's sense key for one word into buffer (kSenseKeyBufferSize

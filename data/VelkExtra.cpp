@@ -1,7 +1,7 @@
 // The generated companion module: what libvelkx adds to the image of
 // VelkAll.cpp (offsets, sense key pieces, tag counts, edge words, verb
 // frames, exception lists).
-// Written by velkgen (tools/) together with VelkAll.cpp, VelkSummary.h and VelkLinks.cpp;
+// Written by velkgen 0.72.0 (tools/) together with VelkAll.cpp, VelkSummary.h and VelkLinks.cpp;
 // do not edit. Regenerate all four after a change to the generator:
 //     build/tools/velkgen --input /usr/share/wordnet --output data
 // Made from WordNet 3.0, as the licence lines of its data files name it.
@@ -11,7 +11,7 @@
 VELK_IDENTIFY_GENERATED(sVelkExtraId, "VelkExtra.cpp");
 
 // This run's content hash, which the summary header must carry too.
-static_assert(kImageContentHash == 0xA7865F1B39E347E5ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
+static_assert(kImageContentHash == 0xA4DD2377452264A5ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
 
 static const uint32_t synsetOffsets[117659] = {
     1740,1930,2137,2452,2684,3553,3993,4258,4475,5787,5930,6024,6150,6269,6400,6484,

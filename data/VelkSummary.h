@@ -1,5 +1,5 @@
 // The check counts of the generated image.
-// Written by velkgen (tools/) together with VelkAll.cpp, VelkLinks.cpp and VelkExtra.cpp;
+// Written by velkgen 0.72.0 (tools/) together with VelkAll.cpp, VelkLinks.cpp and VelkExtra.cpp;
 // do not edit. Regenerate all four after a change to the generator:
 //     build/tools/velkgen --input /usr/share/wordnet --output data
 // Made from WordNet 3.0, as the licence lines of its data files name it.
@@ -14,7 +14,7 @@ VELK_IDENTIFY_GENERATED(sVelkSummaryId, "VelkSummary.h");
 
 // A hash of the contents of this run's four files, their hash lines left
 // out; the other three check that they carry the same.
-constexpr uint64_t kImageContentHash = 0xA7865F1B39E347E5ULL;
+constexpr uint64_t kImageContentHash = 0xA4DD2377452264A5ULL;
 
 // Indexed by PosCode.
 constexpr int32_t kImageSynsetsByPos[4] = {82115, 13767, 18156, 3621};

@@ -61,10 +61,10 @@ extern "C" {
  * of Velk.h's results but VELKX_OK, which is VELK_OK: a host that keeps
  * both kinds in one variable can tell them apart, and getVelkXResultText
  * names either kind. Answers are positive, refusals negative. */
-#define VELKX_OK 0                  /* done */
-#define VELKX_NOT_FOUND 101         /* a well-formed question without an answer */
-#define VELKX_NOT_IN_RELEASE 102    /* the compiled release holds no such data */
-#define VELKX_BAD_ARGUMENT -101     /* a number out of range, a null pointer, a bad part of speech */
+#define VELKX_OK 0               /* done */
+#define VELKX_NOT_FOUND 101      /* a well-formed question without an answer */
+#define VELKX_NOT_IN_RELEASE 102 /* the compiled release holds no such data */
+#define VELKX_BAD_ARGUMENT -101  /* a number out of range, a null pointer, a bad part of speech */
 #define VELKX_BUFFER_TOO_SMALL -102 /* the text did not fit; *needed holds the size */
 #define VELKX_NO_MEMORY -103        /* working memory could not be obtained */
 
@@ -113,6 +113,90 @@ enum VelkXCountKind {
 /* Stores the count of a VelkXCountKind through count. VELKX_OK,
  * VELKX_BAD_ARGUMENT (unknown kind, count null). */
 VELK_API int VELK_CALL getVelkXCount(int kind, int* count);
+
+/* ======================================================================
+ * Parts of speech
+ * ====================================================================== */
+
+/* The names getVelkXPosName gives. */
+enum VelkXPosNameKind {
+    VelkXPosWord = 0,  /* "noun", "verb", "adjective", "adverb" */
+    VelkXPosLetter = 1 /* "n", "v", "a", "r": NLTK's letters, WordNet's ss_type */
+};
+/* Size of a buffer that holds any part-of-speech name with its NUL. */
+#define VELKX_POS_NAME_SIZE 10
+
+/* The name of a PosCode, of a VelkXPosNameKind, into the host's buffer
+ * (satellites are PosAdjective: "adjective", "a"). VELKX_OK,
+ * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT (pos no PosCode, kind unknown,
+ * buffer null with size > 0). */
+VELK_API int VELK_CALL getVelkXPosName(int pos, int kind, char* buffer, size_t size,
+                                       size_t* needed);
+
+/* The PosCode a name gives, in any case of A-Z: the names of
+ * getVelkXPosName, wn's short ones ("adj", "adv") and the satellite's
+ * letter "s" (PosAdjective). VELKX_OK, VELKX_NOT_FOUND (no such name, pos
+ * untouched), VELKX_BAD_ARGUMENT (name or pos null). */
+VELK_API int VELK_CALL parseVelkXPosName(const char* name, int* pos);
+
+/* ======================================================================
+ * The enumerations of Velk.h with a host pointer
+ * ====================================================================== */
+
+/* enumVelkLemmas, enumVelkSynsetWords and enumVelkSynsetChildren as this
+ * header's calls are: each callback receives the host pointer first and
+ * then what Velk.h's callback receives (a word its position last), and a
+ * callback returning nonzero stops the enumeration, so that a host needs no
+ * global or thread-local variable to collect what they report. */
+
+/* Receives the start of a group of senses at one filter: the host pointer,
+ * then the part of speech, lemma text and sense number as
+ * LemmaGroupCallback receives them. */
+typedef int(VELK_CALL* VelkXLemmaGroupCallback)(void* host, int pos, const char* lemma,
+                                                int senseNumber);
+
+/* Receives one synset: here a lemma sense's, in the taxonomy's calls a
+ * hypernym (or VELKX_SIMULATED_ROOT). */
+typedef int(VELK_CALL* VelkXSynsetCallback)(void* host, int synset);
+
+/* enumVelkLemmas with the host pointer: the same walk, the same filters and
+ * slots, the same reports in the same order; synsetCallback and the group
+ * callbacks each may be null. After a callback returns nonzero, nothing
+ * more is reported. As for enumVelkLemmas, a callback must not start
+ * another enumVelkLemmas or enumVelkXLemmas on its own thread; any other
+ * call is allowed. Every argument is taken as enumVelkLemmas takes it:
+ * VELKX_OK. A host that wants a lemma's senses with their words asks
+ * enumVelkXLookupSenses. */
+VELK_API int VELK_CALL enumVelkXLemmas(VelkXSynsetCallback synsetCallback, void* host,
+                                       const int* distances, int posFilterOn, int pos, int posSlot,
+                                       VelkXLemmaGroupCallback posGroupCallback, int lemmaFilterOn,
+                                       const char* lemma, int lemmaSlot,
+                                       VelkXLemmaGroupCallback lemmaGroupCallback,
+                                       int senseFilterOn, int senseNumber, int senseSlot,
+                                       VelkXLemmaGroupCallback senseGroupCallback);
+
+/* Receives a word of a synset: the host pointer, the synset's part of
+ * speech, the word's text (letter case kept, spaces between words), its
+ * lex id (0 to 15) and its position in the synset (from 0). */
+typedef int(VELK_CALL* VelkXSynsetWordCallback)(void* host, int pos, const char* word, int lexId,
+                                                int position);
+
+/* enumVelkSynsetWords with the host pointer and each word's position.
+ * VELKX_OK, VELKX_BAD_ARGUMENT (callback null, synset out of range). */
+VELK_API int VELK_CALL enumVelkXSynsetWords(VelkXSynsetWordCallback callback, void* host,
+                                            int synset);
+
+/* Receives an edge as SynsetChildCallback does: the host pointer, the
+ * target synset, the edge's position among the synset's edges, its
+ * RelationCode. */
+typedef int(VELK_CALL* VelkXChildCallback)(void* host, int target, int edge, int code);
+
+/* enumVelkSynsetChildren with the host pointer: the edges whose code
+ * weights follows, only those of the shortest-path graph when distances is
+ * not null, under the same rules. VELKX_OK, VELKX_BAD_ARGUMENT (callback or
+ * weights null, synset out of range). */
+VELK_API int VELK_CALL enumVelkXSynsetChildren(VelkXChildCallback callback, void* host, int synset,
+                                               const int* distances, const int* weights);
 
 /* ======================================================================
  * Word forms
@@ -188,6 +272,24 @@ enum VelkXLookupStep {
  * neither -1 nor a PosCode, steps with a bit of no VelkXLookupStep). */
 VELK_API int VELK_CALL getVelkXLookupSynsets(const char* word, int pos, int steps, int* synsets,
                                              size_t size, size_t* count);
+
+/* Receives one sense of the lookup as VelkXSenseCallback does, and the
+ * position in the synset (from 0) of the word the sense is: the word of
+ * getVelkXSenseKey, getVelkXTagCount and the other calls on a word of a
+ * synset (the first word of the synset whose text is form but for the case
+ * of A-Z). */
+typedef int(VELK_CALL* VelkXLookupSenseCallback)(void* host, int pos, const char* form,
+                                                 int senseNumber, int synset, int word);
+
+/* The senses of getVelkXLookupSynsets's lookup, with the steps that steps
+ * names (VELKX_ALL_LOOKUP_STEPS: those of enumVelkXSenses, in its order; 0:
+ * the word's own senses as a lemma), each with its word: a host lists a
+ * word's senses with their keys and counts in one call. VELKX_OK (one sense
+ * or more), VELKX_NOT_FOUND, VELKX_NO_MEMORY (as above), VELKX_BAD_ARGUMENT
+ * (callback or word null, pos neither -1 nor a PosCode, steps with a bit of
+ * no VelkXLookupStep). */
+VELK_API int VELK_CALL enumVelkXLookupSenses(VelkXLookupSenseCallback callback, void* host,
+                                             const char* word, int pos, int steps);
 
 /* Reports the base forms that the exception list of pos gives the
  * inflected form word (step 1 above), each once, in the list's order, those
@@ -465,9 +567,6 @@ VELK_API int VELK_CALL enumVelkXDerivationKinds(VelkXKindCallback callback, void
  * path[length - 1] the synset asked about. The array is the library's and
  * is valid only during the call. */
 typedef int(VELK_CALL* VelkXPathCallback)(void* host, const int* path, int length);
-
-/* Receives one synset, or VELKX_SIMULATED_ROOT. */
-typedef int(VELK_CALL* VelkXSynsetCallback)(void* host, int synset);
 
 /* The number of edges of the shortest hypernym path from the synset to a
  * root (NLTK's min_depth). VELKX_OK, VELKX_NOT_FOUND (the synset's

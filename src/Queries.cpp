@@ -35,13 +35,10 @@ VELK_API int getVelkSenseFanout(void) {
 
 VELK_API int enumVelkSynsetWords(SynsetWordCallback callback, int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return 0;
-    char word[kWordBufferSize];
-    int32_t count = getSynsetWordCount(&gImageRoot, synset);
-    for (int32_t j = 0; j < count; ++j) {
-        getSynsetWordText(&gImageRoot, synset, j, word);
-        int lexId = getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, j));
-        callback(getSynsetPos(&gImageRoot, synset), word, lexId);
-    }
+    visitSynsetWords(&gImageRoot, synset, [&](int pos, const char* word, int lexId, int) {
+        callback(pos, word, lexId);
+        return true;
+    });
     return 0;
 }
 
@@ -59,16 +56,11 @@ VELK_API int enumVelkSynsetChildren(SynsetChildCallback childCallback, int synse
     if (childCallback == nullptr || weights == nullptr || !isSynsetNumber(&gImageRoot, synset)) {
         return 0;
     }
-    int32_t count = getSynsetEdgeCount(&gImageRoot, synset);
-    int base = distances != nullptr ? distances[synset] : 0;
-    for (int32_t i = 0; i < count; ++i) {
-        int target = static_cast<int>(getEdgeTarget(&gImageRoot, synset, i));
-        int code = getEdgeCode(&gImageRoot, synset, i);
-        int weight = weights[code];
-        if (weight == INT_MAX) continue;
-        if (distances != nullptr && !isShortestPathEdge(base, weight, distances[target])) continue;
-        childCallback(target, i, code);
-    }
+    visitFollowedEdges(&gImageRoot, synset, distances, weights,
+                       [&](int target, int edge, int code) {
+                           childCallback(target, edge, code);
+                           return true;
+                       });
     return 0;
 }
 

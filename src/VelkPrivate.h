@@ -270,6 +270,20 @@ int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset);
 int32_t getSynsetWordText(const ImageRoot* root, int32_t synset, int32_t position, char* buffer);
 char getSynsetWordLexId(const ImageRoot* root, int32_t synset, int32_t position);
 int getSynsetPos(const ImageRoot* root, int32_t synset);
+// The words enumVelkSynsetWords reports, and its host-pointer variant in
+// the companion: visit(pos, text, lex id value, position) for each word of
+// the valid synset in stored order, until visit returns false.
+template <class Visit>
+void visitSynsetWords(const ImageRoot* root, int32_t synset, Visit visit) {
+    char word[kWordBufferSize];
+    int pos = getSynsetPos(root, synset);
+    int32_t count = getSynsetWordCount(root, synset);
+    for (int32_t j = 0; j < count; ++j) {
+        getSynsetWordText(root, synset, j, word);
+        int lexId = getLexIdValue(getSynsetWordLexId(root, synset, j));
+        if (!visit(pos, static_cast<const char*>(word), lexId, static_cast<int>(j))) return;
+    }
+}
 int32_t getGlossText(const ImageRoot* root, int32_t synset, char* buffer);
 int32_t getSynsetEdgeCount(const ImageRoot* root, int32_t synset);
 uint32_t getEdgeTarget(const ImageRoot* root, int32_t synset, int32_t position);
@@ -343,6 +357,25 @@ void releaseBlock(void* block);
 // walks and enumVelkSynsetChildren all ask this one question.
 inline bool isShortestPathEdge(int fromDistance, int weight, int toDistance) {
     return weight != INT_MAX && addWrapping(fromDistance, weight) == toDistance;
+}
+
+// The edges enumVelkSynsetChildren reports, and its host-pointer variant in
+// the companion: visit(target, position, code) for each edge leaving the
+// valid synset whose code weights follows, only those on the shortest-path
+// graph when distances is not null, until visit returns false.
+template <class Visit>
+void visitFollowedEdges(const ImageRoot* root, int32_t synset, const int* distances,
+                        const int* weights, Visit visit) {
+    int32_t count = getSynsetEdgeCount(root, synset);
+    int base = distances != nullptr ? distances[synset] : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        int target = static_cast<int>(getEdgeTarget(root, synset, i));
+        int code = getEdgeCode(root, synset, i);
+        int weight = weights[code];
+        if (weight == INT_MAX) continue;
+        if (distances != nullptr && !isShortestPathEdge(base, weight, distances[target])) continue;
+        if (!visit(target, static_cast<int>(i), code)) return;
+    }
 }
 
 // --- Search workspace ------------------------------------------------------

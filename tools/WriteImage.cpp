@@ -235,7 +235,7 @@ void appendBanner(std::string& out, const char* what, const char* name,
     for (const char* other : kOutputNames) {
         if (std::strcmp(other, name) != 0) others.push_back(other);
     }
-    out += "// Written by velkgen (tools/) together with";
+    out += "// Written by velkgen " VELK_VERSION_STRING " (tools/) together with";
     for (size_t k = 0; k < others.size(); ++k) {
         out += k == 0 ? " " : k + 1 < others.size() ? ", " : " and ";
         out += others[k];

@@ -35,6 +35,28 @@ int countPronunciation(void*, int, const char*, const char*) {
 int countKind(void*, const char*, int) {
     return ++gReports, 0;
 }
+int countLookupSense(void*, int, const char*, int, int, int) {
+    return ++gReports, 0;
+}
+int countWord(void*, int, const char*, int, int) {
+    return ++gReports, 0;
+}
+int countChild(void*, int, int, int) {
+    return ++gReports, 0;
+}
+int countSynset(void*, int) {
+    return ++gReports, 0;
+}
+int countGroup(void*, int, const char*, int) {
+    return ++gReports, 0;
+}
+
+// Every code followed.
+const int* followEveryCode() {
+    static RelationWeights weights;
+    for (int& weight : weights) weight = 1;
+    return weights;
+}
 
 std::vector<int> badSynsets() {
     int count = getVelkSynsetCount();
@@ -75,6 +97,9 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
                   VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXSynsetChildren(countChild, nullptr, synset, nullptr, followEveryCode()),
+                  VELKX_BAD_ARGUMENT);
     }
     for (int edge : {-1, 100000, INT_MAX, INT_MIN}) {
         EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, edge), VELKX_BAD_ARGUMENT);
@@ -108,9 +133,16 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSenses(countSense, nullptr, "dogs", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, "geese", bad), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, "dogs", bad, 3),
+                  VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXPosName(bad, VelkXPosWord, text, sizeof text, nullptr),
+                  VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXPosName(PosNoun, bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, VELKX_ALL_LOOKUP_STEPS + 1, 16, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, bad, synsets, 4, &count), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, "dogs", -1, bad),
+                  VELKX_BAD_ARGUMENT);
     }
     EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
@@ -152,6 +184,17 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXPronunciations(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXFrameSentences(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXDerivationKinds(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXLookupSenses(nullptr, nullptr, "dogs", -1, 3), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, nullptr, -1, 3), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSynsetWords(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSynsetChildren(nullptr, nullptr, 0, nullptr, followEveryCode()),
+              VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXSynsetChildren(countChild, nullptr, 0, nullptr, nullptr),
+              VELKX_BAD_ARGUMENT);
+    int pos = 7;
+    EXPECT_EQ(parseVelkXPosName(nullptr, &pos), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(parseVelkXPosName("noun", nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(pos, 7);
     int synsets[4];
     size_t count = 7;
     EXPECT_EQ(getVelkXLookupSynsets(nullptr, -1, 3, synsets, 4, &count), VELKX_BAD_ARGUMENT);
@@ -166,6 +209,8 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(getVelkXRelease(nullptr, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXRelease(nullptr, 0, &needed), VELKX_BUFFER_TOO_SMALL);
     EXPECT_GT(needed, 0u);
+    EXPECT_EQ(getVelkXPosName(PosNoun, VelkXPosWord, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(gReports, 0);
 }
 
 // Texts that do not fit: nothing written, the size needed reported.
@@ -184,6 +229,8 @@ TEST(CompanionLimits, SmallBuffersGetTheSizeNeeded) {
         {"definition", [](char* b, size_t s, size_t* n) { return getVelkXDefinition(0, b, s, n); }},
         {"gloss", [](char* b, size_t s, size_t* n) { return getVelkXGloss(0, b, s, n); }},
         {"id", [](char* b, size_t s, size_t* n) { return getVelkXSynsetId(0, b, s, n); }},
+        {"pos name",
+         [](char* b, size_t s, size_t* n) { return getVelkXPosName(2, VelkXPosWord, b, s, n); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +256,10 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
         EXPECT_EQ(enumVelkXBaseForms(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
         EXPECT_EQ(enumVelkXSenses(countSense, nullptr, text, -1), VELKX_NOT_FOUND);
         EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, text, PosNoun), VELKX_NOT_FOUND);
+        for (int steps = 0; steps <= VELKX_ALL_LOOKUP_STEPS; ++steps) {
+            EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, text, -1, steps),
+                      VELKX_NOT_FOUND);
+        }
         int synsets[2] = {-5, -5};
         size_t count = 7;
         EXPECT_EQ(getVelkXLookupSynsets(text, -1, VELKX_ALL_LOOKUP_STEPS, synsets, 2, &count),
@@ -225,7 +276,71 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
     }
     EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, 1, &found), VELKX_NOT_FOUND);
     EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, -1, &found), VELKX_NOT_FOUND);
+    for (const char* name : {"", "nouns", "no", "x", "adjectives", "satellite", "n ", " n",
+                             "\xc3\xa9", longWord.c_str()}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(parseVelkXPosName(name, &found), VELKX_NOT_FOUND);
+    }
     EXPECT_EQ(found, -5);
+}
+
+// Every name getVelkXPosName gives parses back to its PosCode, in any case
+// of A-Z, and so do wn's short names and the satellite's letter.
+TEST(CompanionLimits, PartOfSpeechNamesRoundTrip) {
+    const char* const words[] = {"noun", "verb", "adjective", "adverb"};
+    const char* const letters[] = {"n", "v", "a", "r"};
+    for (int pos = PosNoun; pos <= PosAdverb; ++pos) {
+        char name[VELKX_POS_NAME_SIZE];
+        size_t needed = 0;
+        ASSERT_EQ(getVelkXPosName(pos, VelkXPosWord, name, sizeof name, &needed), VELKX_OK);
+        EXPECT_STREQ(name, words[pos]);
+        EXPECT_EQ(needed, std::strlen(words[pos]) + 1);
+        ASSERT_EQ(getVelkXPosName(pos, VelkXPosLetter, name, sizeof name, nullptr), VELKX_OK);
+        EXPECT_STREQ(name, letters[pos]);
+    }
+    struct Case {
+        const char* name;
+        int pos;
+    };
+    for (Case c : {Case{"Noun", PosNoun},
+                   {"N", PosNoun},
+                   {"VERB", PosVerb},
+                   {"adj", PosAdjective},
+                   {"ADJECTIVE", PosAdjective},
+                   {"s", PosAdjective},
+                   {"S", PosAdjective},
+                   {"a", PosAdjective},
+                   {"adv", PosAdverb},
+                   {"R", PosAdverb},
+                   {"aDvErB", PosAdverb}}) {
+        SCOPED_TRACE(c.name);
+        int pos = -1;
+        EXPECT_EQ(parseVelkXPosName(c.name, &pos), VELKX_OK);
+        EXPECT_EQ(pos, c.pos);
+    }
+}
+
+// enumVelkXLemmas refuses nothing, as enumVelkLemmas: slots out of range
+// leave their filter out, a null lemma passes nothing.
+TEST(CompanionLimits, LemmaArgumentsAreTakenAsVelkTakesThem) {
+    gReports = 0;
+    EXPECT_EQ(enumVelkXLemmas(countSynset, nullptr, nullptr, 0, 0, 0, nullptr, 1, nullptr, 1,
+                              nullptr, 0, 0, 2, nullptr),
+              VELKX_OK);
+    EXPECT_EQ(gReports, 0);
+    EXPECT_EQ(enumVelkXLemmas(countSynset, nullptr, nullptr, 1, INT_MIN, INT_MAX, countGroup, 1,
+                              "dog", -1, countGroup, 1, INT_MAX, 3, countGroup),
+              VELKX_OK);
+    // Every filter left out: every sense of the index, and no group.
+    int senses = gReports;
+    gReports = 0;
+    enumVelkLemmas([](int) { return ++gReports, 0; }, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1,
+                   nullptr, 0, 0, 2, nullptr);
+    EXPECT_EQ(senses, gReports);
+    EXPECT_GT(senses, 200000);
+    EXPECT_EQ(enumVelkXLemmas(nullptr, nullptr, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1, nullptr,
+                              0, 0, 2, nullptr),
+              VELKX_OK);
 }
 
 // Every synset's id names it again; the letter s only a satellite, and a

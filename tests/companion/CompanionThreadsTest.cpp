@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -59,6 +60,31 @@ int noteSense(void* host, int pos, const char* form, int senseNumber, int synset
     return 0;
 }
 
+int noteLookupSense(void* host, int pos, const char* form, int senseNumber, int synset, int word) {
+    note(static_cast<std::string*>(host), form, pos, senseNumber * 1e6 + synset * 10 + word);
+    return 0;
+}
+
+int noteLemmaSynset(void* host, int synset) {
+    note(static_cast<std::string*>(host), "lemma synset", synset, 0);
+    return 0;
+}
+
+int noteGroup(void* host, int pos, const char* lemma, int senseNumber) {
+    note(static_cast<std::string*>(host), lemma, pos, senseNumber);
+    return 0;
+}
+
+int noteWord(void* host, int pos, const char* word, int lexId, int position) {
+    note(static_cast<std::string*>(host), word, pos, lexId * 100 + position);
+    return 0;
+}
+
+int noteChild(void* host, int target, int edge, int code) {
+    note(static_cast<std::string*>(host), "child", target, edge * 100 + code);
+    return 0;
+}
+
 int noteEdge(void* host, int edge, int code, int target, int sourceWord, int targetWord,
              int isInstance) {
     char line[96];
@@ -78,7 +104,8 @@ int noteExample(void* host, int number, const char* example) {
     return 0;
 }
 
-// Word forms, result texts, counts and the release.
+// Word forms, lookups, lemmas, part-of-speech names, result texts, counts
+// and the release.
 void runFormCalls(std::string* transcript) {
     static const char* const kWords[] = {"dogs", "ran", "geese", "better", "lay", "axes"};
     for (const char* word : kWords) {
@@ -87,7 +114,20 @@ void runFormCalls(std::string* transcript) {
             note(transcript, "senses", enumVelkXSenses(noteSense, transcript, word, pos), pos);
             note(transcript, "exceptions", enumVelkXExceptionBases(noteForm, transcript, word, pos),
                  pos);
+            note(transcript, "lookup senses",
+                 enumVelkXLookupSenses(noteLookupSense, transcript, word, pos, 7 - 2 * pos), pos);
+            note(transcript, "lemmas",
+                 enumVelkXLemmas(noteLemmaSynset, transcript, nullptr, 1, pos, pos % 3, noteGroup,
+                                 1, word, (pos + 1) % 3, noteGroup, 0, 0, (pos + 2) % 3, noteGroup),
+                 pos);
         }
+    }
+    for (const char* name : {"noun", "V", "adj", "s", "Adverb", "x"}) {
+        int pos = -1;
+        note(transcript, name, parseVelkXPosName(name, &pos), pos);
+        char text[VELKX_POS_NAME_SIZE] = "";
+        noteText(transcript, "pos name", getVelkXPosName(pos, pos % 2, text, sizeof text, nullptr),
+                 text);
     }
     for (int code : {VELKX_OK, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT,
                      VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY, VELK_SEARCH_FAILED, 7}) {
@@ -136,6 +176,12 @@ void runSynsetCalls(std::string* transcript) {
                  text);
         note(transcript, "satellite", getVelkXSatellite(synset, &value), value);
         note(transcript, "edges", enumVelkXSynsetEdges(noteEdge, transcript, synset), 0);
+        note(transcript, "words", enumVelkXSynsetWords(noteWord, transcript, synset), 0);
+        RelationWeights weights;
+        for (int code = 0; code < VELK_RELATION_COUNT; ++code)
+            weights[code] = code % 3 ? 1 : INT_MAX;
+        note(transcript, "children",
+             enumVelkXSynsetChildren(noteChild, transcript, synset, nullptr, weights), 0);
         note(transcript, "frames", enumVelkXSynsetFrames(noteFrame, transcript, synset), 0);
         noteText(transcript, "definition", getVelkXDefinition(synset, text, sizeof text, nullptr),
                  text);

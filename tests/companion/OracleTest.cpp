@@ -316,4 +316,88 @@ TEST(CompanionOracle, LookupOfEveryStepIsTheSensesLookup) {
     }
 }
 
+// A host's listing of a lemma's senses with their keys and tag counts: each
+// sense's word as the lookup reports it, against NLTK's lemma of each synset
+// of the index line; the word's own sense number is the one reported.
+TEST(CompanionOracle, LookupSensesNameTheirWords) {
+    auto facts = readFacts("senses");
+    ASSERT_GT(facts.size(), 2500u);
+    struct Listing {
+        std::vector<std::string> facts;
+        int mismatchedNumbers = 0;
+    };
+    for (const auto& fact : facts) {
+        SCOPED_TRACE(fact[2]);
+        Listing listing;
+        int result = enumVelkXLookupSenses(
+            [](void* host, int, const char*, int senseNumber, int synset, int word) {
+                auto* listing = static_cast<Listing*>(host);
+                int count = -1;
+                int number = -1;
+                getVelkXTagCount(synset, word, &count);
+                getVelkXSenseNumber(synset, word, &number);
+                listing->mismatchedNumbers += number != senseNumber;
+                listing->facts.push_back(senseKey(synset, word) + ":" + std::to_string(count));
+                return 0;
+            },
+            &listing, fact[2].c_str(), std::stoi(fact[1]), 0);
+        EXPECT_EQ(result, VELKX_OK);
+        EXPECT_EQ(joinWords(listing.facts), fact[3]);
+        EXPECT_EQ(listing.mismatchedNumbers, 0);
+    }
+}
+
+std::vector<std::string> listWords(int synset) {
+    std::vector<std::string> words;
+    EXPECT_EQ(enumVelkXSynsetWords(
+                  [](void* host, int, const char* word, int, int position) {
+                      auto* words = static_cast<std::vector<std::string>*>(host);
+                      EXPECT_EQ(position, static_cast<int>(words->size()));
+                      words->push_back(word);
+                      return 0;
+                  },
+                  &words, synset),
+              VELKX_OK);
+    return words;
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// With every step, the lookup's senses are enumVelkXSenses's, one by one,
+// and each word spells the form but for the case of A-Z.
+TEST(CompanionOracle, LookupSensesAreTheSensesLookup) {
+    struct Sense {
+        int pos, senseNumber, synset;
+        std::string form;
+        bool operator==(const Sense&) const = default;
+    };
+    struct Found {
+        std::vector<Sense> senses;
+        int misspelled = 0;
+    };
+    for (const auto& fact : readFacts("morphy")) {
+        SCOPED_TRACE(fact[2]);
+        Found plain, withWords;
+        enumVelkXSenses(
+            [](void* host, int pos, const char* form, int senseNumber, int synset) {
+                static_cast<Found*>(host)->senses.push_back({pos, senseNumber, synset, form});
+                return 0;
+            },
+            &plain, fact[2].c_str(), -1);
+        enumVelkXLookupSenses(
+            [](void* host, int pos, const char* form, int senseNumber, int synset, int word) {
+                auto* found = static_cast<Found*>(host);
+                found->senses.push_back({pos, senseNumber, synset, form});
+                found->misspelled += lowerAscii(listWords(synset).at(word)) != lowerAscii(form);
+                return 0;
+            },
+            &withWords, fact[2].c_str(), -1, VELKX_ALL_LOOKUP_STEPS);
+        EXPECT_TRUE(plain.senses == withWords.senses);
+        EXPECT_EQ(withWords.misspelled, 0);
+    }
+}
+
 }  // namespace

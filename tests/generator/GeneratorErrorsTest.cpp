@@ -561,6 +561,7 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
                 HasSubstr("VELK_IDENTIFY_GENERATED(sVelkSummaryId, \"VelkSummary.h\");\n"));
+    EXPECT_THAT(module, HasSubstr("// Written by velkgen " VELK_VERSION_STRING " (tools/) together"));
     std::string links = readText(output() / "VelkLinks.cpp");
     EXPECT_THAT(links, StartsWith("// The generated links module"));
     EXPECT_THAT(links, HasSubstr("do not edit"));

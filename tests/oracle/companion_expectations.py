@@ -18,6 +18,8 @@ one tab-separated line per fact:
                 check_exceptions false (forms an exception list has on two
                 lines left out); POS a PosCode and STEPS 0 the senses of an
                 index line, from a plain parse
+  senses  POS lemma  key:tag_count of each sense of the lemma's index line,
+                in sense order (one index line in 50)
   exception POS form  its bases that are lemmas of POS, from a plain parse
                 of the exception list and the index (a form listed twice:
                 the bases of both lines)
@@ -86,6 +88,19 @@ def write_lookups(out, reader, dict_dir, synsets, forms):
         if k % 50 == 0:
             out.write("lookup\t%d\t0\t%s\t%s\n" % (pos, lemma, " ".join(
                 str(at_offset[pos, offset]) for offset in offsets)))
+            write_senses(out, reader, lemma, pos, offsets)
+
+
+def write_senses(out, reader, lemma, pos, offsets):
+    """The key and tag count of each sense of an index line, in sense order:
+    the lemma of each synset whose name is the line's."""
+    name = lemma.replace(" ", "_")
+    facts = []
+    for offset in offsets:
+        synset = reader.synset_from_pos_and_offset(POS_LETTERS[pos], offset)
+        word = next(w for w in synset.lemmas() if w.name().lower() == name)
+        facts.append("%s:%d" % (word.key(), word.count()))
+    out.write("senses\t%d\t%s\t%s\n" % (pos, lemma, " ".join(facts)))
 
 
 def read_forms_listed_twice(dict_dir):
