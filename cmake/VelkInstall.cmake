@@ -16,10 +16,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/Velk.h ${PROJECT_SOURCE_DIR}/include
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # WordNet's licence asks for its notice on every copy of the database, and the
-# library is one.
+# library is one: the notices of the release compiled in.
 set(VELK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velk CACHE STRING
     "Where the licence and WordNet's notice are installed, relative to the prefix")
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/WORDNET-LICENSE
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${VELK_RELEASE_NOTICES}
         DESTINATION ${VELK_INSTALL_DOCDIR})
 
 # The host program finds the library beside it in the installed tree.

@@ -295,7 +295,9 @@ VELK_API int VELK_CALL calcVelkDepth(int start, const int* distances, const int*
  * or *pathLength is -1 when there is none; after -1 the next call starts
  * over from step 0. maxDepth is the depth that calcVelkDepth reported, or
  * more: a smaller one silently leaves out the paths with more than maxDepth
- * edges. Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with path and
+ * edges, and a negative one is refused (a start whose depth is 0 is given
+ * maxDepth 0, and then lists the path of no edges when goal is start, and
+ * none otherwise). Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with path and
  * *pathLength untouched when start or goal names no synset, a pointer is
  * null, maxDepth is below *pathLength, the working memory cannot be
  * obtained, or the shortest-path edges below the goal's distance form a

@@ -132,6 +132,9 @@ static void storePath(const ReferenceWalk* walk, PathStep* path, int* pathLength
 // The walk starts from step 0 of the host's path, which holds the start.
 int runReferencePaths(ReferenceWalk* walk, const int* distances, const int* weights, PathStep* path,
                       int* pathLength, int32_t goal, int32_t maxDepth, int32_t resume) {
+    // A maxDepth below the path handed in (a negative one on a first call)
+    // is refused, as the export refuses it.
+    if (maxDepth < *pathLength) return -1;
     if (obtainWalkArrays(walk, getPathCapacity(*pathLength, maxDepth)) != 0) {
         releaseWalkArrays(walk);
         return -1;

@@ -178,6 +178,37 @@ TEST(ArgumentLimits, PathSearchOutsideTheLimitsIsRefusedWithThePathUntouched) {
         VELK_PATH_SEARCH_FAILED);
 }
 
+// A start no followed edge leaves has depth 0: maxDepth 0 lists the path of
+// no edges to itself and none to another synset, and maxDepth -1 is refused
+// as any maxDepth below the length is.
+TEST(ArgumentLimits, StartOfDepthZeroTakesMaxDepthZero) {
+    std::vector<int> nothing(VELK_RELATION_COUNT, INT_MAX);
+    std::vector<int> distances(static_cast<size_t>(getVelkSynsetCount()));
+    const int start = 3;
+    ASSERT_EQ(calcVelkDistances(start, distances.data(), nothing.data()), VELK_OK);
+    int depth = kUntouched;
+    ASSERT_EQ(calcVelkDepth(start, distances.data(), nothing.data(), &depth), VELK_OK);
+    ASSERT_EQ(depth, 0);
+    struct Case {
+        int goal;
+        int maxDepth;
+        int result;
+        int length;
+    };
+    for (const Case& c :
+         {Case{start, 0, VELK_OK, 0}, Case{5, 0, VELK_OK, -1},
+          Case{start, -1, VELK_PATH_SEARCH_FAILED, 0}, Case{5, -1, VELK_PATH_SEARCH_FAILED, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "goal " << c.goal << ", maxDepth " << c.maxDepth);
+        std::vector<PathStep> path = {{start, kUntouched}, {kUntouched, kUntouched}};
+        int length = 0;
+        EXPECT_EQ(calcVelkSearchInfos(start, distances.data(), nothing.data(), path.data(), &length,
+                                      c.goal, c.maxDepth, 0),
+                  c.result);
+        EXPECT_EQ(length, c.length);
+        EXPECT_EQ(path[0].synset, start);
+    }
+}
+
 // The status a parent sees of a process that ended with `status`: POSIX
 // hands over its low 8 bits, Windows the whole 32-bit value.
 constexpr int seenExitStatus(int status) {

@@ -1,12 +1,14 @@
 # Installs the build tree into a fresh prefix, checks that it carries the
-# licence and WordNet's notice as the source holds them, builds the C hosts of
+# licence and the notices of the release compiled in (NOTICES, files of the
+# source) as the source holds them, builds the C hosts of
 # the library and of its companion against the installed package twice
 # (CMake's find_package and pkg-config) and runs them.
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_DIR=... -DC_COMPILER=...
-#       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... [-DHOST_FLAGS=...]
+#       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... -DNOTICES=...
+#       [-DHOST_FLAGS=...]
 #       -P InstallTest.cmake
-foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG SOURCE_DIR DOC_DIR)
+foreach(var BUILD_DIR WORK_DIR HOST_DIR C_COMPILER PKG_CONFIG SOURCE_DIR DOC_DIR NOTICES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "InstallTest.cmake needs -D${var}=...")
   endif()
@@ -33,7 +35,12 @@ foreach(installed include/Velk.h include/VelkX.h bin/velk share/man/man1/velk.1
     message(FATAL_ERROR "the install left out ${installed}")
   endif()
 endforeach()
-foreach(notice LICENSE WORDNET-LICENSE)
+set(notices LICENSE)
+foreach(path IN LISTS NOTICES)
+  get_filename_component(name ${path} NAME)
+  list(APPEND notices ${name})
+endforeach()
+foreach(notice IN LISTS notices)
   if(NOT EXISTS ${prefix}/${DOC_DIR}/${notice})
     message(FATAL_ERROR "the install left out ${DOC_DIR}/${notice}")
   endif()

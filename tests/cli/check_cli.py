@@ -9,7 +9,7 @@ Graphviz for the graphs of --dot.
     check_cli.py dot VELK DOT
     check_cli.py batch VELK
     check_cli.py completion VELK SCRIPT
-    check_cli.py usage VELK
+    check_cli.py usage VELK DICT
     check_cli.py manpage VELK PAGE
     check_cli.py readme VELK README
     check_cli.py searches VELK WN DOCS
@@ -115,7 +115,9 @@ def check_forms(velk, wn):
         names = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"}
         expected = ["%s %s: %s sense%s" % (names[pos], lemma, count, "" if count == "1" else "s")
                     for pos, lemma, count in headings]
-        printed = run([velk, word])
+        # A word wn finds nothing for (geese in a release without exception
+        # lists) is not found here either.
+        printed = run([velk, word], status=0 if headings else 1)
         found = re.findall(r"^(?:noun|verb|adjective|adverb) .+: \d+ senses?$", printed, re.M)
         expect(found == expected, "velk %s: %s; wn -over: %s" % (word, found, expected))
         forms = sorted({lemma for _, lemma, _ in headings} - {word})
@@ -144,13 +146,17 @@ def check_synset_object(synset, expected):
            "%s: words %s" % (expected.name(), synset["words"]))
 
 
-def check_lookup_json(velk, wn):
-    document = velk_json(velk, "lookup", "dog", "hot_dog", "geese")
+def check_lookup_json(velk, wn, dict_dir):
+    # An inflected form through the exception lists where the release has
+    # them, else by rule. NLTK's synsets("geese") adds verbs of goose that
+    # wn's morphology does not find; the noun base form is the same.
+    import wordnet_reader
+    inflected, base, pos = (("geese", "goose", "n") if wordnet_reader.has_exception_lists(dict_dir)
+                            else ("cats", "cat", None))
+    document = velk_json(velk, "lookup", "dog", "hot_dog", inflected)
     expect(document["command"] == "lookup" and len(document["words"]) == 3, "lookup shape")
-    # NLTK's synsets("geese") adds verbs of goose that wn's morphology does
-    # not find; the noun base form is the same.
     for answer, (word, pos) in zip(document["words"], [("dog", None), ("hot_dog", None),
-                                                       ("goose", "n")]):
+                                                       (base, pos)]):
         names = [sense["synset"]["name"] for sense in answer["senses"]]
         expect(names == [s.name() for s in wn.synsets(word, pos)],
                "lookup %s: %s, NLTK %s" % (word, names, wn.synsets(word, pos)))
@@ -159,7 +165,7 @@ def check_lookup_json(velk, wn):
             check_synset_object(sense["synset"], expected)
             lemma = [l for l in expected.lemmas() if l.name().lower() == word][0]
             expect(sense["key"] == lemma.key(), "%s: key %s" % (lemma, sense["key"]))
-    expect(document["words"][2]["forms"] == [wn.morphy("geese", "n")], "geese: forms")
+    expect(document["words"][2]["forms"] == [wn.morphy(inflected, "n")], "%s: forms" % inflected)
 
 
 def check_selection_json(velk, wn):
@@ -311,7 +317,7 @@ def check_json(velk, dict_dir):
     warnings.simplefilter("ignore")
     wn, folder = wordnet_reader.open_reader(dict_dir)
     try:
-        check_lookup_json(velk, wn)
+        check_lookup_json(velk, wn, dict_dir)
         check_selection_json(velk, wn)
         check_relation_json(velk, wn)
         check_similarity_json(velk, wn)
@@ -431,7 +437,6 @@ USAGE_CASES = [
     (["children", "0", "Cousin"], r"unknown relation 'Cousin'"),
     (["children"], r"children takes a synset number"),
     (["synset"], r"synset takes one synset number"),
-    (["synset", "117659"], r"'117659' is not a synset number \(0 to 117658\)"),
     (["path", "dog"], r"path takes two words"),
     (["path", "dog", "cat", "cow"], r"path takes two words"),
     (["path", "--relations", "Cousin", "dog", "cat"], r"unknown relation 'Cousin'"),
@@ -487,9 +492,13 @@ def check_looked_up(velk):
                document["words"][0]["senses"], "velk %s: %s" % (arguments, document))
 
 
-def check_usage(velk):
+def check_usage(velk, dict_dir):
+    import wordnet_reader
     check_looked_up(velk)
-    for arguments, message in USAGE_CASES:
+    count = wordnet_reader.count_synsets(dict_dir)
+    past_the_last = (["synset", str(count)], r"'%d' is not a synset number \(0 to %d\)" % (
+        count, count - 1))
+    for arguments, message in USAGE_CASES + [past_the_last]:
         done = subprocess.run([velk] + arguments, capture_output=True, text=True)
         expect(done.returncode == 2 and done.stdout == "" and re.search(message, done.stderr),
                "velk %s: status %d, stdout %r, stderr %r; expected 2 and /%s/" % (

@@ -97,6 +97,12 @@ TEST(CompanionOracle, Examples) {
 TEST(CompanionOracle, SenseKeysBothWaysAndTagCounts) {
     auto facts = readFacts("word");
     ASSERT_GT(facts.size(), 1000u);
+    // WordNet 3.1 gives two words of a synset one key ("F" and "f",
+    // f%1:10:00::): the key reads back as the first of them.
+    std::map<std::pair<int, std::string>, int> firstWithKey;
+    for (const auto& fact : facts) {
+        firstWithKey.emplace(std::make_pair(std::stoi(fact[1]), fact[3]), std::stoi(fact[2]));
+    }
     for (const auto& fact : facts) {
         int synset = std::stoi(fact[1]);
         int word = std::stoi(fact[2]);
@@ -105,7 +111,7 @@ TEST(CompanionOracle, SenseKeysBothWaysAndTagCounts) {
         int foundSynset = -1, foundWord = -1, count = -1;
         ASSERT_EQ(getVelkXSenseOfKey(fact[3].c_str(), &foundSynset, &foundWord), VELKX_OK);
         EXPECT_EQ(foundSynset, synset);
-        EXPECT_EQ(foundWord, word);
+        EXPECT_EQ(foundWord, firstWithKey.at({synset, fact[3]}));
         ASSERT_EQ(getVelkXTagCount(synset, word, &count), VELKX_OK);
         EXPECT_EQ(count, std::stoi(fact[4]));
     }
@@ -204,6 +210,9 @@ TEST(CompanionOracle, MorphyOfEveryPartOfSpeech) {
 // and a lemma that is no inflected form is not listed.
 TEST(CompanionOracle, EveryExceptionListLine) {
     auto facts = readFacts("exception");
+    if (facts.empty() && !readFacts("no-exception-lists").empty()) {
+        GTEST_SKIP() << "the release has no exception lists (noun.exc, ...)";
+    }
     ASSERT_GT(facts.size(), 5000u);
     for (const auto& fact : facts) {
         int pos = std::stoi(fact[1]);

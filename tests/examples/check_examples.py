@@ -1,11 +1,11 @@
 """Runs the programs of examples/ and checks what they print against
 independent sources: Debian's `wn` for the lookups, NLTK's reader for the
-shortest paths, and the dictionary's own files for WordNet's notice.
+shortest paths, and the release's own files for its notices.
 
     check_examples.py lookup PROGRAM WN WORD...
     check_examples.py glosses PROGRAM WN WORD
     check_examples.py paths PROGRAM DICT WORD1:WORD2...
-    check_examples.py notice NOTICE_FILE DICT
+    check_examples.py notice DICT NOTICE_FILE...
     check_examples.py python-lookup SCRIPT DICT WORD[:OTHER]...
     check_examples.py python-readme README DICT
 The Python checks run the package of python/ (PYTHONPATH and VELK_LIBRARY
@@ -135,20 +135,39 @@ def check_paths(program, dict_dir, pairs):
     return failures
 
 
-def check_notice(notice_file, dict_dir):
-    """The notice is the licence text at the top of each database file: the
-    lines that start with two spaces, less their line numbers."""
+def read_header_notice(dict_dir):
+    """The licence text at the top of each database file: the lines that
+    start with two spaces, less their line numbers."""
     expected = []
     with open(os.path.join(dict_dir, "data.noun"), encoding="latin-1") as data:
         for line in data:
             if not line.startswith("  "):
                 break
             expected.append(re.sub(r"^  \d+ ?", "", line.rstrip()))
-    with open(notice_file, encoding="latin-1") as notice:
-        if notice.read() == "\n".join(expected) + "\n":
-            return 0
-    print("%s is not the notice of %s/data.noun" % (notice_file, dict_dir))
-    return 1
+    return "\n".join(expected) + "\n"
+
+
+def check_notice(dict_dir, notice_files):
+    """The notices shipped with the library are the release's: for
+    WordNet's database files the text of their licence lines, for the Open
+    English WordNet's folder its LICENSE.md and WNDB_License.txt."""
+    if os.path.exists(os.path.join(dict_dir, "data.noun")):
+        pairs = [(notice_files[0], read_header_notice(dict_dir))] if len(notice_files) == 1 else []
+    else:
+        pairs = []
+        for theirs, ours in zip(["LICENSE.md", "WNDB_License.txt"], notice_files):
+            with open(os.path.join(dict_dir, theirs), encoding="utf-8") as text:
+                pairs.append((ours, text.read()))
+    failures = 0 if pairs and len(pairs) == len(notice_files) else 1
+    for notice_file, expected in pairs:
+        with open(notice_file, encoding="latin-1" if notice_file.endswith("LICENSE")
+                  else "utf-8") as notice:
+            if notice.read() != expected:
+                failures += 1
+                print("%s is not the notice of %s" % (notice_file, dict_dir))
+    if failures and not pairs:
+        print("%s: the notices %s are not the release's" % (dict_dir, notice_files))
+    return failures
 
 
 def check_python_lookup(script, dict_dir, words):
@@ -165,13 +184,21 @@ def check_python_lookup(script, dict_dir, words):
         expected = ["%s (%s): %s" % (s.name(), ", ".join(n.replace("_", " ")
                                                          for n in s.lemma_names()),
                                      s.definition()) for s in senses]
-        if other:
+        if other and senses:
             a, b = senses[0], reader.synsets(other[0])[0]
             spelled = ["none" if v is None else "%.4f" % v
                        for v in (a.path_similarity(b), a.wup_similarity(b))]
             expected.append("%s ~ %s: path %s, Wu-Palmer %s" % (a.name(), b.name(), *spelled))
-        printed = run([sys.executable, script, first] + other).splitlines()
-        if printed != expected:
+        # A word the release has not got (geese where it has no exception
+        # lists) is refused with status 1.
+        done = subprocess.run([sys.executable, script, first] + other, capture_output=True,
+                              text=True)
+        printed = done.stdout.splitlines()
+        if done.returncode != (0 if senses else 1):
+            failures += 1
+            print("%s %s: status %d, NLTK has %d senses\n%s" % (script, pair, done.returncode,
+                                                              len(senses), done.stderr))
+        elif printed != expected:
             failures += 1
             print("%s %s printed:\n%s\nNLTK has:\n%s" % (script, pair, "\n".join(printed),
                                                         "\n".join(expected)))
@@ -210,7 +237,7 @@ def main(argv):
     if len(argv) < 4 or argv[1] not in checks:
         sys.exit(__doc__)
     if argv[1] == "notice":
-        return 1 if check_notice(argv[2], argv[3]) else 0
+        return 1 if check_notice(argv[2], argv[3:]) else 0
     return 1 if checks[argv[1]](argv[2], argv[3], argv[4:]) else 0
 
 

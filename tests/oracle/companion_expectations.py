@@ -23,6 +23,7 @@ one tab-separated line per fact:
   exception POS form  its bases that are lemmas of POS, from a plain parse
                 of the exception list and the index (a form listed twice:
                 the bases of both lines)
+  no-exception-lists FILES  where the release has none (WordNet 3.1)
 """
 import collections
 import os
@@ -30,7 +31,8 @@ import random
 import shutil
 import sys
 
-from wordnet_reader import open_reader, read_index_lines, synsets_in_image_order
+from wordnet_reader import (has_exception_lists, open_reader, read_index_lines,
+                            synsets_in_image_order)
 
 POS_LETTERS = "nvar"
 
@@ -52,6 +54,8 @@ def main():
             write_lookups(out, reader, dict_dir, synsets, forms)
             for pos, form, bases in read_exception_lists(dict_dir):
                 out.write("exception\t%d\t%s\t%s\n" % (pos, form, " ".join(bases)))
+            if not has_exception_lists(dict_dir):
+                out.write("no-exception-lists\tnoun.exc verb.exc adj.exc adv.exc\n")
     finally:
         shutil.rmtree(folder)
 

@@ -1,14 +1,25 @@
 """An independent reader of the WordNet database files, for test oracles.
 
 NLTK's WordNet reader also opens a `lexnames` file, which Debian's
-wordnet-base leaves out, and the morphological exception lists `*.exc`, which
-the WordNet 3.1 database files come without; this module copies the
-dictionary folder into a temporary one, adds the standard lexnames table (as
-`man 5 lexnames` gives it) and empty exception lists where there are none (no
-oracle looks words up through them), and opens NLTK's reader on it.
+wordnet-base leaves out, the morphological exception lists `*.exc`, which
+the WordNet 3.1 database files come without, and reads tag counts from
+`cntlist.rev` alone, where WordNet 3.1 has them in `index.sense`. This module
+copies the dictionary folder into a temporary one, adds the standard lexnames
+table (as `man 5 lexnames` gives it), empty exception lists where there are
+none (the release then has no exceptions, for the reader as for the library)
+and `cntlist.rev` from `index.sense` where only that holds the counts, and
+opens NLTK's reader on it. Debian's `wn` needs the same exception lists and
+counts file; `python3 wordnet_reader.py --wn-folder DICT FOLDER` makes such a
+copy for it.
+
+A test whose peer cannot read the compiled release at all (a folder without
+WordNet's database files) exits with SKIP_STATUS after printing why
+(`skip_unless_wordnet_files`); ctest counts it as skipped.
 """
 import os
+import re
 import shutil
+import sys
 import tempfile
 
 from nltk.corpus.reader.wordnet import WordNetCorpusReader
@@ -28,6 +39,50 @@ LEXNAMES = [
 
 DEFAULT_DICT = "/usr/share/wordnet"
 PARTS = ("noun", "verb", "adj", "adv")
+# The status of a skipped test (SKIP_RETURN_CODE in the test trees).
+SKIP_STATUS = 77
+
+
+def skip(reason):
+    """Ends a test as skipped, its reason printed."""
+    print("skipped: " + reason)
+    sys.exit(SKIP_STATUS)
+
+
+def skip_unless_wordnet_files(dict_dir, peer):
+    """Skips unless dict_dir holds WordNet's database files, the only format
+    NLTK's WordNet reader and Debian's wn read."""
+    if not os.path.exists(os.path.join(dict_dir, "data.noun")):
+        skip("%s reads WordNet's database files, and %s holds none (another format's release "
+             "is checked against its own reading)" % (peer, dict_dir))
+
+
+def count_synsets(dict_dir):
+    """The release's synsets, counted in its files: the data lines of
+    WordNet's data.* files, or the synset keys ("02086723-n:" at the start
+    of a line) of the Open English WordNet's YAML files."""
+    if os.path.exists(os.path.join(dict_dir, "data.noun")):
+        count = 0
+        for part in PARTS:
+            with open(os.path.join(dict_dir, "data." + part), "rb") as data:
+                count += sum(1 for line in data if not line.startswith(b"  "))
+        return count
+    folder = os.path.join(dict_dir, "yaml")
+    key = re.compile(rb"^[0-9]{8}-[nvasr]:")
+    count = 0
+    for name in os.listdir(folder):
+        if name.split(".")[0] in PARTS[:3] + ("adv",) and name.endswith(".yaml"):
+            with open(os.path.join(folder, name), "rb") as lines:
+                count += sum(1 for line in lines if key.match(line))
+    return count
+
+
+def has_exception_lists(dict_dir):
+    return all(os.path.exists(os.path.join(dict_dir, part + ".exc")) for part in PARTS)
+
+
+def has_tag_count_file(dict_dir):
+    return os.path.exists(os.path.join(dict_dir, "cntlist.rev"))
 
 
 class _Reader(WordNetCorpusReader):
@@ -59,9 +114,25 @@ def syntactic_category(lexname):
     return {"noun": 1, "verb": 2, "adj": 3, "adv": 4}[lexname.split(".")[0]]
 
 
-def open_reader(dict_dir=DEFAULT_DICT):
-    """Returns (reader, folder); the folder is a temporary copy to remove later."""
-    folder = tempfile.mkdtemp(prefix="velk-wordnet-")
+def write_tag_count_file(folder):
+    """cntlist.rev ("key sense_number tag_count", in index.sense's order, by
+    key) from index.sense ("key offset sense_number tag_count"), unless the
+    folder has one or no index.sense."""
+    counts = os.path.join(folder, "cntlist.rev")
+    senses = os.path.join(folder, "index.sense")
+    if os.path.exists(counts) or not os.path.exists(senses):
+        return
+    with open(senses, encoding="latin-1") as lines, open(counts, "w", encoding="latin-1") as out:
+        for line in lines:
+            key, _, number, count = line.split()
+            out.write("%s %s %s\n" % (key, number, count))
+
+
+def copy_release(dict_dir, folder):
+    """Copies the release's files into folder and adds what the peers open
+    and the release lacks: lexnames, exception lists, cntlist.rev."""
+    skip_unless_wordnet_files(dict_dir, "NLTK's WordNet reader")
+    os.makedirs(folder, exist_ok=True)
     for name in os.listdir(dict_dir):
         path = os.path.join(dict_dir, name)
         if os.path.isfile(path):
@@ -73,6 +144,13 @@ def open_reader(dict_dir=DEFAULT_DICT):
         exceptions = os.path.join(folder, part + ".exc")
         if not os.path.exists(exceptions):
             open(exceptions, "w").close()
+    write_tag_count_file(folder)
+
+
+def open_reader(dict_dir=DEFAULT_DICT):
+    """Returns (reader, folder); the folder is a temporary copy to remove later."""
+    folder = tempfile.mkdtemp(prefix="velk-wordnet-")
+    copy_release(dict_dir, folder)
     return _Reader(folder, None), folder
 
 
@@ -104,3 +182,7 @@ def read_index_lines(dict_dir=DEFAULT_DICT):
                 assert len(offsets) == int(fields[2]), line
                 yield fields[0].replace("_", " "), pos, [int(o) for o in offsets]
 
+
+
+if __name__ == "__main__" and len(sys.argv) == 4 and sys.argv[1] == "--wn-folder":
+    copy_release(sys.argv[2], sys.argv[3])

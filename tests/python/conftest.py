@@ -14,6 +14,16 @@ sys.path.insert(0, os.path.join(SOURCE, "python"))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
 
 DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or "/usr/share/wordnet"
+PARTS = ("noun", "verb", "adj", "adv")
+
+
+def has_exception_lists():
+    return all(os.path.exists(os.path.join(DICT_DIR, part + ".exc")) for part in PARTS)
+
+
+# For the tests of the exception lists themselves: WordNet 3.1 has none.
+needs_exception_lists = pytest.mark.skipif(
+    not has_exception_lists(), reason="%s has no exception lists (noun.exc, ...)" % DICT_DIR)
 
 
 @pytest.fixture(scope="session")

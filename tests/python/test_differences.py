@@ -4,6 +4,7 @@ checked."""
 import warnings
 
 import pytest
+from conftest import needs_exception_lists
 
 
 def test_sense_number_zero_names_no_synset(nltk_wn, velk_wn):
@@ -24,6 +25,7 @@ def test_lemmas_of_one_name_in_two_synsets_differ(nltk_wn, velk_wn):
 
 # An inflected form listed on two lines of an exception list: NLTK keeps the
 # last line, the library both (docs/python.md).
+@needs_exception_lists
 @pytest.mark.parametrize("form, pos", [("involucra", "n"), ("offer", "a")])
 def test_forms_listed_twice_keep_both_lines(nltk_wn, velk_wn, form, pos):
     from conftest import DICT_DIR

@@ -8,18 +8,18 @@ Inputs: every form of the four exception lists, and every 20th lemma of
 each index with each ending of its part of speech's rules."""
 import os
 
-from conftest import DICT_DIR
-
-PARTS = ("noun", "verb", "adj", "adv")
+from conftest import DICT_DIR, PARTS
 ENDINGS = {0: ["", "s", "ses", "ves", "xes", "men", "ies"], 1: ["", "s", "ies", "es", "ed", "ing"],
            2: ["", "er", "est"], 3: ["", "ly"]}
 
 
 def read_forms():
     for code, part in enumerate(PARTS):
-        with open(os.path.join(DICT_DIR, part + ".exc")) as lines:
-            for line in lines:
-                yield code, line.split()[0]
+        exceptions = os.path.join(DICT_DIR, part + ".exc")
+        if os.path.exists(exceptions):  # WordNet 3.1 has none
+            with open(exceptions) as lines:
+                for line in lines:
+                    yield code, line.split()[0]
         with open(os.path.join(DICT_DIR, "index." + part)) as lines:
             lemmas = [line.split()[0] for line in lines if not line.startswith("  ")]
         for lemma in lemmas[::20]:

@@ -1,0 +1,57 @@
+# The releases a build compiles in, told apart by their folders.
+#
+# velk_identify_release(<folder> <prefix>)
+# Sets, in the caller's scope:
+#   <prefix>_NAME     the release as its files name it: "WordNet 3.0" (the
+#                     licence lines of data.noun), or "Open English WordNet
+#                     2025" for the edition's YAML folder
+#   <prefix>_ID       the short name in library, package and option names:
+#                     wn30, wn31, oewn2025
+#   <prefix>_NOTICES  the notices every copy of the release carries, as this
+#                     source keeps them: WORDNET-LICENSE (3.0),
+#                     WORDNET-3.1-LICENSE, OEWN-2025-LICENSE.md with
+#                     OEWN-2025-WNDB-LICENSE.txt (the edition's two)
+# A folder of neither kind, or a release whose notices this source does not
+# keep, stops the configuration with the reason.
+function(velk_identify_release folder prefix)
+  set(source ${PROJECT_SOURCE_DIR})
+  if(EXISTS ${folder}/data.noun)
+    file(READ ${folder}/data.noun header LIMIT 4000)
+    string(REGEX MATCH "WordNet ([0-9]+)\\.([0-9]+)" name "${header}")
+    if(NOT name)
+      message(FATAL_ERROR "${folder}/data.noun names no WordNet release in its licence lines")
+    endif()
+    set(id wn${CMAKE_MATCH_1}${CMAKE_MATCH_2})
+    if(id STREQUAL "wn30")
+      set(notices ${source}/WORDNET-LICENSE)
+    else()
+      set(notices ${source}/WORDNET-${CMAKE_MATCH_1}.${CMAKE_MATCH_2}-LICENSE)
+    endif()
+  elseif(EXISTS ${folder}/yaml AND EXISTS ${folder}/LICENSE.md)
+    set(name "Open English WordNet 2025")
+    set(id oewn2025)
+    set(notices ${source}/OEWN-2025-LICENSE.md ${source}/OEWN-2025-WNDB-LICENSE.txt)
+    # The notices kept here must be the folder's own.
+    foreach(pair "LICENSE.md;OEWN-2025-LICENSE.md" "WNDB_License.txt;OEWN-2025-WNDB-LICENSE.txt")
+      list(GET pair 0 theirs)
+      list(GET pair 1 ours)
+      file(SHA256 ${folder}/${theirs} their_hash)
+      file(SHA256 ${source}/${ours} our_hash)
+      if(NOT their_hash STREQUAL our_hash)
+        message(FATAL_ERROR "${folder}/${theirs} is not ${ours}: another edition's notices "
+                            "belong in this source before it is compiled in")
+      endif()
+    endforeach()
+  else()
+    message(FATAL_ERROR "${folder} holds neither WordNet's database files (data.noun, ...) nor "
+                        "the Open English WordNet's YAML (yaml/, LICENSE.md)")
+  endif()
+  foreach(notice IN LISTS notices)
+    if(NOT EXISTS ${notice})
+      message(FATAL_ERROR "${name} (${folder}): its notice ${notice} is not in this source")
+    endif()
+  endforeach()
+  set(${prefix}_NAME "${name}" PARENT_SCOPE)
+  set(${prefix}_ID ${id} PARENT_SCOPE)
+  set(${prefix}_NOTICES ${notices} PARENT_SCOPE)
+endfunction()
