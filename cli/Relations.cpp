@@ -126,6 +126,10 @@ int runRelationsCommand(Arguments arguments, const Options& options) {
                                                   : known.instance == Instance ? "instance"
                                                                                : "all")
                                 .close());
+        } else if (known.name == nameRelation(known.code)) {
+            // A Velk.h name: its code, rather than the name again.
+            std::printf("%-30.*s code %d, every edge\n", static_cast<int>(known.name.size()),
+                        known.name.data(), known.code);
         } else {
             std::printf("%-30.*s %s%s\n", static_cast<int>(known.name.size()), known.name.data(),
                         nameRelation(known.code), kinds[static_cast<int>(known.instance)]);

@@ -109,21 +109,27 @@ bool splitNltkName(std::string_view text, std::string& lemma, int& pos, int& num
     return true;
 }
 
-// NLTK's reader counts the senses of "s" among the adjective's, satellites or
-// not, and refuses a name with "s" that lands on a head adjective.
+// One rule for an "s" in a sense's name, NLTK's: the number counts among the
+// adjective senses, satellites or not, and a name that lands on a head
+// adjective names nothing (good.s.01 and good#s#1 as NLTK refuses
+// good.s.01; good.s.02 and good#s#2 are the satellite "full, good").
+int requireSatellite(bool satelliteNamed, int status, Selection& selection) {
+    if (status != kFound || !satelliteNamed) return status;
+    int isSatellite = 0;
+    getVelkXSatellite(selection.senses[0].synset, &isSatellite);
+    if (isSatellite) return status;
+    selection.senses.clear();
+    return reportNotFound("'" + selection.query + "' names a head adjective, not a satellite");
+}
+
 int selectNltkName(const std::string& lemma, int pos, int number, Selection& selection) {
     if (number == 0) return reportUsageError("'" + selection.query + "': senses count from 1");
     Options exact;
     exact.morphology = false;
     int status = selectWordSenses(lemma, pos, exact, selection);
     if (status != kFound) return status;
-    status = keepOneSense(number, selection);
-    if (status != kFound || selection.query[selection.query.rfind('.') - 1] != 's') return status;
-    int isSatellite = 0;
-    getVelkXSatellite(selection.senses[0].synset, &isSatellite);
-    if (isSatellite) return status;
-    selection.senses.clear();
-    return reportNotFound("'" + selection.query + "' names a head adjective, not a satellite");
+    bool satelliteNamed = selection.query[selection.query.rfind('.') - 1] == 's';
+    return requireSatellite(satelliteNamed, keepOneSense(number, selection), selection);
 }
 
 // "WORD#N" or "WORD#P#N": sense N of the word's senses, or of its senses of
@@ -134,8 +140,10 @@ int selectNumberedSense(std::string_view text, size_t hash, const Options& optio
     std::string_view rest = text.substr(hash + 1);
     int pos = options.pos;
     size_t second = rest.find('#');
+    bool satelliteNamed = false;
     if (second != std::string_view::npos) {
         pos = parsePartOfSpeech(rest.substr(0, second));
+        satelliteNamed = equalIgnoringCase(rest.substr(0, second), "s");
         rest = rest.substr(second + 1);
     }
     int number = 0;
@@ -147,7 +155,7 @@ int selectNumberedSense(std::string_view text, size_t hash, const Options& optio
     }
     int status = selectWordSenses(normalizeLemma(word), pos, options, selection);
     if (status != kFound) return status;
-    return keepOneSense(number, selection);
+    return requireSatellite(satelliteNamed, keepOneSense(number, selection), selection);
 }
 
 }  // namespace

@@ -181,15 +181,19 @@ def check_selection_json(velk, wn):
         expect([s["synset"]["name"] for s in senses] == [wn.synset(name).name()],
                "%s: %s, NLTK %s" % (typed, [s["synset"]["name"] for s in senses], name))
     # A satellite's name that lands on a head adjective names nothing, in
-    # NLTK's reader as here.
-    for name in ["good.s.01", "able.s.01"]:
+    # NLTK's reader as here, written either way; one that lands on a
+    # satellite names NLTK's synset.
+    for lemma, number in [("good", 1), ("able", 1), ("good", 2), ("good", 6), ("able", 2)]:
+        name = "%s.s.%02d" % (lemma, number)
         try:
-            wn.synset(name)
-            refused = False
+            expected = [wn.synset(name).name()]
         except WordNetError:
-            refused = True
-        expect(refused, "NLTK takes %s" % name)
-        run([velk, name], status=1)
+            expected = []
+        for typed in [name, "%s#s#%d" % (lemma, number)]:
+            done = subprocess.run([velk, "--json", typed], capture_output=True, text=True)
+            found = [s["synset"]["name"] for s in json.loads(done.stdout)["words"][0]["senses"]]
+            expect(found == expected and done.returncode == (0 if expected else 1),
+                   "%s: %s (status %d), NLTK %s" % (typed, found, done.returncode, expected))
     # With --pos, the number counts that part of speech's senses.
     senses = velk_json(velk, "--pos", "v", "dog#1")["words"][0]["senses"]
     expect([s["synset"]["name"] for s in senses] == ["chase.v.01"], "--pos v dog#1")
@@ -306,6 +310,11 @@ def check_other_json(velk, wn, dict_dir):
     relations = velk_json(velk, "relations")["relations"]
     expect({"part_meronyms", "PartMeronym", "instance_hyponyms"} <=
            {r["name"] for r in relations}, "relations: names")
+    # Each text row names a relation once: a Velk.h name with its code, an
+    # NLTK name with the Velk.h name it stands for.
+    for row in run([velk, "relations"]).splitlines():
+        words = re.findall(r"[A-Za-z_]+", row)
+        expect(len(words) == len(set(words)), "relations: %r names one twice" % row)
     edges = velk_json(velk, "children", "1")["edges"]
     expect([e["target"]["name"] for e in edges if e["relation"] == "Hypernym"] ==
            [s.name() for s in wn.synset("physical_entity.n.01").hypernyms()], "children 1")

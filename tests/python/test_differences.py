@@ -81,3 +81,14 @@ def test_closure_warns_of_nothing(nltk_wn, velk_wn):
         warnings.simplefilter("error")
         found = list(velk_wn.synset("dog.n.01").closure(lambda s: s.hypernyms()))
     assert list(map(repr, found)) == list(map(repr, expected))
+
+
+def test_namespace_holds_nltk_names_and_documented_additions(nltk_wn, velk_wn):
+    import nltk.corpus.reader.wordnet as nltk_reader
+
+    shown = {name for name in dir(velk_wn) if not name.startswith("_")}
+    # velk's additions, each in docs/python.md.
+    additions = {"RELATIONS"}
+    assert shown - set(dir(nltk_wn)) - set(dir(nltk_reader)) == additions
+    assert not shown & {"ctypes", "lib", "threading", "warnings", "VELKX_OK", "VELKX_NOT_FOUND",
+                        "INT_MAX", "EdgeCallback"}
