@@ -32,8 +32,11 @@
  *    handed to a callback is valid only during that call. A callback
  *    returns 0 to go on, anything else to stop the enumeration; the
  *    function then still returns VELKX_OK.
- *  - No function keeps state between calls: all of them may run at the same
+ *  - No call changes what another answers: all of them may run at the same
  *    time on any number of threads, and a callback may call any of them.
+ *    The one value kept between calls is each thread's own: the depth of a
+ *    part of speech's taxonomy, found by the first calcVelkXLchSimilarity
+ *    or getVelkXTaxonomyDepth for it on that thread.
  *  - Texts are those of WordNet's files with underscores as spaces; lookups
  *    ignore the case of A-Z only.
  *  - Every function and callback uses the C calling convention, cdecl
