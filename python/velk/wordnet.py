@@ -501,11 +501,13 @@ class Synset:
         return list(self._lemmas())
 
     def lemma_names(self, lang="eng"):
-        _require_english(lang)
-        return list(self._words())
+        if lang != "eng":
+            _require_english(lang)
+        return list(self._words_kept or self._words())
 
     def definition(self, lang="eng"):
-        _require_english(lang)
+        if lang != "eng":
+            _require_english(lang)
         definition = self._definition
         if definition is None:
             definition = self._definition = _read_text(lib.getVelkXDefinition, self._number)
@@ -708,7 +710,18 @@ def _add_relation_methods():
     for relation in _NLTK_RELATIONS:
         if relation in _LEMMA_ONLY:
             continue
-        setattr(Synset, relation, lambda self, r=relation: self._related(r))
+        setattr(Synset, relation, _make_relation_method(relation))
+
+
+def _make_relation_method(relation):
+    """A relation's method: the kept tuple as a list, once worked out."""
+
+    def related(self):
+        found = self._relations.get(relation)
+        return list(found) if found is not None else self._related(relation)
+
+    related.__name__ = relation
+    return related
 
 
 class _SimulatedRoot(Synset):
