@@ -1015,6 +1015,15 @@ def lemmas(lemma, pos=None, lang="eng"):
 
 def synset(name):
     """The synset "lemma.pos.nn" names: the nn-th sense of lemma in pos."""
+    if type(name) is str:
+        found = _answers.get((synset, name))
+        if found is None:
+            found = _keep_answer((synset, name), _find_synset(name))
+        return found
+    return _find_synset(name)
+
+
+def _find_synset(name):
     _require_text(name, "name")
     parts = name.lower().rsplit(".", 2)
     if len(parts) != 3:
