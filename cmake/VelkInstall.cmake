@@ -1,13 +1,28 @@
 # Installation: the library and its companion with their SONAME links, their
 # public headers, the velk host program, a CMake package (find_package(Velk)
 # -> Velk::velk and Velk::velkx), a pkg-config file for each library
-# (velk.pc, velkx.pc), and the project's licence with WordNet's notice.
+# (velk.pc, velkx.pc), the project's licence with WordNet's notice, the
+# documentation, and the Python package's source with the place of the
+# installed libvelkx written into it. Each further release of VELK_RELEASES
+# adds its own: libvelk-<id>, libvelkx-<id>, velk-<id>, Velk::velk-<id>,
+# Velk::velkx-<id>, velk-<id>.pc, velkx-<id>.pc and its notices, beside the
+# main release's under names of their own.
 include(CMakePackageConfigHelpers)
+
+set(velk_libraries velk velkx)
+set(velk_programs velk_cli)
+set(velk_notices ${VELK_RELEASE_NOTICES})
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  list(APPEND velk_libraries velk-${id} velkx-${id})
+  list(APPEND velk_programs velk_cli_${id})
+  list(APPEND velk_notices ${VELK_RELEASE_${id}_NOTICES})
+endforeach()
+list(REMOVE_DUPLICATES velk_notices)
 
 set(VELK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velk CACHE STRING
     "Where the CMake package files are installed, relative to the prefix")
 
-install(TARGETS velk velkx EXPORT VelkTargets
+install(TARGETS ${velk_libraries} EXPORT VelkTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -16,16 +31,47 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/Velk.h ${PROJECT_SOURCE_DIR}/include
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # WordNet's licence asks for its notice on every copy of the database, and the
-# library is one: the notices of the release compiled in.
+# library is one: the notices of every release compiled in.
 set(VELK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velk CACHE STRING
     "Where the licence and WordNet's notice are installed, relative to the prefix")
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${VELK_RELEASE_NOTICES}
-        DESTINATION ${VELK_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices} DESTINATION ${VELK_INSTALL_DOCDIR})
+# The README and docs/ beside them, so that the README's links into docs/
+# hold in the installed tree.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${VELK_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs DESTINATION ${VELK_INSTALL_DOCDIR})
+
+# The Python package's source, for `pip install PREFIX/share/velk/python`:
+# its velk/_installed.py names the folder of the installed libraries, as the
+# prefix of this install has it (`cmake --install --prefix` included), so
+# that the package loads the installed libvelkx with no VELK_LIBRARY. A
+# library built into the source's velk/ folder (python/build-wheel's) is
+# left out, and so is build-wheel, which works on a build tree.
+set(VELK_INSTALL_PYTHONDIR ${CMAKE_INSTALL_DATADIR}/velk/python CACHE STRING
+    "Where the Python package's source is installed, relative to the prefix")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/ DESTINATION ${VELK_INSTALL_PYTHONDIR}
+        PATTERN __pycache__ EXCLUDE PATTERN *.egg-info EXCLUDE PATTERN build EXCLUDE
+        PATTERN build-wheel EXCLUDE PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
+        PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN WORDNET-LICENSE EXCLUDE)
+# The source's velk/LICENSE and velk/WORDNET-LICENSE link to the repository's.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/WORDNET-LICENSE
+        DESTINATION ${VELK_INSTALL_PYTHONDIR}/velk)
+if(WIN32)
+  set(velk_library_dir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(velk_library_dir ${CMAKE_INSTALL_LIBDIR})
+endif()
+install(CODE "set(velk_python_dir \"${VELK_INSTALL_PYTHONDIR}\")
+set(velk_library_dir \"${velk_library_dir}\")")
+install(CODE [[
+  file(WRITE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${velk_python_dir}/velk/_installed.py"
+       "# Written by cmake --install: the folder of the installed libraries.\n"
+       "LIBRARY_FOLDER = \"${CMAKE_INSTALL_PREFIX}/${velk_library_dir}\"\n")
+]])
 
 # The host program finds the library beside it in the installed tree.
 file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-set_target_properties(velk_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
-install(TARGETS velk_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set_target_properties(${velk_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
+install(TARGETS ${velk_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Its manual page and its bash completion, where man and bash-completion
 # look for them under the prefix.
 install(FILES ${PROJECT_SOURCE_DIR}/cli/velk.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -49,6 +95,19 @@ file(RELATIVE_PATH velk_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
 string(REGEX REPLACE "/$" "" velk_pc_to_prefix "${velk_pc_to_prefix}")
 set(VELK_PC_PREFIX "\${pcfiledir}/${velk_pc_to_prefix}")
 
+# A host linked with the flags of a .pc file finds the library where it was
+# installed, whatever the prefix: the Libs carry -Wl,-rpath to the library's
+# folder (as pkg-config resolves it where the .pc file lies), which the
+# linker writes as the host's RUNPATH. A distribution that installs into a
+# folder the loader searches anyway may leave it out.
+option(VELK_PKG_CONFIG_RPATH "Put -Wl,-rpath to the installed libraries in the pkg-config files"
+       ON)
+if(VELK_PKG_CONFIG_RPATH AND NOT WIN32)
+  set(VELK_PC_RPATH "-Wl,-rpath,\${libdir} ")
+else()
+  set(VELK_PC_RPATH "")
+endif()
+
 # velk_install_pkg_config(<library> <description>)
 # Installs <library>.pc, which links the library by the name a host passes
 # to -l: the import library (VELK.lib, VELKX.lib) on Windows.
@@ -66,3 +125,16 @@ endfunction()
 velk_install_pkg_config(velk "${PROJECT_DESCRIPTION}")
 velk_install_pkg_config(velkx "The companion library of Velk: word forms, identifiers, \
 relations, frames, glosses, taxonomy and similarity")
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  velk_install_pkg_config(velk-${id} "${PROJECT_DESCRIPTION}: ${VELK_RELEASE_${id}_NAME}")
+  velk_install_pkg_config(velkx-${id} "The companion library of Velk over ${VELK_RELEASE_${id}_NAME}")
+endforeach()
+
+# The further releases' companion libraries and notices, one line each
+# ("<id> <library> <notice>..."), for python/build-wheel.
+set(velk_release_lines "")
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  list(JOIN VELK_RELEASE_${id}_NOTICES " " notices)
+  string(APPEND velk_release_lines "${id} $<TARGET_FILE:velkx-${id}> ${notices}\n")
+endforeach()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/velk-releases.txt CONTENT "${velk_release_lines}")
