@@ -387,25 +387,17 @@ def _find_morphy(form, pos, check_exceptions):
     return None
 
 
-# The lemmatizer's answers, by (word, pos): the database never changes, so
-# an answer never goes stale; emptied when it holds this many.
-_lemmatized = {}
-_LEMMATIZED_KEPT = 1 << 16
-
-
 def _lemmatize(word, pos):
     """NLTK's WordNetLemmatizer: the first shortest base form of NLTK's
-    morphology of word in pos, else word."""
-    lemma = _lemmatized.get((word, pos))
+    morphology of word in pos, else word; kept per (word, pos)."""
+    key = (_lemmatize, word, pos)
+    lemma = _answers.get(key)
     if lemma is None:
         code = _POS_CODES.get(_require_text(pos, "pos"))
         if code is None:
             raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
         bases = _base_form_texts(_require_text(word, "word"), code)
-        lemma = min(bases, key=len) if bases else word
-        if len(_lemmatized) >= _LEMMATIZED_KEPT:
-            _lemmatized.clear()
-        _lemmatized[(word, pos)] = lemma
+        lemma = _keep_answer(key, min(bases, key=len) if bases else word)
     return lemma
 
 
