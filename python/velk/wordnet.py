@@ -1554,8 +1554,9 @@ def res_similarity(synset1, synset2, ic, verbose=False):
 
 
 def jcn_similarity(synset1, synset2, ic, verbose=False):
-    # One Synset per synset: the same synset is the same object.
-    if synset1 is synset2 or synset1 == synset2:
+    # One Synset per synset: two Synsets are the same synset when they are
+    # the same object.
+    if synset1 is synset2 or (type(synset2) is not Synset and synset1 == synset2):
         return _INF
     content1, content2, subsumer = _contents(synset1, synset2, ic)
     # A root or a synset of frequency 0 gives 0, as in NLTK.
