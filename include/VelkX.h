@@ -21,12 +21,18 @@
  *    included, 3 adverb).
  *  - Arguments are checked: a number out of range, an unknown part of
  *    speech or a null pointer where one is needed gives VELKX_BAD_ARGUMENT
- *    and writes nothing.
+ *    and writes nothing at all, through no pointer (needed included), and
+ *    reports nothing through a callback.
  *  - Texts go into buffers the host owns, given with their size in bytes.
  *    When a text with its NUL does not fit, the call writes nothing to the
  *    buffer, returns VELKX_BUFFER_TOO_SMALL and stores the size needed
  *    (NUL included) through needed; needed (may be null) receives that size
- *    on success too. buffer may be null when size is 0.
+ *    on success too. buffer may be null when size is 0 (a null buffer with
+ *    another size is refused as above).
+ *  - An image made from a damaged dictionary past the generator's checks
+ *    (a word number past its synset's words, say) gets no read outside its
+ *    arrays: a call that meets such a number returns VELKX_BAD_IMAGE and
+ *    reports nothing.
  *  - Callbacks are called synchronously, on the calling thread, before the
  *    function returns, with the host pointer given to the function. A text
  *    handed to a callback is valid only during that call. A callback
@@ -70,6 +76,7 @@ extern "C" {
 #define VELKX_BAD_ARGUMENT -101  /* a number out of range, a null pointer, a bad part of speech */
 #define VELKX_BUFFER_TOO_SMALL -102 /* the text did not fit; *needed holds the size */
 #define VELKX_NO_MEMORY -103        /* working memory could not be obtained */
+#define VELKX_BAD_IMAGE -104 /* the image holds a number past its arrays: made unchecked */
 
 /* The text of a result code, Velk.h's or this header's ("a well-formed
  * question without an answer" for VELKX_NOT_FOUND), as LMDB's mdb_strerror

@@ -65,6 +65,7 @@ std::vector<int> badWords() {
 TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     int value = 7;
     char text[VELKX_TEXT_BUFFER_SIZE] = "untouched";
+    size_t needed = 7;
     gReports = 0;
     for (int synset : badSynsets()) {
         SCOPED_TRACE(synset);
@@ -74,12 +75,12 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXAdjectiveMarker(synset, 0, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSenseNumber(synset, 0, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXTagCount(synset, 0, &value), VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXSenseKey(synset, 0, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseKey(synset, 0, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetEdges(countEdge, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetFrames(countFrame, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXExamples(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetChildren(countChild, nullptr, synset, nullptr, followEveryCode()),
@@ -90,15 +91,15 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXAdjectiveMarker(0, word, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSenseNumber(0, word, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXTagCount(0, word, &value), VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, 0, 36, INT_MAX, INT_MIN}) {
-        EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
-        EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     int synsets[4] = {7, 7, 7, 7};
     size_t count = 7;
@@ -110,9 +111,9 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, "geese", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, "dogs", bad, 3),
                   VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXPosName(bad, VelkXPosWord, text, sizeof text, nullptr),
+        EXPECT_EQ(getVelkXPosName(bad, VelkXPosWord, text, sizeof text, &needed),
                   VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXPosName(PosNoun, bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXPosName(PosNoun, bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, VELKX_ALL_LOOKUP_STEPS + 1, 16, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, bad, synsets, 4, &count), VELKX_BAD_ARGUMENT);
@@ -122,6 +123,7 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(value, 7);
+    EXPECT_EQ(needed, 7u);
     EXPECT_EQ(count, 7u);
     EXPECT_EQ(synsets[0], 7);
     EXPECT_STREQ(text, "untouched");
@@ -173,12 +175,18 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     // A null array of size 0 asks for the number of synsets.
     EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, 3, nullptr, 0, &count), VELKX_BUFFER_TOO_SMALL);
     EXPECT_GT(count, 4u);
-    // A null buffer with a size is refused; with size 0 it asks for the size.
-    size_t needed = 0;
+    // A null buffer with a size is refused, writing no size either; with
+    // size 0 it asks for the size.
+    size_t needed = 7;
     EXPECT_EQ(getVelkXRelease(nullptr, sizeof text, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXPosName(PosNoun, VelkXPosWord, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSenseKey(0, 0, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXDefinition(0, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLexFileName(0, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXFrameText(1, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(needed, 7u);
     EXPECT_EQ(getVelkXRelease(nullptr, 0, &needed), VELKX_BUFFER_TOO_SMALL);
     EXPECT_GT(needed, 0u);
-    EXPECT_EQ(getVelkXPosName(PosNoun, VelkXPosWord, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(gReports, 0);
 }
 
@@ -311,7 +319,8 @@ TEST(CompanionLimits, LemmaArgumentsAreTakenAsVelkTakesThem) {
 TEST(CompanionLimits, ResultCodesAreDistinctAndNamed) {
     const int velkCodes[] = {VELK_OK, VELK_SEARCH_FAILED, VELK_PATH_SEARCH_FAILED};
     const int velkxCodes[] = {VELKX_OK,           VELKX_NOT_FOUND,        VELKX_NOT_IN_RELEASE,
-                              VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY};
+                              VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY,
+                              VELKX_BAD_IMAGE};
     const std::string unknown = getVelkXResultText(INT_MIN);
     std::vector<std::string> texts;
     for (int code : velkCodes) texts.push_back(getVelkXResultText(code));
@@ -328,10 +337,10 @@ TEST(CompanionLimits, ResultCodesAreDistinctAndNamed) {
         for (size_t j = 0; j < i; ++j) EXPECT_NE(texts[i], texts[j]);
     }
     // Refusals are negative, answers other than done positive.
-    for (int code : {VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY})
+    for (int code : {VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY, VELKX_BAD_IMAGE})
         EXPECT_LT(code, 0);
     for (int code : {VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE}) EXPECT_GT(code, 0);
-    for (int other : {2, -2, 100, 103, -100, -104, INT_MAX, INT_MIN + 1}) {
+    for (int other : {2, -2, 100, 103, -100, -105, INT_MAX, INT_MIN + 1}) {
         SCOPED_TRACE(other);
         ASSERT_NE(getVelkXResultText(other), nullptr);
         EXPECT_EQ(unknown, getVelkXResultText(other));
