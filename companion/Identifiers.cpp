@@ -343,6 +343,7 @@ VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count) {
     if (count == nullptr || !isSynsetNumber(&gImageRoot, synset) || !isWordOfSynset(synset, word)) {
         return VELKX_BAD_ARGUMENT;
     }
+    if (!gExtraStore.hasTagCounts) return VELKX_NOT_IN_RELEASE;
     int32_t at = findSparseKey(gExtraStore.taggedWords, gExtraStore.taggedWordCount,
                                getWordNumber(synset, word));
     *count = at < 0 ? 0 : gExtraStore.tagCounts[at];

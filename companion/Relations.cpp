@@ -157,6 +157,7 @@ extern "C" {
 
 VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size, size_t* needed) {
     if (!isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.fromEdition) return copyEditionText(synset, false, buffer, size, needed);
     char gloss[kGlossBufferSize];
     char definition[kGlossBufferSize];
     getGlossText(&gImageRoot, synset, gloss);
@@ -172,6 +173,10 @@ VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size,
 
 VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.fromEdition) {
+        reportEditionExamples(synset, callback, host);
+        return VELKX_OK;
+    }
     char gloss[kGlossBufferSize];
     getGlossText(&gImageRoot, synset, gloss);
     int number = 0;

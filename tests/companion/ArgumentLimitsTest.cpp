@@ -29,6 +29,12 @@ int countFrame(void*, int, int) {
 int countExample(void*, int, const char*) {
     return ++gReports, 0;
 }
+int countPronunciation(void*, int, const char*, const char*) {
+    return ++gReports, 0;
+}
+int countKind(void*, const char*, int) {
+    return ++gReports, 0;
+}
 int countLookupSense(void*, int, const char*, int, int, int) {
     return ++gReports, 0;
 }
@@ -82,10 +88,24 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXExamples(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXGloss(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSynsetId(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXIliId(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXWikidataIds(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSynsetSource(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXExampleSource(synset, 0, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, synset, 0),
+                  VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetChildren(countChild, nullptr, synset, nullptr, followEveryCode()),
                   VELKX_BAD_ARGUMENT);
     }
+    for (int edge : {-1, 100000, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, edge), VELKX_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(getVelkXExampleSource(0, -1, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
     for (int word : badWords()) {
         SCOPED_TRACE(word);
         EXPECT_EQ(getVelkXAdjectiveMarker(0, word, &value), VELKX_BAD_ARGUMENT);
@@ -94,8 +114,13 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, 0, word),
+                  VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, word), VELKX_BAD_ARGUMENT);
     }
-    for (int bad : {-1, 0, 36, INT_MAX, INT_MIN}) {
+    int frameCount = 0;
+    getVelkXCount(VelkXFrames, &frameCount);
+    for (int bad : {-1, 0, frameCount + 1, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
@@ -155,6 +180,12 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXSynsetFrames(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXWordFrames(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXExamples(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetOfId(nullptr, &synset), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetOfId("00001740-n", nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXWikidataIds(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXPronunciations(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXFrameSentences(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXDerivationKinds(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(nullptr, nullptr, "dogs", -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, nullptr, -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSynsetWords(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
@@ -204,6 +235,8 @@ TEST(CompanionLimits, SmallBuffersGetTheSizeNeeded) {
         {"frame", [](char* b, size_t s, size_t* n) { return getVelkXFrameText(8, b, s, n); }},
         {"key", [](char* b, size_t s, size_t* n) { return getVelkXSenseKey(0, 0, b, s, n); }},
         {"definition", [](char* b, size_t s, size_t* n) { return getVelkXDefinition(0, b, s, n); }},
+        {"gloss", [](char* b, size_t s, size_t* n) { return getVelkXGloss(0, b, s, n); }},
+        {"id", [](char* b, size_t s, size_t* n) { return getVelkXSynsetId(0, b, s, n); }},
         {"pos name",
          [](char* b, size_t s, size_t* n) { return getVelkXPosName(2, VelkXPosWord, b, s, n); }},
     };
@@ -244,6 +277,11 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
     }
     EXPECT_EQ(gReports, 0);
     int found = -5;
+    for (const char* id : {"", "00001740", "00001740-", "00001740-x", "00001740-nn", "0000174-n",
+                           "0000174x-n", "00000001-n"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(getVelkXSynsetOfId(id, &found), VELKX_NOT_FOUND);
+    }
     EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, 1, &found), VELKX_NOT_FOUND);
     EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, -1, &found), VELKX_NOT_FOUND);
     for (const char* name : {"", "nouns", "no", "x", "adjectives", "satellite", "n ", " n",
@@ -311,6 +349,45 @@ TEST(CompanionLimits, LemmaArgumentsAreTakenAsVelkTakesThem) {
     EXPECT_EQ(enumVelkXLemmas(nullptr, nullptr, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1, nullptr,
                               0, 0, 2, nullptr),
               VELKX_OK);
+}
+
+// Every synset's id names it again; the letter s only a satellite, and a
+// satellite also under the letter a.
+TEST(CompanionLimits, SynsetIdsNameTheirSynsets) {
+    char id[VELKX_TEXT_BUFFER_SIZE];
+    int failures = 0;
+    for (int synset = 0; synset < getVelkSynsetCount(); ++synset) {
+        int found = -1, satellite = 0;
+        ASSERT_EQ(getVelkXSynsetId(synset, id, sizeof id, nullptr), VELKX_OK);
+        getVelkXSatellite(synset, &satellite);
+        failures += getVelkXSynsetOfId(id, &found) != VELKX_OK || found != synset;
+        failures += (id[9] == 's') != (satellite == 1);
+        id[9] = 'a';
+        failures +=
+            satellite == 1 && (getVelkXSynsetOfId(id, &found) != VELKX_OK || found != synset);
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// What only the Open English WordNet's edition holds is no zero or empty
+// text in a WordNet release: a named result, nothing written.
+TEST(CompanionLimits, TheEditionsOwnDataIsNotInAWordNetRelease) {
+    char release[64];
+    getVelkXRelease(release, sizeof release, nullptr);
+    if (std::strncmp(release, "WordNet", 7) != 0) GTEST_SKIP() << "release " << release;
+    char text[8] = "abc";
+    int value = 7;
+    gReports = 0;
+    EXPECT_EQ(getVelkXIliId(0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(getVelkXSynsetSource(0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(getVelkXExampleSource(0, 0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXWikidataIds(countExample, nullptr, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(getVelkXTagCount(0, 0, &value), VELKX_OK);
+    EXPECT_STREQ(text, "abc");
+    EXPECT_EQ(gReports, 0);
 }
 
 // Every result code of both headers has a text of its own, and no number
