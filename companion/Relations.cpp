@@ -1,5 +1,6 @@
 // Word-level relations, verb frames, and the definition and examples of a
 // gloss.
+#include <algorithm>
 #include <cstring>
 
 #include "VelkXPrivate.h"
@@ -79,6 +80,25 @@ static bool reportFrames(VelkXFrameCallback callback, void* host, int32_t synset
     return true;
 }
 
+// A sentence with the verb at its %s, cut to the buffer (the generator
+// keeps every sentence short enough for any word).
+static void fillSentence(const char* text, const char* verb, char (&out)[VELKX_TEXT_BUFFER_SIZE]) {
+    size_t length = 0;
+    auto append = [&](const char* from, size_t count) {
+        count = std::min(count, sizeof out - 1 - length);
+        std::memcpy(out + length, from, count);
+        length += count;
+    };
+    const char* hole = std::strstr(text, "%s");
+    size_t before = hole == nullptr ? std::strlen(text) : static_cast<size_t>(hole - text);
+    append(text, before);
+    if (hole != nullptr) {
+        append(verb, std::strlen(verb));
+        append(hole + 2, std::strlen(hole + 2));
+    }
+    out[length] = '\0';
+}
+
 extern "C" {
 
 VELK_API int VELK_CALL enumVelkXSynsetFrames(VelkXFrameCallback callback, void* host, int synset) {
@@ -95,6 +115,25 @@ VELK_API int VELK_CALL enumVelkXWordFrames(VelkXFrameCallback callback, void* ho
     }
     if (reportFrames(callback, host, synset, FrameChoice::kSynsetWide, word)) {
         reportFrames(callback, host, synset, FrameChoice::kWordOwn, word);
+    }
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXExampleCallback callback, void* host,
+                                               int synset, int word) {
+    if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset) ||
+        !isWordOfSynset(synset, word)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    int32_t at = findSparseKey(gExtraStore.sentenceWords, gExtraStore.sentenceWordCount,
+                               getWordNumber(synset, word));
+    if (at < 0) return VELKX_OK;
+    char verb[kWordBufferSize];
+    getSynsetWordText(&gImageRoot, synset, word, verb);
+    for (int32_t k = gExtraStore.sentenceStart[at]; k < gExtraStore.sentenceStart[at + 1]; ++k) {
+        char sentence[VELKX_TEXT_BUFFER_SIZE];
+        fillSentence(gExtraStore.sentenceTexts[gExtraStore.sentences[k]], verb, sentence);
+        if (callback(host, k - gExtraStore.sentenceStart[at], sentence) != 0) break;
     }
     return VELKX_OK;
 }

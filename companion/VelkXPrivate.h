@@ -81,6 +81,12 @@ struct ExtraStore {
     const int32_t* exceptionBaseStart;  // per form, plus one
     const int32_t* exceptionBases;      // lemma entries of the form's part of speech
     const char* exceptionPool;
+    int32_t sentenceWordCount;
+    const int32_t* sentenceWords;  // words (image order) with example sentences,
+    const int32_t* sentenceStart;  //   where each one's begin in sentences, plus one,
+    const int32_t* sentences;      //   and their sentences: indices of sentenceTexts
+    int32_t sentenceTextCount;
+    const char* const* sentenceTexts;  // %s where the verb goes; null when none
 };
 
 extern const ExtraStore gExtraStore;

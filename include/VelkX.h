@@ -6,9 +6,9 @@
  * answers the everyday questions of WordNet work: the release compiled in,
  * word forms (WordNet's morphology), the standard identifiers (database
  * offsets, sense keys, lexicographer files, tag counts), word-level
- * relations, verb frames, the definition and examples of a gloss, and the
- * taxonomy and similarity measures of NLTK. This header is valid C (C89
- * and later) and C++, and includes Velk.h.
+ * relations, verb frames and example sentences, the definition and
+ * examples of a gloss, and the taxonomy and similarity measures of NLTK.
+ * This header is valid C (C89 and later) and C++, and includes Velk.h.
  *
  * Conventions shared by every function declared here:
  *  - Every function returns one of the VELKX_ result codes below (but
@@ -401,6 +401,7 @@ VELK_API int VELK_CALL enumVelkXWordFrames(VelkXFrameCallback callback, void* ho
  * VELKX_OK, VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
 VELK_API int VELK_CALL getVelkXFrameText(int frame, char* buffer, size_t size, size_t* needed);
 
+
 /* ======================================================================
  * Definition and examples
  * ====================================================================== */
@@ -417,6 +418,16 @@ typedef int(VELK_CALL* VelkXExampleCallback)(void* host, int number, const char*
 /* The quoted examples of the synset's gloss, in order. VELKX_OK,
  * VELKX_BAD_ARGUMENT. */
 VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset);
+
+/* The example sentences of one word of a verb synset (WordNet's sents.vrb
+ * and sentidx.vrb), in the order the release lists them, each with the
+ * word where the sentence has its verb: "The horses run across the field".
+ * The callback's number counts them from 0. None for a word the release
+ * gives no sentence, and for every word of a release without them.
+ * VELKX_OK, VELKX_BAD_ARGUMENT (callback null, a synset or word out of
+ * range). */
+VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXExampleCallback callback, void* host,
+                                               int synset, int word);
 
 /* ======================================================================
  * Taxonomy and similarity

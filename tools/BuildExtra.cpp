@@ -117,7 +117,25 @@ std::string spellSenseKey(const Dictionary& dictionary, const Synset& synset, co
     return key;
 }
 
+// Each sentence's index among sentenceTexts, in sents.vrb's order.
+std::map<int32_t, int32_t> listSentenceTexts(const Dictionary& dictionary, ExtraTables& extra) {
+    std::map<int32_t, int32_t> indices;
+    for (const auto& [number, text] : dictionary.verbSentences) {
+        indices[number] = static_cast<int32_t>(extra.sentenceTexts.size());
+        extra.sentenceTexts.push_back(text);
+    }
+    return indices;
+}
+
+void noteSentences(const std::vector<int32_t>& numbers, const std::map<int32_t, int32_t>& indices,
+                   int32_t word, ExtraTables& extra) {
+    extra.sentenceWords.push_back(word);
+    extra.sentenceStart.push_back(static_cast<int32_t>(extra.sentences.size()));
+    for (int32_t number : numbers) extra.sentences.push_back(indices.at(number));
+}
+
 void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
+    std::map<int32_t, int32_t> sentenceIndices = listSentenceTexts(dictionary, extra);
     int32_t number = 0;
     for (const Synset& synset : dictionary.synsets) {
         int32_t head = synset.satellite ? findHead(dictionary, synset) : -1;
@@ -134,6 +152,12 @@ void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
                     extra.tagCounts.push_back(found->second);
                 }
             }
+            if (synset.pos == PosVerb && !dictionary.senseSentences.empty()) {
+                auto found =
+                    dictionary.senseSentences.find(spellSenseKey(dictionary, synset, word, head));
+                if (found != dictionary.senseSentences.end() && !found->second.empty())
+                    noteSentences(found->second, sentenceIndices, number, extra);
+            }
             ++number;
         }
     }
@@ -141,6 +165,9 @@ void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
     extra.wordMarkers.push_back(0);
     extra.taggedWords.push_back(kEndKey);
     extra.tagCounts.push_back(0);
+    extra.sentenceWords.push_back(kEndKey);
+    extra.sentenceStart.push_back(static_cast<int32_t>(extra.sentences.size()));
+    extra.sentences.push_back(0);
 }
 
 // The edges in the image's order: the pointers that resolveEdges keeps,

@@ -505,6 +505,11 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
                              "exceptionBaseStart", "exceptionBases", "exceptionPool"}) {
         appendField(out, name, name);
     }
+    appendSparseFields(out, "sentenceWordCount", "sentenceWords", extra.sentenceWords);
+    appendField(out, "sentenceStart", "sentenceStart");
+    appendField(out, "sentences", "sentences");
+    appendField(out, "sentenceTextCount", static_cast<int32_t>(extra.sentenceTexts.size()));
+    appendField(out, "sentenceTexts", extra.sentenceTexts.empty() ? "nullptr" : "sentenceTexts");
     out += "};\n";
 }
 
@@ -541,6 +546,11 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "int32_t", "exceptionBaseStart", extra.exceptionBaseStart, kNumbersPerLine);
     appendArray(out, "int32_t", "exceptionBases", extra.exceptionBases, kNumbersPerLine);
     appendPool(out, "exceptionPool", extra.exceptionPool);
+    appendArray(out, "int32_t", "sentenceWords", extra.sentenceWords, kNumbersPerLine);
+    appendArray(out, "int32_t", "sentenceStart", extra.sentenceStart, kNumbersPerLine);
+    appendArray(out, "int32_t", "sentences", extra.sentences, kNumbersPerLine);
+    if (!extra.sentenceTexts.empty())
+        appendArray(out, "char* const", "sentenceTexts", extra.sentenceTexts, 1);
     appendExtraStore(out, extra);
     return draft;
 }

@@ -79,6 +79,7 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetFrames(countFrame, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXExamples(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
@@ -93,6 +94,7 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, word), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, 0, 36, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
@@ -152,6 +154,7 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXWordEdges(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSynsetFrames(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXWordFrames(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXFrameSentences(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXExamples(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(nullptr, nullptr, "dogs", -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, nullptr, -1, 3), VELKX_BAD_ARGUMENT);

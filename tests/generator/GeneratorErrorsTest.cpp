@@ -98,6 +98,9 @@ class GeneratorProgram : public ::testing::Test {
         makeDictionary(root_ / "fixture", dictionary());
         for (const auto& [name, text] : changes) {
             if (text == kDirectory) fs::create_directories(dictionary() / name);
+            // Files that name no synset offset (sents.vrb) go in as written.
+            if (!kBaseFiles.contains(name) && text != kDirectory)
+                writeText(dictionary() / name, text);
         }
     }
 
@@ -316,7 +319,21 @@ const BadInput kBadInputs[] = {
     {"IndexTooFewOffsets",
      {{"index.noun", "entity n 2 0 2 0 {entity}\n"}},
      "index.noun:1:",
-     "missing synset offset"},
+     "missing synset offset"},  // The verbs' example sentences: a %s where the verb goes, numbers
+                                // that
+    // sents.vrb has.
+    {"SentenceWithoutItsVerb",
+     {{"sents.vrb", "1 The children breathe\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1\n"}},
+     "sents.vrb:1:",
+     "malformed line: a sentence without %s"},
+    {"SentenceNumberNotThere",
+     {{"sents.vrb", "1 The children %s\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1,7\n"}},
+     "sentidx.vrb:1:",
+     "sentence 7 is not in sents.vrb"},
+    {"SentenceNumberNotANumber",
+     {{"sents.vrb", "x The children %s\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1\n"}},
+     "sents.vrb:1:",
+     "sentence number"},
 };
 
 class GeneratorBadInput : public GeneratorProgram,
@@ -561,7 +578,8 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
                 HasSubstr("VELK_IDENTIFY_GENERATED(sVelkSummaryId, \"VelkSummary.h\");\n"));
-    EXPECT_THAT(module, HasSubstr("// Written by velkgen " VELK_VERSION_STRING " (tools/) together"));
+    EXPECT_THAT(module,
+                HasSubstr("// Written by velkgen " VELK_VERSION_STRING " (tools/) together"));
     std::string links = readText(output() / "VelkLinks.cpp");
     EXPECT_THAT(links, StartsWith("// The generated links module"));
     EXPECT_THAT(links, HasSubstr("do not edit"));
