@@ -2,7 +2,9 @@
 // beside a peer: morphy_forms/velkx (enumVelkXBaseForms) beside Princeton's
 // morphstr (wordnet-dev) in this program, and beside NLTK's wn.morphy in
 // bench/nltk_companion.py; sense_keys/velkx (getVelkXSenseOfKey) beside
-// NLTK's lemma_from_key there. Both programs read the same inputs from the
+// NLTK's lemma_from_key there; lookup_forms/velkx (getVelkXLookupSynsets
+// with NLTK's steps) beside NLTK's synsets() of the same forms there. Both
+// programs read the same inputs from the
 // WordNet 3.0 files (see readForms and readKeys), and each reports how many
 // answers it found as "found".
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,20 @@ int findFormsByPrinceton(std::vector<Form>& forms) {
     return found;
 }
 
+// The one-call lookup with the steps of NLTK's synsets(form, pos): the
+// synsets of every base form, into an array.
+int lookUpFormsByVelkX(const std::vector<Form>& forms) {
+    int found = 0;
+    int synsets[512];
+    for (const Form& form : forms) {
+        size_t count = 0;
+        getVelkXLookupSynsets(form.text.c_str(), form.pos, VelkXExceptionStep | VelkXRuleStep,
+                              synsets, std::size(synsets), &count);
+        found += static_cast<int>(count);
+    }
+    return found;
+}
+
 int findKeysByVelkX(const std::vector<std::string>& keys) {
     int found = 0;
     for (const std::string& key : keys) {
@@ -121,6 +138,14 @@ void morphyPrinceton(benchmark::State& state) {
     state.counters["found"] = found;
 }
 
+void lookUpVelkX(benchmark::State& state) {
+    std::vector<Form> forms = readForms();
+    int found = lookUpFormsByVelkX(forms);
+    for (auto _ : state) benchmark::DoNotOptimize(lookUpFormsByVelkX(forms));
+    state.counters["forms"] = static_cast<double>(forms.size());
+    state.counters["found"] = found;
+}
+
 void senseKeysVelkX(benchmark::State& state) {
     std::vector<std::string> keys = readKeys();
     int found = findKeysByVelkX(keys);
@@ -133,6 +158,7 @@ void senseKeysVelkX(benchmark::State& state) {
 
 BENCHMARK(morphyVelkX)->Name("morphy_forms/velkx")->Unit(benchmark::kMillisecond);
 BENCHMARK(morphyPrinceton)->Name("morphy_forms/princeton")->Unit(benchmark::kMillisecond);
+BENCHMARK(lookUpVelkX)->Name("lookup_forms/velkx")->Unit(benchmark::kMillisecond);
 BENCHMARK(senseKeysVelkX)->Name("sense_keys/velkx")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

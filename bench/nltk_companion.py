@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Word forms and sense keys by NLTK's WordNet reader (Debian's
 python3-nltk) on the WordNet 3.0 files: the peers of morphy_forms/velkx
-(wn.morphy) and sense_keys/velkx (lemma_from_key).
+(wn.morphy), lookup_forms/velkx (synsets() of the same forms) and
+sense_keys/velkx (lemma_from_key).
 
 The inputs are those of bench/CompanionBenchmark.cpp, read from the same
 files the same way: every 8th line of each exception list and every 100th
@@ -11,8 +12,9 @@ base form of a form (NLTK's _morphy, which wn.morphy takes the first of).
 lemma_from_key reads index.sense, which Debian's files lack: it is written
 into the reader's copy first, from NLTK's own keys of every lemma. The
 reader is warm: every input answered once before the timing. Writes the
-median total times as morphy_forms/nltk and sense_keys/nltk in the JSON
-shape report.py reads, with the number of answers as "found".
+median total times as morphy_forms/nltk, lookup_forms/nltk and
+sense_keys/nltk in the JSON shape report.py reads, with the number of
+answers as "found".
 
     bench/nltk_companion.py --output companion.json
 """
@@ -61,6 +63,10 @@ def find_forms(reader, forms):
     return sum(len(reader._morphy(form, pos)) for pos, form in forms)
 
 
+def look_up_forms(reader, forms):
+    return sum(len(reader.synsets(form, pos)) for pos, form in forms)
+
+
 # cntlist.rev also lists keys of senses WordNet 3.0 no longer has, for which
 # lemma_from_key raises.
 def find_key(reader, key):
@@ -83,6 +89,8 @@ def main():
     keys = read_first_fields(os.path.join(args.dict, "cntlist.rev"), KEY_STEP)
     entries = [time_median("morphy_forms", "nltk", args.repetitions,
                            lambda: find_forms(reader, forms)),
+               time_median("lookup_forms", "nltk", args.repetitions,
+                           lambda: look_up_forms(reader, forms)),
                time_median("sense_keys", "nltk", args.repetitions,
                            lambda: find_keys(reader, keys))]
     write_results(args.output, sys.argv[0], entries)

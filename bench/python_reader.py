@@ -6,7 +6,14 @@ all_lemma_names, every other one inflected with -s), py_synset_info_1000
 (name, definition, lemma keys and hypernyms of the first synset of each)
 and py_wup_1000 (Wu-Palmer similarity of the neighbours among those
 synsets), each reader warm: every input answered once before the timing,
-NLTK's synset cache filled; and py_first_lookup, a new Python process that
+NLTK's synset cache filled. Then held-out work in random order (fixed
+seed): py_synsets_random, py_morphy_random and py_lemmatize_random
+(synsets(), morphy() and the WordNetLemmatizer of 1000 words drawn from the
+glosses of random synsets), py_synset_read_random (synset_from_pos_and_offset
+of 1000 random lines of data.noun, then name, definition, lemma_names and
+hypernyms of each), each warm, and py_synset_first_read, the same reads of
+synsets neither reader has read before (a new draw each repetition); and
+py_first_lookup, a new Python process that
 opens the reader and prints the synsets of "dog" (NLTK's on a copy of the
 files made beforehand). Writes the medians as <work>/velk and <work>/nltk
 in the JSON shape report.py reads.
@@ -15,6 +22,8 @@ in the JSON shape report.py reads.
 """
 import itertools
 import os
+import random
+import re
 import shutil
 import subprocess
 import sys
@@ -68,6 +77,72 @@ def make_works(wn, words):
             "py_wup_1000": similarities}
 
 
+def draw_gloss_words(reader, count, seed):
+    """count words of the glosses of synsets drawn at random, in the order
+    drawn: inflected forms, function words and words WordNet lacks among
+    them, as a host's text has them."""
+    draw = random.Random(seed)
+    synsets = list(reader.all_synsets())
+    words = []
+    while len(words) < count:
+        gloss = draw.choice(synsets).definition()
+        words.extend(word.lower() for word in re.findall(r"[A-Za-z][A-Za-z'-]*", gloss))
+    return words[:count]
+
+
+def read_noun_offsets(folder):
+    with open(os.path.join(folder, "data.noun"), "rb") as lines:
+        return [int(line.split(b" ", 1)[0]) for line in lines if not line.startswith(b"  ")]
+
+
+def draw_offsets(offsets, batches, seed):
+    """batches disjoint draws of WORDS offsets each, at random."""
+    drawn = random.Random(seed).sample(offsets, WORDS * batches)
+    return [drawn[k * WORDS:(k + 1) * WORDS] for k in range(batches)]
+
+
+def read_synsets(wn, offsets):
+    total = 0
+    for offset in offsets:
+        synset = wn.synset_from_pos_and_offset("n", offset)
+        total += len(synset.name()) + len(synset.definition())
+        total += len(synset.lemma_names()) + len(synset.hypernyms())
+    return total
+
+
+def make_random_works(wn, lemmatizer, words, offsets, first_batches):
+    """The held-out works of one reader; first_batches, offsets never read
+    before, one batch per run."""
+    unread = iter(first_batches)
+
+    def first_reads():
+        return read_synsets(wn, next(unread))
+
+    works = {
+        "py_synsets_random": lambda: sum(len(wn.synsets(word)) for word in words),
+        "py_synset_read_random": lambda: read_synsets(wn, offsets),
+        "py_synset_first_read": first_reads,
+        "py_morphy_random": lambda: sum(wn.morphy(word) is not None for word in words),
+    }
+    if lemmatizer is not None:
+        works["py_lemmatize_random"] = lambda: sum(
+            len(lemmatizer.lemmatize(word)) for word in words)
+    return works
+
+
+def make_lemmatizers(nltk_wn):
+    """Each reader's WordNetLemmatizer: NLTK's, its module pointed at the
+    reader over the copied files, and velk's when the package has one (None
+    for both otherwise, and the work is left out)."""
+    try:
+        from velk.stem import WordNetLemmatizer as VelkLemmatizer
+    except ImportError:
+        return None, None
+    import nltk.stem.wordnet
+    nltk.stem.wordnet.wn = nltk_wn
+    return VelkLemmatizer(), nltk.stem.wordnet.WordNetLemmatizer()
+
+
 def time_first_lookup(runner, program, repetitions):
     command = [sys.executable, "-W", "ignore", "-c", program]
     return time_median("py_first_lookup", runner, repetitions,
@@ -83,10 +158,22 @@ def main():
     try:
         words = draw_words(nltk_wn)
         readers = {"velk": make_works(velk_wn, words), "nltk": make_works(nltk_wn, words)}
+        gloss_words = draw_gloss_words(nltk_wn, WORDS, 19)
+        offsets = read_noun_offsets(args.dict)
+        warm_offsets = draw_offsets(offsets, 1, 23)[0]
+        # The untimed first run takes a batch too.
+        first_batches = draw_offsets(offsets, args.repetitions + 1, 29)
+        velk_lemmatizer, nltk_lemmatizer = make_lemmatizers(nltk_wn)
+        random_readers = {
+            "velk": make_random_works(velk_wn, velk_lemmatizer, gloss_words, warm_offsets,
+                                      first_batches),
+            "nltk": make_random_works(nltk_wn, velk_lemmatizer and nltk_lemmatizer, gloss_words,
+                                      warm_offsets, first_batches)}
         entries = []
-        for work in readers["velk"]:
-            for runner, works in readers.items():
-                entries.append(time_median(work, runner, args.repetitions, works[work]))
+        for group in (readers, random_readers):
+            for work in group["velk"]:
+                for runner, works in group.items():
+                    entries.append(time_median(work, runner, args.repetitions, works[work]))
         package = os.path.join(HERE, "..", "python")
         entries.append(time_first_lookup("velk", "import sys; sys.path.insert(0, %r); "
                                          "import velk; print(velk.synsets('dog'))" % package,

@@ -201,10 +201,13 @@ size_t printGroupHeading(const std::vector<Sense>& senses, size_t first);
 // Which edges of a relation code a name means.
 enum class InstanceKind { Either, Plain, Instance };
 
+// A name covers one relation code, or two where NLTK's reading of WordNet's
+// pointers joins them.
 struct RelationName {
     std::string_view name;
     int code;
     InstanceKind instance;
+    int alsoCode = -1;
 };
 
 // The relation a name means: Velk.h's RelationCode names (PartMeronym,

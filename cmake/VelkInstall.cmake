@@ -1,7 +1,9 @@
 # Installation: the library and its companion with their SONAME links, their
 # public headers, the velk host program, a CMake package (find_package(Velk)
 # -> Velk::velk and Velk::velkx), a pkg-config file for each library
-# (velk.pc, velkx.pc), and the project's licence with WordNet's notice.
+# (velk.pc, velkx.pc), the project's licence with WordNet's notice, the
+# documentation, and the Python package's source with the place of the
+# installed libvelkx written into it.
 include(CMakePackageConfigHelpers)
 
 set(VELK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velk CACHE STRING
@@ -21,6 +23,38 @@ set(VELK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velk CACHE STRING
     "Where the licence and WordNet's notice are installed, relative to the prefix")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${VELK_RELEASE_NOTICES}
         DESTINATION ${VELK_INSTALL_DOCDIR})
+# The README and docs/ beside them, so that the README's links into docs/
+# hold in the installed tree.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${VELK_INSTALL_DOCDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs DESTINATION ${VELK_INSTALL_DOCDIR})
+
+# The Python package's source, for `pip install PREFIX/share/velk/python`:
+# its velk/_installed.py names the folder of the installed libraries, as the
+# prefix of this install has it (`cmake --install --prefix` included), so
+# that the package loads the installed libvelkx with no VELK_LIBRARY. A
+# library built into the source's velk/ folder (python/build-wheel's) is
+# left out, and so is build-wheel, which works on a build tree.
+set(VELK_INSTALL_PYTHONDIR ${CMAKE_INSTALL_DATADIR}/velk/python CACHE STRING
+    "Where the Python package's source is installed, relative to the prefix")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/ DESTINATION ${VELK_INSTALL_PYTHONDIR}
+        PATTERN __pycache__ EXCLUDE PATTERN *.egg-info EXCLUDE PATTERN build EXCLUDE
+        PATTERN build-wheel EXCLUDE PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
+        PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN WORDNET-LICENSE EXCLUDE)
+# The source's velk/LICENSE and velk/WORDNET-LICENSE link to the repository's.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/WORDNET-LICENSE
+        DESTINATION ${VELK_INSTALL_PYTHONDIR}/velk)
+if(WIN32)
+  set(velk_library_dir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(velk_library_dir ${CMAKE_INSTALL_LIBDIR})
+endif()
+install(CODE "set(velk_python_dir \"${VELK_INSTALL_PYTHONDIR}\")
+set(velk_library_dir \"${velk_library_dir}\")")
+install(CODE [[
+  file(WRITE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${velk_python_dir}/velk/_installed.py"
+       "# Written by cmake --install: the folder of the installed libraries.\n"
+       "LIBRARY_FOLDER = \"${CMAKE_INSTALL_PREFIX}/${velk_library_dir}\"\n")
+]])
 
 # The host program finds the library beside it in the installed tree.
 file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
@@ -48,6 +82,19 @@ file(RELATIVE_PATH velk_pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
      ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" velk_pc_to_prefix "${velk_pc_to_prefix}")
 set(VELK_PC_PREFIX "\${pcfiledir}/${velk_pc_to_prefix}")
+
+# A host linked with the flags of a .pc file finds the library where it was
+# installed, whatever the prefix: the Libs carry -Wl,-rpath to the library's
+# folder (as pkg-config resolves it where the .pc file lies), which the
+# linker writes as the host's RUNPATH. A distribution that installs into a
+# folder the loader searches anyway may leave it out.
+option(VELK_PKG_CONFIG_RPATH "Put -Wl,-rpath to the installed libraries in the pkg-config files"
+       ON)
+if(VELK_PKG_CONFIG_RPATH AND NOT WIN32)
+  set(VELK_PC_RPATH "-Wl,-rpath,\${libdir} ")
+else()
+  set(VELK_PC_RPATH "")
+endif()
 
 # velk_install_pkg_config(<library> <description>)
 # Installs <library>.pc, which links the library by the name a host passes

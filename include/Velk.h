@@ -13,7 +13,7 @@
  *    with the host's arrays untouched. What the library cannot check is the
  *    size of a host's array: a Distances array holds getVelkSynsetCount()
  *    entries, a RelationWeights array VELK_RELATION_COUNT, a path array
- *    maxDepth + 1 steps.
+ *    maxDepth + 1 steps (getVelkSynsetCount() + 1 when maxDepth is larger).
  *  - Callbacks are called synchronously, on the calling thread, before the
  *    function returns. Their result is ignored: a callback cannot stop an
  *    enumeration.
@@ -44,7 +44,9 @@
  * message on the standard error stream and exit with a fixed status):
  *  - calcVelkDistances with a negative followed weight, when its walk cannot
  *    enlarge its stack: "Aborted at 691 with gDepth=N", status -692. A
- *    reachable cycle of negative total weight always gets there.
+ *    reachable cycle of negative total weight always gets there, unless a
+ *    distance plus a weight leaves the int range first, which the call
+ *    refuses with VELK_SEARCH_FAILED.
  *  - calcVelkSearchInfos handed a path that does not follow the graph: "Aborted
  *    at 993", status -994.
  * calcVelkDepth never ends the process.
@@ -264,12 +266,14 @@ VELK_API int VELK_CALL enumVelkSynsetChildren(SynsetChildCallback childCallback,
  *    distances also gives this, after handing the calling thread's search
  *    workspace back to the heap;
  *  - VELK_SEARCH_FAILED (1), distances unfinished: a distance plus a followed
- *    weight would reach INT_MAX. The entries then hold an upper bound of the
- *    true distance or INT_MAX; use none of them.
+ *    weight would reach INT_MAX, or with negative weights fall below
+ *    INT_MIN. The entries then hold no answer; use none of them.
  * Followed weights of 0 are fine, cycles of them included. A negative
  * followed weight is outside the limits: the call then runs a slower walk,
  * which ends the process as the header's opening comment says when it
- * meets a cycle of negative total weight. */
+ * meets a cycle of negative total weight, or fails as above when a sum
+ * leaves the int range first (every weight INT_MIN or -2^30, say); it never
+ * reports success with a wrapped sum. */
 VELK_API int VELK_CALL calcVelkDistances(int start, int* distances, const int* weights);
 
 /* Writes to *depth the largest number of edges on a shortest path from start,
@@ -284,19 +288,21 @@ VELK_API int VELK_CALL calcVelkDepth(int start, const int* distances, const int*
 
 /* Lists the shortest paths from start to goal, one per call, in increasing
  * order of their edge positions. The host keeps the position: path (at least
- * maxDepth + 1 steps, step 0 holding start) and *pathLength (edges, 0 on the
- * first call). With resume 0 the walk starts from the path given, and a path
- * that already ends at goal is reported again; with resume nonzero it
- * continues after it. On return steps 0 to *pathLength hold the next path,
- * or *pathLength is -1 when there is none; after -1 the next call starts
- * over from step 0. maxDepth is the depth that calcVelkDepth reported, or
- * more: a smaller one silently leaves out the paths with more than maxDepth
- * edges, and a negative one is refused (a start whose depth is 0 is given
+ * maxDepth + 1 steps as the header's opening comment says, step 0 holding
+ * start) and *pathLength (edges, 0 on the first call). With resume 0 the
+ * walk starts from the path given, and a path that already ends at goal is
+ * reported again; with resume nonzero it continues after it. On return steps
+ * 0 to *pathLength hold the next path, or *pathLength is -1 when there is
+ * none; after -1 the next call starts over from step 0. maxDepth is the depth
+ * that calcVelkDepth reported, or more: a smaller one silently leaves out the
+ * paths with more than maxDepth edges, one above getVelkSynsetCount() acts as
+ * that count (no shortest path has more edges), so INT_MAX asks for every
+ * depth, and a negative one is refused (a start whose depth is 0 is given
  * maxDepth 0, and then lists the path of no edges when goal is start, and
- * none otherwise). Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with path and
- * *pathLength untouched when start or goal names no synset, a pointer is
- * null, maxDepth is below *pathLength, the working memory cannot be
- * obtained, or the shortest-path edges below the goal's distance form a
+ * none otherwise). Returns VELK_OK (0), or VELK_PATH_SEARCH_FAILED (-1) with
+ * path and *pathLength untouched when start or goal names no synset, a
+ * pointer is null, maxDepth is below *pathLength, the working memory cannot
+ * be obtained, or the shortest-path edges below the goal's distance form a
  * cycle (possible with weight-0 codes). Ends the process with status -994
  * when the given path does not follow the graph: a step that names no
  * synset, an edge position outside its step's edges, or a next step that is

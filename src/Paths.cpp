@@ -2,6 +2,7 @@
 // per call, in increasing order of their edge positions. The synsets that
 // can still lead to the goal are marked first, backwards from it, and the
 // depth-first walk descends only into them.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,12 @@ void abortForeignPath() {
 
 // The stack holds every level of the path handed in as well as maxDepth + 1,
 // so a given path longer than maxDepth is still restored within the
-// workspace; the host's array holds that many steps in either case.
+// workspace; the host's array holds that many steps in either case. A
+// shortest path has fewer edges than there are synsets, so a larger
+// maxDepth (INT_MAX for any depth) asks for no more levels than that.
 int32_t getPathCapacity(int32_t length, int32_t maxDepth) {
-    int32_t deepest = length > maxDepth ? length : maxDepth;
+    int32_t reach = std::min(maxDepth, getSynsetCount(&gImageRoot));
+    int32_t deepest = length > reach ? length : reach;
     if (deepest < 0) return 1;
     return deepest < INT32_MAX ? deepest + 1 : INT32_MAX;
 }

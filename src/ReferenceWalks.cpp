@@ -107,6 +107,7 @@ void beginReferenceWalk(ReferenceWalk* walk, int32_t start, const int* distances
     walk->weights = weights;
     walk->deepest = 0;
     walk->depth = 0;
+    walk->outOfRange = false;
     walk->stack[0] = start;
 }
 
@@ -175,7 +176,7 @@ void runMarkedWalk(ReferenceWalk* walk, WalkRule rule) {
         makeRoomForLevel(walk);
         enterMarkedLevel(walk);
         rule(walk, walk->stack[walk->depth]);
-    } while (descendToNextPending(walk));
+    } while (!walk->outOfRange && descendToNextPending(walk));
 }
 
 // ===========================================================================
@@ -187,6 +188,13 @@ static void initDistances(int32_t start, int* distances) {
     for (int32_t s = 0; s < synsetCount; ++s) distances[s] = s == start ? 0 : INT_MAX;
 }
 
+// A sum the int range cannot hold, below it with negative weights as well
+// as up to INT_MAX, stops the walk: the search fails as the fast one does,
+// rather than hand back a wrapped distance.
+static bool leavesIntRange(int64_t sum) {
+    return sum >= INT_MAX || sum < INT_MIN;
+}
+
 // The relaxation: the synset's distance is read once, before its edges.
 static void relaxEdges(ReferenceWalk* walk, int32_t synset) {
     int d = walk->distances[synset];
@@ -194,7 +202,12 @@ static void relaxEdges(ReferenceWalk* walk, int32_t synset) {
         int weight = getWalkWeight(walk, k);
         if (weight == INT_MAX) continue;
         int32_t target = getWalkTarget(walk, k);
-        int nd = addWrapping(weight, d);
+        int64_t sum = int64_t{d} + weight;
+        if (leavesIntRange(sum)) {
+            walk->outOfRange = true;
+            return;
+        }
+        int nd = static_cast<int>(sum);
         if (nd < walk->distances[target]) {
             walk->distances[target] = nd;
             walk->pendingDepth[target] = walk->depth;
@@ -211,5 +224,5 @@ int runReferenceDistances(ReferenceWalk* walk, int32_t start, int* distances, co
     initDistances(start, distances);
     runMarkedWalk(walk, relaxEdges);
     releaseWalkArrays(walk);
-    return 0;
+    return walk->outOfRange ? 1 : 0;
 }

@@ -509,6 +509,7 @@ struct ReferenceWalk {
     const int* weights;
     int32_t goal;
     int32_t resume;
+    bool outOfRange;  // the distance walk met a sum the int range cannot hold
 };
 
 // Levels the reference walks' stacks start with.

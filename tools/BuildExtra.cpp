@@ -117,6 +117,33 @@ std::string spellSenseKey(const Dictionary& dictionary, const Synset& synset, co
     return key;
 }
 
+// Each tag count list line by its key, and whether a word has that key;
+// checkDictionary has left one count per key.
+struct KeyedCount {
+    const TagCountLine* line = nullptr;
+    bool matched = false;
+};
+
+std::map<std::string_view, KeyedCount> keyTagCounts(const Dictionary& dictionary) {
+    std::map<std::string_view, KeyedCount> counts;
+    for (const TagCountLine& line : dictionary.tagCounts) counts[line.key].line = &line;
+    return counts;
+}
+
+// Keys of a part of speech read that name no sense: index.sense lists the
+// dictionary's senses, so one there is refused; cntlist.rev's are counted.
+void noteUnmatchedTagCounts(const Dictionary& dictionary,
+                            const std::map<std::string_view, KeyedCount>& counts,
+                            ExtraTables& extra) {
+    for (const auto& [key, count] : counts) {
+        if (count.matched || !dictionary.selected[findSenseKeyPos(key)]) continue;
+        if (dictionary.tagCountsNameSenses) {
+            failAt(count.line->source, "sense key " + quoteField(key) + " names no sense");
+        }
+        ++extra.unmatchedTagCounts;
+    }
+}
+
 // Each sentence's index among sentenceTexts, in sents.vrb's order.
 std::map<int32_t, int32_t> listSentenceTexts(const Dictionary& dictionary, ExtraTables& extra) {
     std::map<int32_t, int32_t> indices;
@@ -135,6 +162,7 @@ void noteSentences(const std::vector<int32_t>& numbers, const std::map<int32_t, 
 }
 
 void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
+    std::map<std::string_view, KeyedCount> counts = keyTagCounts(dictionary);
     std::map<int32_t, int32_t> sentenceIndices = listSentenceTexts(dictionary, extra);
     int32_t number = 0;
     for (const Synset& synset : dictionary.synsets) {
@@ -144,12 +172,12 @@ void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
                 extra.markedWords.push_back(number);
                 extra.wordMarkers.push_back(word.marker);
             }
-            if (!dictionary.tagCounts.empty()) {
-                auto found =
-                    dictionary.tagCounts.find(spellSenseKey(dictionary, synset, word, head));
-                if (found != dictionary.tagCounts.end() && found->second != 0) {
+            if (!counts.empty()) {
+                auto found = counts.find(spellSenseKey(dictionary, synset, word, head));
+                if (found != counts.end()) found->second.matched = true;
+                if (found != counts.end() && found->second.line->count != 0) {
                     extra.taggedWords.push_back(number);
-                    extra.tagCounts.push_back(found->second);
+                    extra.tagCounts.push_back(static_cast<int32_t>(found->second.line->count));
                 }
             }
             if (synset.pos == PosVerb && !dictionary.senseSentences.empty()) {
@@ -161,6 +189,7 @@ void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
             ++number;
         }
     }
+    noteUnmatchedTagCounts(dictionary, counts, extra);
     extra.markedWords.push_back(kEndKey);
     extra.wordMarkers.push_back(0);
     extra.taggedWords.push_back(kEndKey);

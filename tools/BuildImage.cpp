@@ -518,6 +518,7 @@ void fillKeyTable(const std::vector<LemmaRecord>& lemmas, ImageTables& tables) {
 }
 
 ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {
+    checkDictionary(dictionary);
     for (const Synset& synset : dictionary.synsets) checkSynsetLimits(synset);
     std::vector<std::vector<Edge>> edges = resolveEdges(dictionary, summary.notes);
     std::vector<LemmaRecord> lemmas = collectLemmas(dictionary, summary.notes);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string_view>
@@ -173,8 +174,14 @@ std::vector<std::string> splitGloss(std::string_view text) {
 // cannot be had.
 std::string readFile(const std::filesystem::path& path) {
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
+    std::filesystem::file_type type = std::filesystem::status(path, ignored).type();
+    if (type == std::filesystem::file_type::directory) {
         failOnFile(path, "is a directory, not a file");
+    }
+    if (type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found) {
+        failOnFile(path, "is not a regular file");
+    }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) {
@@ -295,17 +302,26 @@ void readIndexFile(const std::filesystem::path& path, int pos, Dictionary& dicti
     });
 }
 
+// An optional file is read when anything has its name: a folder or a link
+// to nothing there is refused by readFile, not taken for an absent file.
 bool isPresent(const std::filesystem::path& path) {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    return std::filesystem::symlink_status(path, ignored).type() !=
+           std::filesystem::file_type::not_found;
 }
 
-// Lines "form base base ...", underscores for spaces.
+// Lines "form base base ...", underscores for spaces; WordNet's exception
+// lists hold no tab, so a tab means a line of some other layout, which
+// spaces alone would read as one form without a base.
 void readExceptionFile(const std::filesystem::path& path, int pos, Dictionary& dictionary) {
     if (!isPresent(path)) return;
     forEachLine(path, [&](const FileLine& line) {
+        if (line.text.find('\t') != std::string::npos) {
+            failAt(line.source, "exception line holds a tab: its fields are separated by spaces");
+        }
         FieldReader reader(line.text, line.source);
         ExceptionLine entry;
+        entry.source = line.source;
         entry.form = std::string(reader.next("inflected form"));
         replaceUnderscores(entry.form);
         while (!reader.atEnd()) {
@@ -318,15 +334,18 @@ void readExceptionFile(const std::filesystem::path& path, int pos, Dictionary& d
 
 // index.sense lines "sense_key offset sense_number tag_count" and
 // cntlist.rev lines "sense_key sense_number tag_count" both end in the
-// count.
-void readTagCounts(const std::filesystem::path& path, Dictionary& dictionary) {
+// count; middle names the numbers between key and count.
+void readTagCounts(const std::filesystem::path& path, std::initializer_list<const char*> middle,
+                   Dictionary& dictionary) {
     forEachLine(path, [&](const FileLine& line) {
         FieldReader reader(line.text, line.source);
-        std::string key(reader.next("sense key"));
-        std::string_view count = reader.next("tag count");
-        while (!reader.atEnd()) count = reader.next("tag count");
-        dictionary.tagCounts[lowerAsciiLetters(key)] =
-            static_cast<int32_t>(parseNumber(count, 10, 0, "tag count", line.source));
+        TagCountLine entry;
+        entry.source = line.source;
+        entry.key = lowerAsciiLetters(std::string(reader.next("sense key")));
+        for (const char* what : middle) readNumber(reader, 10, 0, what);
+        entry.count = readNumber(reader, 10, 0, "tag count");
+        reader.expectEnd();
+        dictionary.tagCounts.push_back(std::move(entry));
     });
 }
 
@@ -428,10 +447,8 @@ signed char lookUpBackslashCode(int sourcePos, int targetPos, const SourceLine& 
         return Pertainym;
     }
     if (sourcePos != PosAdjective && targetPos == PosAdjective) return DerivedFromAdjective;
-    static const char* const kSynsetOf[kPosCount] = {"a noun", "a verb", "an adjective",
-                                                     "an adverb"};
-    failAt(source, std::string("pointer symbol '\\' from ") + kSynsetOf[sourcePos] + " to " +
-                       kSynsetOf[targetPos] +
+    failAt(source, std::string("pointer symbol '\\' from ") + nameSynsetOfPos(sourcePos) + " to " +
+                       nameSynsetOfPos(targetPos) +
                        ": neither a pertainym nor derived from an adjective");
 }
 
@@ -524,6 +541,11 @@ IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine&
 
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        failOnFile(folder,
+                   std::filesystem::exists(folder, ignored) ? "is not a folder" : "no such folder");
+    }
     if (isEditionFolder(folder)) return readEdition(folder, selected);
     Dictionary dictionary;
     dictionary.selected = selected;
@@ -540,11 +562,11 @@ Dictionary readDictionary(const std::filesystem::path& folder,
             readExceptionFile(folder / (std::string(kPosNames[pos]) + ".exc"), pos, dictionary);
         }
     }
-    for (const char* name : {"index.sense", "cntlist.rev"}) {
-        if (isPresent(folder / name)) {
-            readTagCounts(folder / name, dictionary);
-            break;
-        }
+    if (isPresent(folder / "index.sense")) {
+        readTagCounts(folder / "index.sense", {"synset offset", "sense number"}, dictionary);
+        dictionary.tagCountsNameSenses = true;
+    } else if (isPresent(folder / "cntlist.rev")) {
+        readTagCounts(folder / "cntlist.rev", {"sense number"}, dictionary);
     }
     if (selected[PosVerb]) readVerbSentences(folder, dictionary);
     return dictionary;

@@ -836,7 +836,7 @@ void collectForms(const Senses& senses, Dictionary& dictionary) {
         if (!node || !dictionary.selected[entry.pos]) continue;
         for (const YAML::Node& form : readList(*entry.file, node, "form")) {
             dictionary.exceptions[entry.pos].push_back(
-                {readText(*entry.file, form, "a form"), {entry.lemma}});
+                {readText(*entry.file, form, "a form"), {entry.lemma}, entry.source});
         }
     }
 }

@@ -1,4 +1,5 @@
 // The command line and the whole run of the generator.
+#include <csignal>
 #include <iostream>
 
 #include "VelkGen.h"
@@ -70,6 +71,7 @@ void generateImage(const Options& options) {
         throw GenError(options.input.string() + ": " + error.what());
     }
     ExtraTables extra = buildExtra(dictionary, tables);
+    summary.notes.unmatchedTagCounts = extra.unmatchedTagCounts;
     writeOutputs(options.output, formatOutputs(tables, summary, extra));
     if (!options.quiet) std::cout << formatReport(tables, summary);
 }
@@ -77,6 +79,11 @@ void generateImage(const Options& options) {
 }  // namespace
 
 int runGenerator(const std::vector<std::string>& args) {
+    // A file size limit would end the process by SIGXFSZ in the middle of a
+    // write, with no message and a temporary left behind; ignored, the write
+    // fails with EFBIG, which writeOutputs reports after removing its
+    // temporaries.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         generateImage(parseOptions(args));
         return 0;

@@ -124,6 +124,15 @@ struct IndexLine {
 struct ExceptionLine {
     std::string form;
     std::vector<std::string> bases;
+    SourceLine source;
+};
+
+// How often a sense was tagged, by its sense key (lower case), as a line of
+// a tag count list gives it; checkDictionary holds it to the int range.
+struct TagCountLine {
+    SourceLine source;
+    std::string key;
+    int64_t count = 0;
 };
 
 // The lexicographer file names by number and the verb frame texts by number
@@ -137,7 +146,11 @@ struct Dictionary {
     // The optional files: the exception lists (noun.exc, ...) and the tag
     // counts by sense key (index.sense, or cntlist.rev).
     std::array<std::vector<ExceptionLine>, kPosCount> exceptions;
-    std::map<std::string, int32_t> tagCounts;
+    std::vector<TagCountLine> tagCounts;
+    // Whether every key of tagCounts must name a sense of the dictionary:
+    // index.sense lists the dictionary's own senses, while WordNet 3.0's
+    // cntlist.rev also counts 1,992 senses the release no longer has.
+    bool tagCountsNameSenses = false;
     // The example sentences of verb senses (sents.vrb, with %s where the
     // verb goes) by number, and each sense key's numbers (sentidx.vrb).
     std::map<int32_t, std::string> verbSentences;
@@ -170,6 +183,8 @@ struct LemmaRecord {
 struct InputNotes {
     int64_t droppedPointers = 0;  // targets in a part of speech left out
     int64_t repeatedOffsets = 0;  // offsets an index line lists twice
+    // Tag counts whose key names no sense (of a part of speech read).
+    int64_t unmatchedTagCounts = 0;
 };
 
 // The finished image: every array with its end element, as written.
@@ -237,6 +252,7 @@ struct ExtraTables {
     std::vector<int32_t> exceptionBases;      // lemma entries of the form's part of speech
     std::string exceptionPool;                // forms the trie lacks, each with its NUL
     int32_t lexicalEdgeCount = 0;
+    int64_t unmatchedTagCounts = 0;  // for InputNotes
 };
 
 // The check counts a run reports and the summary header carries.
@@ -299,6 +315,22 @@ IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine&
 // targetPos.
 signed char lookUpRelationCode(const std::string& symbol, int sourcePos, int targetPos,
                                const SourceLine& source);
+
+// --- Checking --------------------------------------------------------------
+
+// The checks of a dictionary that hold whatever format it was read from,
+// each refusal naming the line at fault: synset ids once per part of
+// speech, a pointer's word numbers within both synsets' words, its parts of
+// speech as its relation allows, every satellite's head, exception lines
+// with a base form, tag counts within the int range under well-formed keys,
+// one count per key. buildImage runs it first.
+void checkDictionary(const Dictionary& dictionary);
+// "a noun", "a verb", "an adjective", "an adverb", for messages.
+const char* nameSynsetOfPos(int pos);
+// The PosCode a sense key's synset type names (a satellite's is
+// PosAdjective), or -1 when the key is not lemma%T:FF:LL:: or, for a
+// satellite, lemma%5:FF:LL:head:HH.
+int findSenseKeyPos(std::string_view key);
 
 // --- Building --------------------------------------------------------------
 

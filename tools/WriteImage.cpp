@@ -610,6 +610,10 @@ std::string formatReport(const ImageTables& tables, const ImageSummary& summary)
         out += "pointers dropped (target part of speech left out): " +
                std::to_string(summary.notes.droppedPointers) + "\n";
     }
+    if (summary.notes.unmatchedTagCounts != 0) {
+        out += "tag counts whose sense key names no sense (left out): " +
+               std::to_string(summary.notes.unmatchedTagCounts) + "\n";
+    }
     if (summary.notes.repeatedOffsets != 0) {
         out += "offsets an index line repeats (kept once): " +
                std::to_string(summary.notes.repeatedOffsets) + "\n";

@@ -7,10 +7,18 @@ requirement. It takes setuptools and wheel from the environment when the
 build sees them, and otherwise from the system's packages of them
 (Debian's python3-setuptools and python3-wheel), which are pure Python and
 serve any Python 3 of the system.
+
+Each hook runs in a temporary copy of the package's folder, as setuptools
+writes its build/ and velk.egg-info/ where it builds: the folder pip is
+given stays as it was, and may be one the user cannot write, such as the
+copy `cmake --install` puts in PREFIX/share/velk/python.
 """
+import contextlib
 import os
+import shutil
 import sys
 import sysconfig
+import tempfile
 
 _IDENTIFICATION = ("@(#)$Workfile: velk_backend.py $\n"
                    "@(#)$Revision: 0.72.0 $\n"
@@ -44,11 +52,42 @@ _find_build_tools()
 
 from setuptools import build_meta as _setuptools  # noqa: E402
 
-# The hooks pip calls, setuptools' own, except that the requirements they
-# would ask pip to install (wheel, for a wheel) are here already.
-build_wheel = _setuptools.build_wheel
-build_sdist = _setuptools.build_sdist
-prepare_metadata_for_build_wheel = _setuptools.prepare_metadata_for_build_wheel
+
+@contextlib.contextmanager
+def _in_a_copy():
+    source = os.getcwd()
+    with tempfile.TemporaryDirectory(prefix="velk-build-") as folder:
+        copy = os.path.join(folder, "python")
+        shutil.copytree(source, copy,
+                        ignore=shutil.ignore_patterns("build", "*.egg-info", "__pycache__"))
+        os.chdir(copy)
+        try:
+            yield
+        finally:
+            os.chdir(source)
+
+
+# The hooks pip calls, setuptools' own in a copy of the folder, except that
+# the requirements they would ask pip to install (wheel, for a wheel) are
+# here already.
+def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
+    wheel_directory = os.path.abspath(wheel_directory)
+    if metadata_directory is not None:
+        metadata_directory = os.path.abspath(metadata_directory)
+    with _in_a_copy():
+        return _setuptools.build_wheel(wheel_directory, config_settings, metadata_directory)
+
+
+def build_sdist(sdist_directory, config_settings=None):
+    sdist_directory = os.path.abspath(sdist_directory)
+    with _in_a_copy():
+        return _setuptools.build_sdist(sdist_directory, config_settings)
+
+
+def prepare_metadata_for_build_wheel(metadata_directory, config_settings=None):
+    metadata_directory = os.path.abspath(metadata_directory)
+    with _in_a_copy():
+        return _setuptools.prepare_metadata_for_build_wheel(metadata_directory, config_settings)
 
 
 def get_requires_for_build_wheel(config_settings=None):

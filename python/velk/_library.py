@@ -5,7 +5,10 @@ The library is looked for, in this order:
  1. beside this module, where a wheel ships it (libvelkx.so.0, or
     VELKX.DLL on Windows);
  2. at the path the environment variable VELK_LIBRARY names;
- 3. on the system's library path, by its file name and then through
+ 3. in the folder where cmake --install put the libraries, when the package
+    was installed from that install's copy of its source
+    (PREFIX/share/velk/python), which names it in velk/_installed.py;
+ 4. on the system's library path, by its file name and then through
     ctypes.util.find_library("velkx").
 
 Every function and callback of the library uses the C calling convention
@@ -34,9 +37,12 @@ VELKX_BAD_ARGUMENT = -101
 VELKX_BUFFER_TOO_SMALL = -102
 VELKX_NO_MEMORY = -103
 VELKX_SIMULATED_ROOT = -1
+VELKX_COUNT_KINDS = 8
+VELKX_POS_NAME_SIZE = 10
 # VelkXLookupStep bits.
 VELKX_EXCEPTION_STEP = 1
 VELKX_RULE_STEP = 2
+VELKX_ALL_LOOKUP_STEPS = 7
 VELKX_TEXT_BUFFER_SIZE = 512
 VELK_WORD_BUFFER_SIZE = 72
 VELK_RELATION_COUNT = 25
@@ -44,11 +50,22 @@ INT_MAX = 2**31 - 1
 INT_MIN = -(2**31)
 
 
+def _installed_folder():
+    try:
+        from velk._installed import LIBRARY_FOLDER
+    except ImportError:
+        return None
+    return LIBRARY_FOLDER
+
+
 def _candidate_paths():
     yield os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_NAME)
     configured = os.environ.get("VELK_LIBRARY")
     if configured:
         yield configured
+    installed = _installed_folder()
+    if installed:
+        yield os.path.join(installed, LIBRARY_NAME)
     yield LIBRARY_NAME
     found = ctypes.util.find_library("velkx")
     if found:
@@ -84,7 +101,12 @@ LemmaSynsetCallback = ctypes.CFUNCTYPE(c_int, c_int)
 LemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetChildCallback = ctypes.CFUNCTYPE(c_int, c_int, c_int, c_int)
-# VelkX.h's callbacks.
+# VelkX.h's callbacks (tests/mirrors/check_headers.py checks every one
+# against the header, and says what to add when the header gains one).
+VelkXLemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int)
+VelkXSynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
+ChildCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int)
+LookupSenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int, c_int)
 FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 SenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
 EdgeCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int, c_int, c_int, c_int)
@@ -93,9 +115,12 @@ ExampleCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 PathCallback = ctypes.CFUNCTYPE(c_int, c_void_p, int_p, c_int)
 SynsetCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int)
 
-# name: (result type, argument types)
+# name: (result type, argument types), for every function of Velk.h and
+# VelkX.h.
 _PROTOTYPES = {
+    "getVelkVersion": (c_int, (int_p, int_p)),
     "getVelkSynsetCount": (c_int, ()),
+    "getVelkSenseFanout": (c_int, ()),
     "enumVelkLemmas": (c_int, (LemmaSynsetCallback, int_p, c_int, c_int, c_int, LemmaGroupCallback,
                                c_int, c_char_p, c_int, LemmaGroupCallback, c_int, c_int, c_int,
                                LemmaGroupCallback)),
@@ -106,6 +131,22 @@ _PROTOTYPES = {
     "calcVelkDepth": (c_int, (c_int, int_p, int_p, int_p)),
     "calcVelkSearchInfos": (c_int, (c_int, int_p, int_p, ctypes.POINTER(PathStep), int_p, c_int,
                                     c_int, c_int)),
+    "getVelkXResultText": (c_char_p, (c_int,)),
+    "getVelkXRelease": (c_int, (c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXCount": (c_int, (c_int, int_p)),
+    "getVelkXPosName": (c_int, (c_int, c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "parseVelkXPosName": (c_int, (c_char_p, int_p)),
+    "enumVelkXLemmas": (c_int, (SynsetCallback, c_void_p, int_p, c_int, c_int, c_int,
+                                VelkXLemmaGroupCallback, c_int, c_char_p, c_int,
+                                VelkXLemmaGroupCallback, c_int, c_int, c_int,
+                                VelkXLemmaGroupCallback)),
+    "enumVelkXSynsetWords": (c_int, (VelkXSynsetWordCallback, c_void_p, c_int)),
+    "enumVelkXSynsetChildren": (c_int, (ChildCallback, c_void_p, c_int, int_p, int_p)),
+    "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXLookupSenses": (c_int, (LookupSenseCallback, c_void_p, c_char_p, c_int, c_int)),
+    "enumVelkXWordEdges": (c_int, (EdgeCallback, c_void_p, c_int, c_int)),
+    "enumVelkXWordFrames": (c_int, (FrameCallback, c_void_p, c_int, c_int)),
+    "getVelkXTaxonomyDepth": (c_int, (c_int, int_p)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
@@ -123,6 +164,7 @@ _PROTOTYPES = {
     "enumVelkXSynsetEdges": (c_int, (EdgeCallback, c_void_p, c_int)),
     "enumVelkXSynsetFrames": (c_int, (FrameCallback, c_void_p, c_int)),
     "getVelkXFrameText": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "enumVelkXFrameSentences": (c_int, (ExampleCallback, c_void_p, c_int, c_int)),
     "getVelkXDefinition": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
     "enumVelkXExamples": (c_int, (ExampleCallback, c_void_p, c_int)),
     "calcVelkXMinDepth": (c_int, (c_int, int_p)),

@@ -326,9 +326,39 @@ def _base_forms_by_rules(form, code, check_exceptions=True):
     return found
 
 
+# Answers kept per question, {(function, arguments): answer}, for the calls
+# a program repeats with the words of its text: the database never changes,
+# so an answer never goes stale. Emptied when it holds this many.
+_answers = {}
+_ANSWERS_KEPT = 1 << 16
+
+
+def _keep_answer(key, answer):
+    if len(_answers) >= _ANSWERS_KEPT:
+        _answers.clear()
+    _answers[key] = answer
+    return answer
+
+
+def _is_plain_question(text, pos):
+    """Whether an answer for text and pos may be kept: both of the types the
+    checks let through, so that a kept answer never skips a check's error."""
+    return type(text) is str and (pos is None or type(pos) is str)
+
+
 def morphy(form, pos=None, check_exceptions=True):
     """The first base form of form that is a lemma (NLTK's morphy): in pos,
     or in noun, verb, adjective and adverb in turn; None when none is."""
+    if _is_plain_question(form, pos):
+        key = (morphy, form, pos, bool(check_exceptions))
+        found = _answers.get(key, _answers)
+        if found is not _answers:
+            return found
+        return _keep_answer(key, _find_morphy(form, pos, check_exceptions))
+    return _find_morphy(form, pos, check_exceptions)
+
+
+def _find_morphy(form, pos, check_exceptions):
     _require_text(form, "form")
     if pos is None:
         # NLTK's morphy consults the exception lists of all four parts of
@@ -934,6 +964,16 @@ def synsets(lemma, pos=None, lang="eng", check_exceptions=True):
     """The synsets of every base form of lemma (lower-cased) by NLTK's
     morphology, in noun, verb, adjective, adverb order (or in pos), each base
     form's in sense order."""
+    if lang == "eng" and _is_plain_question(lemma, pos):
+        key = (synsets, lemma, pos, bool(check_exceptions))
+        found = _answers.get(key)
+        if found is None:
+            found = _keep_answer(key, tuple(_find_synsets(lemma, pos, lang, check_exceptions)))
+        return list(found)
+    return _find_synsets(lemma, pos, lang, check_exceptions)
+
+
+def _find_synsets(lemma, pos, lang, check_exceptions):
     if not isinstance(lemma, str) or lang != "eng":
         _require_text(lemma, "lemma")
         _require_english(lang)
@@ -987,9 +1027,19 @@ def synset(name):
     return found
 
 
+# The Synset at each (pos letter, offset) asked for: never more than twice
+# the synsets (an adjective's offset under "a" and "s").
+_synset_at_offset = {}
+
+
 def synset_from_pos_and_offset(pos, offset):
     """The synset whose line starts at offset in the data file of pos; None,
     with a warning, when no line starts there."""
+    plain = type(pos) is str and type(offset) is int
+    if plain:
+        found = _synset_at_offset.get((pos, offset))
+        if found is not None:
+            return found
     code = _POS_CODES.get(_require_text(pos, "pos"))
     if code is None:
         raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
@@ -998,7 +1048,10 @@ def synset_from_pos_and_offset(pos, offset):
     if INT_MIN <= offset <= INT_MAX:
         result, number = _read_int(lib.getVelkXSynsetAtOffset, code, offset)
         if result == VELKX_OK:
-            return _synset(number)
+            found = _synset(number)
+            if plain:
+                _synset_at_offset[pos, offset] = found
+            return found
     warnings.warn("No WordNet synset found for pos=%s at offset=%s." % (pos, offset))
     return None
 

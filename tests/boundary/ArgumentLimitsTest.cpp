@@ -4,8 +4,10 @@
 // too, so a read outside the image shows there.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,12 @@ std::vector<int> hypernymWeights() {
     weights[Hypernym] = 1;
     weights[Hyponym] = 1;
     return weights;
+}
+
+std::vector<int> calcDistancesFrom(int start, const std::vector<int>& weights) {
+    std::vector<int> distances(static_cast<size_t>(getVelkSynsetCount()));
+    EXPECT_EQ(calcVelkDistances(start, distances.data(), weights.data()), VELK_OK);
+    return distances;
 }
 
 TEST(ArgumentLimits, VersionWritesOnlyThroughTheGivenPointers) {
@@ -128,10 +136,9 @@ TEST(ArgumentLimits, DepthOutsideTheLimitsFailsWithTheDepthUntouched) {
 // length stay as they were.
 TEST(ArgumentLimits, PathSearchOutsideTheLimitsIsRefusedWithThePathUntouched) {
     std::vector<int> weights = hypernymWeights();
-    std::vector<int> distances(static_cast<size_t>(getVelkSynsetCount()));
     const int start = 3;  // {dilation}
-    ASSERT_EQ(calcVelkDistances(start, distances.data(), weights.data()), VELK_OK);
-    const int goal = 5;  // {increase}, two hypernym edges up
+    const int goal = 5;   // {increase}, two hypernym edges up
+    std::vector<int> distances = calcDistancesFrom(start, weights);
     ASSERT_EQ(distances[goal], 2);
     const std::vector<PathStep> given = {
         {start, kUntouched}, {kUntouched, kUntouched}, {kUntouched, kUntouched}};
@@ -176,6 +183,80 @@ TEST(ArgumentLimits, PathSearchOutsideTheLimitsIsRefusedWithThePathUntouched) {
     EXPECT_EQ(
         calcVelkSearchInfos(start, distances.data(), weights.data(), nullptr, &length, goal, 2, 0),
         VELK_PATH_SEARCH_FAILED);
+}
+
+// Negative weights whose sums leave the int range before the walk meets a
+// cycle: refused as a sum past INT_MAX is, never success with a wrapped
+// distance (weights -1 and -1000 still end the process, as the search tests
+// show).
+TEST(ArgumentLimits, NegativeWeightsWhoseSumsLeaveTheIntRangeFail) {
+    struct Case {
+        const char* what;
+        int weight;
+        bool everyCode;
+    };
+    const Case cases[] = {
+        {"every code INT_MIN", INT_MIN, true},
+        {"every code -2^30", -(1 << 30), true},
+        {"hypernyms and hyponyms -2^30 - 1", -(1 << 30) - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> weights(VELK_RELATION_COUNT, c.everyCode ? c.weight : INT_MAX);
+        weights[Hypernym] = c.weight;
+        weights[Hyponym] = c.weight;
+        std::vector<int> distances(static_cast<size_t>(getVelkSynsetCount()), kUntouched);
+        // {dilation} and {expansion} are each other's hypernym and hyponym.
+        EXPECT_EQ(calcVelkDistances(3, distances.data(), weights.data()), VELK_SEARCH_FAILED);
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// maxDepth INT_MAX, "any depth", sizes the walk for the synset count, not
+// for INT_MAX levels: under an address space limit of 4,000,000 KB (ulimit
+// -v 4000000) the path is found as with maxDepth 2. The child process takes
+// the limit.
+TEST(ArgumentLimitsDeathTest, MaxDepthIntMaxWorksUnderAnAddressSpaceLimit) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers' shadow memory needs more address space";
+    std::vector<int> weights = hypernymWeights();
+    const int start = 3;  // {dilation}
+    const int goal = 5;   // {increase}, two hypernym edges up
+    std::vector<int> distances = calcDistancesFrom(start, weights);
+    ASSERT_EQ(distances[goal], 2);
+    auto findPath = [&](int maxDepth) {
+        std::vector<PathStep> path(static_cast<size_t>(getVelkSynsetCount()) + 1, {-1, -1});
+        path[0].synset = start;
+        int length = 0;
+        int result = calcVelkSearchInfos(start, distances.data(), weights.data(), path.data(),
+                                         &length, goal, maxDepth, 0);
+        path.resize(length < 0 ? 0 : static_cast<size_t>(length) + 1);
+        return result == VELK_OK ? path : std::vector<PathStep>{};
+    };
+    std::vector<PathStep> expected = findPath(2);
+    ASSERT_EQ(expected.size(), 3u);
+    auto findUnderLimit = [&]() {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 4000000ul * 1024;
+        if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        std::vector<PathStep> found = findPath(INT_MAX);
+        bool same = found.size() == expected.size();
+        for (size_t i = 0; same && i < found.size(); ++i) {
+            same = found[i].synset == expected[i].synset && found[i].edge == expected[i].edge;
+        }
+        std::_Exit(same ? 0 : 1);
+    };
+    EXPECT_EXIT(findUnderLimit(), testing::ExitedWithCode(0), "");
 }
 
 // A start no followed edge leaves has depth 0: maxDepth 0 lists the path of

@@ -1,8 +1,12 @@
 # Installs the build tree into a fresh prefix, checks that it carries the
 # licence and the notices of the release compiled in (NOTICES, files of the
-# source) as the source holds them, builds the C hosts of
-# the library and of its companion against the installed package twice
-# (CMake's find_package and pkg-config) and runs them.
+# source), the README and docs/ as the source holds them, builds the C hosts
+# of the library and of its companion against the installed package twice
+# (CMake's find_package, the host then installed too, and pkg-config as the
+# README does it) and runs them with no LD_LIBRARY_PATH: each finds its
+# library by the RUNPATH its link wrote. The Python package's source is
+# installed naming the installed libraries' folder
+# (tests/python/test_install.py installs the package from it).
 #
 # cmake -DBUILD_DIR=... -DWORK_DIR=... -DHOST_DIR=... -DC_COMPILER=...
 #       -DPKG_CONFIG=... -DSOURCE_DIR=... -DDOC_DIR=... -DNOTICES=...
@@ -35,7 +39,12 @@ foreach(installed include/Velk.h include/VelkX.h bin/velk share/man/man1/velk.1
     message(FATAL_ERROR "the install left out ${installed}")
   endif()
 endforeach()
-set(notices LICENSE)
+file(GLOB doc_pages RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/docs/*.md)
+list(LENGTH doc_pages doc_page_count)
+if(doc_page_count LESS 5)
+  message(FATAL_ERROR "expected the pages of docs/, found: ${doc_pages}")
+endif()
+set(notices LICENSE README.md ${doc_pages})
 foreach(path IN LISTS NOTICES)
   get_filename_component(name ${path} NAME)
   list(APPEND notices ${name})
@@ -50,17 +59,41 @@ foreach(notice IN LISTS notices)
     message(FATAL_ERROR "the installed ${DOC_DIR}/${notice} differs from ${SOURCE_DIR}/${notice}")
   endif()
 endforeach()
+set(installed_record ${prefix}/share/velk/python/velk/_installed.py)
+if(NOT EXISTS ${installed_record})
+  message(FATAL_ERROR "the install left out the Python package's ${installed_record}")
+endif()
+file(READ ${installed_record} record)
+if(NOT record MATCHES "LIBRARY_FOLDER = \"${prefix}/lib[^\"]*\"")
+  message(FATAL_ERROR "${installed_record} does not name ${prefix}/lib...:\n${record}")
+endif()
+string(REGEX REPLACE ".*LIBRARY_FOLDER = \"([^\"]*)\".*" "\\1" library_folder "${record}")
+if(NOT EXISTS ${library_folder}/libvelkx.so.0)
+  message(FATAL_ERROR "${installed_record} names ${library_folder}, which has no libvelkx.so.0")
+endif()
+
+# The hosts run as a user's shell runs them, with no library path set.
+unset(ENV{LD_LIBRARY_PATH})
 
 # 1. CMake package
+# The host's build tree has the RUNPATH CMake writes for every library it
+# links from outside the project; installed, the host keeps it with
+# CMAKE_INSTALL_RPATH_USE_LINK_PATH, as docs/reference.md says.
 run_step("configure the host with find_package(Velk)"
          ${CMAKE_COMMAND} -S ${HOST_DIR} -B ${WORK_DIR}/cmake-host -G Ninja
          -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_PREFIX_PATH=${prefix}
+         -DCMAKE_INSTALL_RPATH_USE_LINK_PATH=ON
          "-DCMAKE_C_FLAGS=${HOST_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${HOST_FLAGS}")
 run_step("build the host" ${CMAKE_COMMAND} --build ${WORK_DIR}/cmake-host)
 run_step("run the CMake-built host" ${WORK_DIR}/cmake-host/velk_host)
 run_step("run the CMake-built companion host" ${WORK_DIR}/cmake-host/velkx_host)
+run_step("install the host" ${CMAKE_COMMAND} --install ${WORK_DIR}/cmake-host
+         --prefix ${WORK_DIR}/host-prefix)
+run_step("run the installed host" ${WORK_DIR}/host-prefix/bin/velk_host)
+run_step("run the installed companion host" ${WORK_DIR}/host-prefix/bin/velkx_host)
 
-# 2. pkg-config: each library's .pc file, one each in the installed tree.
+# 2. pkg-config: each library's .pc file, one each in the installed tree;
+# its flags alone make a host that finds the library.
 function(build_with_pkg_config library source)
   set(ENV{PKG_CONFIG_PATH} "")
   set(ENV{PKG_CONFIG_LIBDIR} "")
@@ -73,12 +106,9 @@ function(build_with_pkg_config library source)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
   run_step("pkg-config --cflags --libs ${library}" ${PKG_CONFIG} --cflags --libs ${library})
   separate_arguments(pc_flags UNIX_COMMAND "${step_output}")
-  run_step("pkg-config --variable=libdir ${library}" ${PKG_CONFIG} --variable=libdir ${library})
-  string(STRIP "${step_output}" libdir)
   run_step("build the ${library} host with pkg-config"
            ${C_COMPILER} -std=c99 -Wall -Wextra -pedantic-errors -Werror ${host_flags}
-           ${HOST_DIR}/${source} -o ${WORK_DIR}/pkg-config-${library}-host ${pc_flags}
-           -Wl,-rpath,${libdir})
+           ${HOST_DIR}/${source} -o ${WORK_DIR}/pkg-config-${library}-host ${pc_flags})
   run_step("run the pkg-config-built ${library} host" ${WORK_DIR}/pkg-config-${library}-host)
 endfunction()
 build_with_pkg_config(velk host.c)

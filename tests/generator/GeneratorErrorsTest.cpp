@@ -87,20 +87,18 @@ class GeneratorProgram : public ::testing::Test {
     fs::path dictionary() const { return root_ / "dict"; }
     fs::path output() const { return root_ / "out"; }
 
-    // Writes the base dictionary with some files replaced (kAbsent leaves
-    // the file out, kDirectory puts a folder in its place) and turns it into
-    // real WordNet files.
+    // Writes the base dictionary with some files replaced or added (kAbsent
+    // leaves the file out, kDirectory puts a folder in its place) and turns
+    // it into real WordNet files.
     void writeDictionary(const std::map<std::string, std::string>& changes = {}) {
-        for (auto [name, text] : kBaseFiles) {
-            if (auto change = changes.find(name); change != changes.end()) text = change->second;
+        std::map<std::string, std::string> files = kBaseFiles;
+        for (const auto& [name, text] : changes) files[name] = text;
+        for (const auto& [name, text] : files) {
             if (text != kAbsent && text != kDirectory) writeText(root_ / "fixture" / name, text);
         }
         makeDictionary(root_ / "fixture", dictionary());
         for (const auto& [name, text] : changes) {
             if (text == kDirectory) fs::create_directories(dictionary() / name);
-            // Files that name no synset offset (sents.vrb) go in as written.
-            if (!kBaseFiles.contains(name) && text != kDirectory)
-                writeText(dictionary() / name, text);
         }
     }
 
@@ -162,6 +160,14 @@ const std::string kCrLfNouns =
     "00000000 03 n 01 entity 0 000 | that which is perceived\r\n"
     "00000056 03 n 01 thing 0 001 @ 00000000 n 0000 | a separate object\r\n";
 const std::string kCrLfNounIndex = "entity n 1 0 1 0 00000000\nthing n 1 1 @ 1 0 00000056\n";
+
+// The two nouns, thing's one pointer replaced.
+std::string pointingThing(const std::string& pointer) {
+    return "{thing} 03 n 01 thing 0 001 " + pointer + " | a separate object\n" + kEntityLine;
+}
+// The head adjective, and the index of it with a satellite.
+const std::string kAbleLine = "{able} 00 a 01 able 0 000 | having the means\n";
+const std::string kAbleCapableIndex = "able a 1 0 1 0 {able}\ncapable a 1 1 & 1 0 {capable}\n";
 
 const BadInput kBadInputs[] = {
     {"MissingFile",
@@ -319,8 +325,89 @@ const BadInput kBadInputs[] = {
     {"IndexTooFewOffsets",
      {{"index.noun", "entity n 2 0 2 0 {entity}\n"}},
      "index.noun:1:",
-     "missing synset offset"},  // The verbs' example sentences: a %s where the verb goes, numbers
-                                // that
+     "missing synset offset"},
+    {"PointerFromAWordPastItsSynset",
+     {{"data.noun", pointingThing("@ {entity} n 0500")}},
+     "data.noun:1:",
+     "pointer to 00000067 n: from word 5 of a synset of 1 words"},
+    {"PointerToAWordPastItsTarget",
+     {{"data.noun", pointingThing("@ {entity} n 0009")}},
+     "data.noun:1:",
+     "pointer to 00000067 n: to word 9 of a synset of 1 words"},
+    {"PointerFromAWordToAWholeSynset",
+     {{"data.noun", pointingThing("+ {entity} n 0100")}},
+     "data.noun:1:",
+     "word numbers 1 and 0 join a word to a whole synset"},
+    {"HypernymOfANounIsAVerb",
+     {{"data.noun", pointingThing("@ {breathe} v 0000")}},
+     "data.noun:1:",
+     "hypernym pointer to 00000000 v from a noun to a verb: it joins a noun to a noun or a verb "
+     "to a verb"},
+    {"InstanceHypernymOfAVerb",
+     {{"data.verb", "{breathe} 29 v 01 breathe 0 001 @i {breathe} v 0000 01 + 02 00 | draw\n"}},
+     "data.verb:1:",
+     "instance hypernym pointer to 00000000 v from a verb to a verb: it joins a noun to a noun"},
+    {"SimilarToBetweenNouns",
+     {{"data.noun", pointingThing("& {entity} n 0000")}},
+     "data.noun:1:",
+     "similar-to pointer to 00000067 n from a noun to a noun: it joins an adjective to an "
+     "adjective"},
+    {"SatelliteWithoutAHead",
+     {{"data.adj", kAbleLine + "{capable} 00 s 01 capable 0 001 ^ {able} a 0000 | fit\n"},
+      {"index.adj", kAbleCapableIndex}},
+     "data.adj:2:",
+     "satellite synset without a similar-to pointer to its head"},
+    {"SatelliteHeadIsASatellite",
+     {{"data.adj", kAbleLine + "{capable} 00 s 01 capable 0 001 & {fit} a 0000 | fit\n" +
+                       "{fit} 00 s 01 fit 0 001 & {able} a 0000 | fit\n"},
+      {"index.adj", kAbleCapableIndex + "fit a 1 1 & 1 0 {fit}\n"}},
+     "data.adj:2:",
+     "satellite synset: its similar-to pointer to 00000102 a names another satellite, not its "
+     "head"},
+    {"ExceptionLineWithoutABase",
+     {{"noun.exc", "entities entity\nthings\n"}},
+     "noun.exc:2:",
+     "exception line without a base form for 'things'"},
+    {"ExceptionLineWithATab",
+     {{"noun.exc", "things\tthing\n"}},
+     "noun.exc:1:",
+     "exception line holds a tab: its fields are separated by spaces"},
+    {"ExceptionListIsADirectory", {{"noun.exc", kDirectory}}, "noun.exc", ": is a directory"},
+    {"TagCountListIsADirectory", {{"cntlist.rev", kDirectory}}, "cntlist.rev", ": is a directory"},
+    {"SenseIndexIsADirectory", {{"index.sense", kDirectory}}, "index.sense", ": is a directory"},
+    {"TagCountPastTheIntRange",
+     {{"cntlist.rev", "thing%1:03:00:: 1 2147483648\n"}},
+     "cntlist.rev:1:",
+     "tag count 2147483648 outside 0 to 2147483647"},
+    {"TagCountThatWouldWrapToOne",
+     {{"cntlist.rev", "entity%1:03:00:: 1 5\nthing%1:03:00:: 1 4294967297\n"}},
+     "cntlist.rev:2:",
+     "tag count 4294967297 outside 0 to 2147483647"},
+    {"NegativeTagCount",
+     {{"cntlist.rev", "thing%1:03:00:: 1 -42\n"}},
+     "cntlist.rev:1:",
+     "bad tag count '-42'"},
+    {"OneKeyTwiceWithDifferentCounts",
+     {{"cntlist.rev", "thing%1:03:00:: 1 3\nentity%1:03:00:: 1 2\nthing%1:03:00:: 1 5\n"}},
+     "cntlist.rev:3:",
+     "second tag count for 'thing%1:03:00::', 5, after 3 at "},
+    {"MalformedSenseKey",
+     {{"cntlist.rev", "thing%1:03:: 1 3\n"}},
+     "cntlist.rev:1:",
+     "malformed sense key 'thing%1:03::'"},
+    {"SatelliteKeyWithoutItsHead",
+     {{"cntlist.rev", "thing%5:03:00:: 1 3\n"}},
+     "cntlist.rev:1:",
+     "malformed sense key 'thing%5:03:00::'"},
+    {"TagCountLineWithAFieldTooMany",
+     {{"cntlist.rev", "thing%1:03:00:: 1 3 4\n"}},
+     "cntlist.rev:1:",
+     "unexpected text at the end"},
+    {"SenseIndexKeyNamesNoSense",
+     {{"index.sense", "thing%1:03:00:: {thing} 1 3\nnothing%1:03:00:: {thing} 1 2\n"}},
+     "index.sense:2:",
+     "sense key 'nothing%1:03:00::' names no sense"},
+    // The verbs' example sentences: a %s where the verb goes, numbers that
     // sents.vrb has.
     {"SentenceWithoutItsVerb",
      {{"sents.vrb", "1 The children breathe\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1\n"}},
@@ -687,6 +774,82 @@ TEST_P(GeneratorWriteFailure, GivesTheReasonAndReplacesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorWriteFailure, ::testing::ValuesIn(kWriteFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The limit the shell sets, as a user's ulimit -f sets it, with SIGXFSZ at
+// its default: the generator itself turns the signal into a write error.
+TEST_F(GeneratorProgram, ReportsAFileSizeLimitWithoutTheSignalIgnored) {
+    writeDictionary();
+    writeEarlierOutputs(output());
+    auto savedSignal = std::signal(SIGXFSZ, SIG_DFL);
+    std::string command = "ulimit -f 2; exec " + std::string(VELKGEN_PROGRAM) + " --input " +
+                          dictionary().string() + " --output " + output().string() + " 2>" +
+                          (root_ / "stderr").string();
+    int raw = std::system(command.c_str());
+    std::signal(SIGXFSZ, savedSignal);
+
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(readText(root_ / "stderr"), "velkgen: " + (output() / "VelkAll.cpp").string() +
+                                              ": cannot write it: File too large\n");
+    EXPECT_EQ(outputFiles(), kEarlierOutputs);  // no temporary left either
+}
+
+// What real releases hold is accepted: WordNet 3.0's cntlist.rev counts
+// 1,992 senses the release no longer has (left out and counted), a count
+// listed twice alike is one count, and exception lines and the tag counts
+// of the senses there are kept.
+TEST_F(GeneratorProgram, KeepsTheTagCountsOfSensesAndCountsTheOthers) {
+    writeDictionary({{"cntlist.rev",
+                      "thing%1:03:00:: 1 3\nformer%1:03:00:: 1 7\nthing%1:03:00:: 1 3\n"
+                      "well%4:02:00:: 1 2\n"},
+                     {"noun.exc", "things thing\n"}});
+    RunResult run = runGenerator();
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("tag counts whose sense key names no sense (left out): 1\n"));
+    std::string extra = readText(output() / "VelkExtra.cpp");
+    EXPECT_THAT(extra, HasSubstr(".taggedWordCount = 2,"));
+    EXPECT_THAT(extra, HasSubstr(".exceptionBases = exceptionBases,"));
+
+    // Keys of a part of speech left out name no sense read, and count as none.
+    RunResult nouns = runGenerator("--pos noun,verb,adj");
+    ASSERT_EQ(nouns.status, 0) << nouns.err;
+    EXPECT_THAT(nouns.out, HasSubstr("(left out): 1\n"));
+}
+
+TEST_F(GeneratorProgram, RefusesAnInputThatIsNoFolder) {
+    writeDictionary();
+    fs::path file = root_ / "a-file";
+    writeText(file, "not a folder");
+    RunResult run = runGeneratorOn(file, output());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "velkgen: " + file.string() + ": is not a folder\n");
+    RunResult missing = runGeneratorOn(root_ / "nowhere", output());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "velkgen: " + (root_ / "nowhere").string() + ": no such folder\n");
+    EXPECT_TRUE(outputFiles().empty());
+}
+
+// Checks no file of WordNet's own can fail, since a data line's offset is
+// its byte offset: another reader's dictionary passes through them too.
+TEST(GeneratorChecks, RefuseASynsetIdTwiceInOnePartOfSpeech) {
+    velkgen::Dictionary dictionary;
+    dictionary.selected = {true, true, true, true};
+    for (int k = 0; k < 3; ++k) {
+        velkgen::Synset synset;
+        synset.pos = k == 1 ? PosVerb : PosNoun;
+        synset.offset = 7;
+        synset.source = {"entries.yaml", 10 + k};
+        dictionary.synsets.push_back(synset);
+    }
+    try {
+        velkgen::checkDictionary(dictionary);
+        ADD_FAILURE() << "accepted";
+    } catch (const velkgen::GenError& error) {
+        EXPECT_STREQ(error.what(),
+                     "entries.yaml:12: second synset 00000007 of its part of speech (the first at "
+                     "entries.yaml:10)");
+    }
+}
 
 TEST_F(GeneratorProgram, NamesTheReasonAnOutputFolderCannotBeMade) {
     writeDictionary();

@@ -1,7 +1,9 @@
 """The package installed as a user installs it, offline, each time into a
 fresh virtual environment: `pip install ./python` (the package alone, the
-library named by VELK_LIBRARY), and the wheel of python/build-wheel (the
-library inside it, no VELK_LIBRARY). Both hold the licence and notice."""
+library named by VELK_LIBRARY), the wheel of python/build-wheel (the
+library inside it, no VELK_LIBRARY), and the source `cmake --install`
+puts in PREFIX/share/velk/python (the installed library, no VELK_LIBRARY,
+the installed folder left as it was). All hold the licence and notice."""
 import os
 import shutil
 import subprocess
@@ -73,3 +75,23 @@ def test_wheel_carries_the_library(tmp_path, build_dir):
     assert name == "dog.n.01"
     assert library == os.path.join(folder, "libvelkx.so.0")
     assert_licences_in(folder)
+
+
+def list_tree(folder):
+    return sorted(os.path.relpath(os.path.join(top, name), folder)
+                  for top, folders, files in os.walk(folder) for name in folders + files)
+
+
+def test_pip_install_of_the_installed_source(tmp_path, build_dir):
+    prefix = tmp_path / "prefix"
+    run([os.environ.get("VELK_CMAKE", "cmake"), "--install", build_dir, "--prefix", str(prefix)])
+    source = prefix / "share" / "velk" / "python"
+    before = list_tree(source)
+    python = make_environment(tmp_path / "venv")
+    run([python, "-m", "pip", "install", str(source)], PIP_INDEX_URL=NO_INDEX)
+    name, folder, library = run([python, "-c", PROGRAM])
+    assert name == "dog.n.01"
+    assert folder.startswith(str(tmp_path / "venv"))
+    assert library == str(prefix / "lib" / "libvelkx.so.0")
+    assert_licences_in(folder)
+    assert list_tree(source) == before

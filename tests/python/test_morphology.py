@@ -54,10 +54,38 @@ def test_synsets_lookup_against_rules_in_python(velk_wn):
 
 def test_a_thread_buffer_too_small_is_replaced(velk_wn):
     import ctypes
-    from velk.wordnet import _buffers
+    from velk.wordnet import _answers, _buffers
 
     expected = velk_wn.synsets("runs")
     assert len(expected) > 1
     _buffers().synsets = (ctypes.c_int * 1)()
+    # The kept answer would spare the library's lookup.
+    _answers.clear()
     assert velk_wn.synsets("runs") == expected
     assert len(_buffers().synsets) == len(expected)
+
+
+# Forms whose answers differ by part of speech and by check_exceptions
+# ("saw": an exception of see, and a noun and verb itself), forms that are
+# no lemma, and one of upper case.
+KEPT_FORMS = ["saw", "geese", "dogs", "running", "best", "qqqq", "Dogs", "hardrock", "abaci"]
+
+
+def test_kept_answers_stay_nltks(velk_wn, nltk_wn):
+    """synsets(), morphy() and synset_from_pos_and_offset keep their answers
+    per question: asked again, in any order, each is still NLTK's, and a
+    list handed out may be changed without changing the next answer."""
+    questions = [(form, pos, check) for form in KEPT_FORMS for pos in (None, "n", "v", "a")
+                 for check in (True, False)]
+    for round_ in range(2):
+        for form, pos, check in questions if round_ == 0 else reversed(questions):
+            found = velk_wn.synsets(form, pos, check_exceptions=check)
+            assert ([s.name() for s in found]
+                    == [s.name() for s in nltk_wn.synsets(form, pos, check_exceptions=check)]), (
+                form, pos, check)
+            found.append(None)
+            assert velk_wn.morphy(form, pos, check) == nltk_wn.morphy(form, pos, check), (
+                form, pos, check)
+    dog = nltk_wn.synset("dog.n.01").offset()
+    assert [velk_wn.synset_from_pos_and_offset("n", dog).name() for _ in range(2)] == [
+        "dog.n.01", "dog.n.01"]
