@@ -108,6 +108,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b);
 std::string lowerAscii(std::string_view text);
 // Prints a command's error on standard error; returns kBadUsage.
 int reportUsageError(std::string_view message);
+
+// Takes --release ID out of the command line's words (before "--"): returns
+// -1 to go on when ID is this program's release (or none is given), else
+// the exit status of velk-ID run in this program's place (Release.cpp).
+int chooseRelease(std::vector<std::string_view>& words);
 // Reports an option the command does not know; returns kBadUsage.
 int reportUnknownOption(std::string_view option);
 // Prints "velk: MESSAGE" on standard error; returns kNotFound.

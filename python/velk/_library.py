@@ -11,6 +11,12 @@ The library is looked for, in this order:
  4. on the system's library path, by its file name and then through
     ctypes.util.find_library("velkx").
 
+Each further release a build makes beside the main one (RELEASES) has its
+own library, libvelkx-<id>.so.0 (VELKX-<ID>.DLL), looked for in the same
+order with the variable VELK_LIBRARY_<ID> (VELK_LIBRARY_OEWN2025), and its
+own reader module, which runs wordnet.py's code over that library
+(library_for_module).
+
 Every function and callback of the library uses the C calling convention
 (cdecl, also on 32-bit Windows), which is what ctypes.CDLL and
 ctypes.CFUNCTYPE call.
@@ -29,6 +35,10 @@ _IDENTIFICATION = ("@(#)$Workfile: _library.py $\n"
 # DLL's name on Windows.
 LIBRARY_NAME = "VELKX.DLL" if sys.platform == "win32" else "libvelkx.so.0"
 
+# The reader modules: module name -> the short name of its release, whose
+# library is libvelkx-<id> (None: the main release's libvelkx).
+RELEASES = {"velk.wordnet": None, "velk.wordnet2025": "oewn2025", "velk.wordnet31": "wn31"}
+
 # VelkX.h's result codes.
 VELKX_OK = 0
 VELKX_NOT_FOUND = 101
@@ -36,6 +46,7 @@ VELKX_NOT_IN_RELEASE = 102
 VELKX_BAD_ARGUMENT = -101
 VELKX_BUFFER_TOO_SMALL = -102
 VELKX_NO_MEMORY = -103
+VELKX_INFINITY = 1e300
 VELKX_SIMULATED_ROOT = -1
 VELKX_COUNT_KINDS = 8
 VELKX_POS_NAME_SIZE = 10
@@ -50,6 +61,15 @@ INT_MAX = 2**31 - 1
 INT_MIN = -(2**31)
 
 
+def library_file_name(release=None):
+    """libvelkx.so.0, or libvelkx-<release>.so.0 (VELKX-<RELEASE>.DLL)."""
+    if release is None:
+        return LIBRARY_NAME
+    if sys.platform == "win32":
+        return "VELKX-%s.DLL" % release.upper()
+    return "libvelkx-%s.so.0" % release
+
+
 def _installed_folder():
     try:
         from velk._installed import LIBRARY_FOLDER
@@ -58,25 +78,26 @@ def _installed_folder():
     return LIBRARY_FOLDER
 
 
-def _candidate_paths():
-    yield os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_NAME)
-    configured = os.environ.get("VELK_LIBRARY")
+def _candidate_paths(release=None):
+    name = library_file_name(release)
+    yield os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    configured = os.environ.get("VELK_LIBRARY" + ("_" + release.upper() if release else ""))
     if configured:
         yield configured
     installed = _installed_folder()
     if installed:
-        yield os.path.join(installed, LIBRARY_NAME)
-    yield LIBRARY_NAME
-    found = ctypes.util.find_library("velkx")
+        yield os.path.join(installed, name)
+    yield name
+    found = ctypes.util.find_library("velkx" + ("-" + release if release else ""))
     if found:
         yield found
 
 
-def load_library():
+def load_library(release=None):
     """The first library of the search order that loads; OSError naming
     every place tried when none does."""
     tried = []
-    for path in _candidate_paths():
+    for path in _candidate_paths(release):
         # A bare file name goes to the system's loader; a path must exist.
         if os.path.dirname(path) and not os.path.exists(path):
             tried.append(path + " (no such file)")
@@ -94,6 +115,7 @@ class PathStep(ctypes.Structure):
 
 c_int, c_char_p, c_void_p, c_double = ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_double
 int_p = ctypes.POINTER(c_int)
+double_p = ctypes.POINTER(c_double)
 size_t = ctypes.c_size_t
 
 # Velk.h's callbacks.
@@ -149,6 +171,7 @@ _PROTOTYPES = {
     "getVelkXTaxonomyDepth": (c_int, (c_int, int_p)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
     "getVelkXLookupSynsets": (c_int, (c_char_p, c_int, c_int, int_p, size_t,
                                       ctypes.POINTER(size_t))),
@@ -176,6 +199,13 @@ _PROTOTYPES = {
     "calcVelkXPathSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
     "calcVelkXWupSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
     "calcVelkXLchSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
+    "getVelkXRelease": (c_int, (c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXTagFrequencies": (c_int, (c_double, double_p, size_t)),
+    "calcVelkXInformationContent": (c_int, (double_p, size_t, c_int, double_p)),
+    "calcVelkXInformationContents": (c_int, (double_p, size_t, c_int, c_int, double_p, int_p)),
+    "calcVelkXResSimilarity": (c_int, (double_p, size_t, c_int, c_int, double_p)),
+    "calcVelkXJcnSimilarity": (c_int, (double_p, size_t, c_int, c_int, double_p)),
+    "calcVelkXLinSimilarity": (c_int, (double_p, size_t, c_int, c_int, double_p)),
 }
 
 
@@ -188,3 +218,36 @@ def declare_functions(library):
 
 
 lib = declare_functions(load_library())
+_release_libraries = {None: lib}
+
+
+def library_for_module(name):
+    """The library of the reader module name (RELEASES): the main release's
+    for velk.wordnet, that release's for the others, loaded once."""
+    release = RELEASES[name]
+    if release not in _release_libraries:
+        _release_libraries[release] = declare_functions(load_library(release))
+    return _release_libraries[release]
+
+
+def run_reader(namespace):
+    """Runs wordnet.py's code in the namespace of another reader module, so
+    that it reads its own release's library (wordnet.py takes its library
+    from library_for_module(__name__))."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wordnet.py")
+    own_doc = namespace.get("__doc__")
+    with open(path, encoding="utf-8") as source:
+        exec(compile(source.read(), path, "exec"), namespace)
+    namespace["__doc__"] = own_doc
+
+
+def find_releases():
+    """The reader modules whose library this system has, in RELEASES' order."""
+    found = []
+    for name in RELEASES:
+        try:
+            library_for_module(name)
+        except OSError:
+            continue
+        found.append(name)
+    return found
