@@ -1,6 +1,5 @@
 // Word-level relations, verb frames, and the definition and examples of a
 // gloss.
-#include <algorithm>
 #include <cstring>
 
 #include "VelkXPrivate.h"
@@ -15,12 +14,29 @@ bool isInstanceEdge(int32_t edge) {
     return findSparseKey(gExtraStore.instanceEdges, gExtraStore.instanceEdgeCount, edge) >= 0;
 }
 
+// Whether an edge's word numbers (from 1, 0 for the whole synset) name
+// words its two synsets have: the generator refuses a dictionary where one
+// does not, but an image made past its checks may still hold one.
+static bool namesWordsOfItsSynsets(const SynsetStore* store, int32_t synset, int32_t k,
+                                   uint16_t words) {
+    int32_t target = static_cast<int32_t>(getEdgeTarget(store, synset, k));
+    return isSynsetNumber(&gImageRoot, target) &&
+           (words >> kWordShift) <= getSynsetWordCount(&gImageRoot, synset) &&
+           (words & 0xFF) <= getSynsetWordCount(&gImageRoot, target);
+}
+
 // Reports the synset's edges, all of them (word -1) or those leaving one
-// word; the host's word numbers count from 0, the module's from 1.
-static void reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
+// word; the host's word numbers count from 0, the module's from 1. An edge
+// whose words its synsets lack makes the whole call VELKX_BAD_IMAGE, with
+// nothing reported.
+static int reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
     const SynsetStore* store = gImageRoot.synsetStore;
     uint32_t first = getFirstEdge(store, synset);
     int32_t count = getSynsetEdgeCount(store, synset);
+    for (int32_t k = 0; k < count; ++k) {
+        uint16_t words = gExtraStore.edgeWords[static_cast<int32_t>(first) + k];
+        if (!namesWordsOfItsSynsets(store, synset, k, words)) return VELKX_BAD_IMAGE;
+    }
     for (int32_t k = 0; k < count; ++k) {
         int32_t edge = static_cast<int32_t>(first) + k;
         uint16_t words = gExtraStore.edgeWords[edge];
@@ -30,17 +46,17 @@ static void reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, 
         if (callback(host, k, getEdgeCode(store, synset, k),
                      static_cast<int>(getEdgeTarget(store, synset, k)), source, target,
                      isInstanceEdge(edge) ? 1 : 0) != 0) {
-            return;
+            break;
         }
     }
+    return VELKX_OK;
 }
 
 extern "C" {
 
 VELK_API int VELK_CALL enumVelkXSynsetEdges(VelkXEdgeCallback callback, void* host, int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
-    reportEdges(callback, host, synset, -1);
-    return VELKX_OK;
+    return reportEdges(callback, host, synset, -1);
 }
 
 VELK_API int VELK_CALL enumVelkXWordEdges(VelkXEdgeCallback callback, void* host, int synset,
@@ -49,8 +65,7 @@ VELK_API int VELK_CALL enumVelkXWordEdges(VelkXEdgeCallback callback, void* host
         !isWordOfSynset(synset, word)) {
         return VELKX_BAD_ARGUMENT;
     }
-    reportEdges(callback, host, synset, word);
-    return VELKX_OK;
+    return reportEdges(callback, host, synset, word);
 }
 
 }  // extern "C"
@@ -80,25 +95,6 @@ static bool reportFrames(VelkXFrameCallback callback, void* host, int32_t synset
     return true;
 }
 
-// A sentence with the verb at its %s, cut to the buffer (the generator
-// keeps every sentence short enough for any word).
-static void fillSentence(const char* text, const char* verb, char (&out)[VELKX_TEXT_BUFFER_SIZE]) {
-    size_t length = 0;
-    auto append = [&](const char* from, size_t count) {
-        count = std::min(count, sizeof out - 1 - length);
-        std::memcpy(out + length, from, count);
-        length += count;
-    };
-    const char* hole = std::strstr(text, "%s");
-    size_t before = hole == nullptr ? std::strlen(text) : static_cast<size_t>(hole - text);
-    append(text, before);
-    if (hole != nullptr) {
-        append(verb, std::strlen(verb));
-        append(hole + 2, std::strlen(hole + 2));
-    }
-    out[length] = '\0';
-}
-
 extern "C" {
 
 VELK_API int VELK_CALL enumVelkXSynsetFrames(VelkXFrameCallback callback, void* host, int synset) {
@@ -115,25 +111,6 @@ VELK_API int VELK_CALL enumVelkXWordFrames(VelkXFrameCallback callback, void* ho
     }
     if (reportFrames(callback, host, synset, FrameChoice::kSynsetWide, word)) {
         reportFrames(callback, host, synset, FrameChoice::kWordOwn, word);
-    }
-    return VELKX_OK;
-}
-
-VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXExampleCallback callback, void* host,
-                                               int synset, int word) {
-    if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset) ||
-        !isWordOfSynset(synset, word)) {
-        return VELKX_BAD_ARGUMENT;
-    }
-    int32_t at = findSparseKey(gExtraStore.sentenceWords, gExtraStore.sentenceWordCount,
-                               getWordNumber(synset, word));
-    if (at < 0) return VELKX_OK;
-    char verb[kWordBufferSize];
-    getSynsetWordText(&gImageRoot, synset, word, verb);
-    for (int32_t k = gExtraStore.sentenceStart[at]; k < gExtraStore.sentenceStart[at + 1]; ++k) {
-        char sentence[VELKX_TEXT_BUFFER_SIZE];
-        fillSentence(gExtraStore.sentenceTexts[gExtraStore.sentences[k]], verb, sentence);
-        if (callback(host, k - gExtraStore.sentenceStart[at], sentence) != 0) break;
     }
     return VELKX_OK;
 }
@@ -180,6 +157,7 @@ extern "C" {
 
 VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size, size_t* needed) {
     if (!isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.fromEdition) return copyEditionText(synset, false, buffer, size, needed);
     char gloss[kGlossBufferSize];
     char definition[kGlossBufferSize];
     getGlossText(&gImageRoot, synset, gloss);
@@ -195,6 +173,10 @@ VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size,
 
 VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.fromEdition) {
+        reportEditionExamples(synset, callback, host);
+        return VELKX_OK;
+    }
     char gloss[kGlossBufferSize];
     getGlossText(&gImageRoot, synset, gloss);
     int number = 0;

@@ -11,7 +11,7 @@
 VELK_IDENTIFY_GENERATED(sVelkExtraId, "VelkExtra.cpp");
 
 // This run's content hash, which the summary header must carry too.
-static_assert(kImageContentHash == 0xD0E076005AFBD401ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
+static_assert(kImageContentHash == 0x571638AE4BEC975AULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
 
 static const uint32_t synsetOffsets[117659] = {
     1740,1930,2137,2452,2684,3553,3993,4258,4475,5787,5930,6024,6150,6269,6400,6484,
@@ -52788,7 +52788,3912 @@ static const char exceptionPool[] =
     "zippiest\0"
     "";
 
-static const int32_t sentenceWords[3421] = {
+static const char editionPool[] =
+    "Sam and Sue rest\0"
+    "Sam and Sue sleep\0"
+    "Sam and Sue slumber\0"
+    "Sam and Sue log Z's\0"
+    "Sam and Sue turn out\0"
+    "Sam and Sue arise\0"
+    "Sam and Sue rise\0"
+    "Sam cannot hypnotize Sue\0"
+    "Sam cannot mesmerize Sue\0"
+    "The performance is likely to entrance Sue\0"
+    "The performance is likely to spellbind Sue\0"
+    "Did he anesthetize his foot?\0"
+    "The performance is likely to relax Sue\0"
+    "The performance is likely to unstrain Sue\0"
+    "The performance is likely to unlax Sue\0"
+    "The performance is likely to loosen up Sue\0"
+    "Sam and Sue relax\0"
+    "Sam and Sue loosen up\0"
+    "Sam and Sue unbend\0"
+    "Sam and Sue decompress\0"
+    "Sam and Sue slow down\0"
+    "Sam and Sue break down\0"
+    "Sam and Sue collapse\0"
+    "They glower up the hill\0"
+    "The ropes glare\0"
+    "They stare up the hill\0"
+    "The food does look good\0"
+    "They shower\0"
+    "They shower themselves\0"
+    "They bathe\0"
+    "They bathe themselves\0"
+    "They cleanse themselves\0"
+    "They clean themselves\0"
+    "They wash\0"
+    "They wash themselves\0"
+    "Did he soap his foot?\0"
+    "Did he lather his foot?\0"
+    "They shave their hair\0"
+    "They epilate their hair\0"
+    "They comb their hair\0"
+    "They comb out their hair\0"
+    "They disentangle their hair\0"
+    "They slick their hair\0"
+    "They slick down their hair\0"
+    "They sleek down their hair\0"
+    "They dress their hair\0"
+    "They arrange their hair\0"
+    "They set their hair\0"
+    "They do their hair\0"
+    "They coif their hair\0"
+    "They coiffe their hair\0"
+    "They coiffure their hair\0"
+    "They bob their hair\0"
+    "They marcel their hair\0"
+    "They wave their hair\0"
+    "They perm their hair\0"
+    "They mousse their hair\0"
+    "They gel their hair\0"
+    "They tease their hair\0"
+    "They fluff their hair\0"
+    "They condition their hair\0"
+    "They shampoo their hair\0"
+    "They preen\0"
+    "They preen themselves\0"
+    "They primp\0"
+    "They primp themselves\0"
+    "They dress the animals\0"
+    "They groom the animals\0"
+    "They curry the animals\0"
+    "They dress\0"
+    "They dress themselves\0"
+    "They try on the cape\0"
+    "They try the cape\0"
+    "They undress\0"
+    "They undress themselves\0"
+    "They strip\0"
+    "They disrobe\0"
+    "They disrobe themselves\0"
+    "They take off the cape\0"
+    "They menstruate\0"
+    "Did he massage his foot?\0"
+    "Did he hurt his foot?\0"
+    "Sam and Sue suffer\0"
+    "Sam and Sue hurt\0"
+    "Sam and Sue blubber\0"
+    "Did his feet sweat?\0"
+    "Sam and Sue sweat\0"
+    "Sam and Sue perspire\0"
+    "They want to torture the prisoners\0"
+    "They want to torment the prisoners\0"
+    "Did his feet bleed?\0"
+    "Sam cannot tire out Sue\0"
+    "Sam wants to wear with Sue\0"
+    "Sam wants to weary with Sue\0"
+    "Sam cannot wear out Sue\0"
+    "Sam cannot wear down Sue\0"
+    "Sam cannot fatigue Sue\0"
+    "The performance is likely to exhaust Sue\0"
+    "Did he treat his foot?\0"
+    "Did he care for his foot?\0"
+    "Did he nurse his foot?\0"
+    "Did he manipulate his foot?\0"
+    "Did he dress his foot?\0"
+    "Did he poultice his foot?\0"
+    "Did he plaster his foot?\0"
+    "Did he bandage his foot?\0"
+    "Did he splint his foot?\0"
+    "Did he operate on his foot?\0"
+    "Did he operate his foot?\0"
+    "Did he salve his foot?\0"
+    "Did he inject his foot?\0"
+    "Did he twist his foot?\0"
+    "Did he sprain his foot?\0"
+    "Did he wrench his foot?\0"
+    "Did he turn his foot?\0"
+    "Did he wrick his foot?\0"
+    "Did he rick his foot?\0"
+    "Did his feet hypertrophy?\0"
+    "Did his feet ankylose?\0"
+    "Did his feet ancylose?\0"
+    "The good news will regenerate her\0"
+    "They exercise\0"
+    "They exercise themselves\0"
+    "They exercise the animals\0"
+    "They work the animals\0"
+    "The women spit water into the bowl\0"
+    "The women spew water into the bowl\0"
+    "The women spue water into the bowl\0"
+    "Did he fracture his foot?\0"
+    "Did he break his foot?\0"
+    "The wooden sticks fracture\0"
+    "Did he pack his foot?\0"
+    "John will stay angry\0"
+    "John will remain angry\0"
+    "They change the countryside\0"
+    "John will turn angry\0"
+    "John will grow angry\0"
+    "They bald\0"
+    "They change their earnings this year\0"
+    "They twist the wire around the stick\0"
+    "Sam and Sue fall in love\0"
+    "They suspend the lights from the ceiling\0"
+    "The bad news will sober him\0"
+    "The performance is likely to sober Sue\0"
+    "John will become angry\0"
+    "Water and oil go into the bowl\0"
+    "John will get angry\0"
+    "Their earnings shrink this year\0"
+    "Their earnings shrivel this year\0"
+    "They increase their earnings this year\0"
+    "They enlarge their earnings this year\0"
+    "The stock market is going to break\0"
+    "The stock market is going to rise\0"
+    "The stock market is going to go up\0"
+    "The stock market is going to climb\0"
+    "Their earnings increase this year\0"
+    "Their earnings enlarge this year\0"
+    "The stock market is going to advance\0"
+    "The moon will soon gain\0"
+    "The crowds accumulate in the streets\0"
+    "The crowds conglomerate in the streets\0"
+    "The crowds amass in the streets\0"
+    "They change the money\0"
+    "The performance is likely to refresh Sue\0"
+    "The good news will revitalize her\0"
+    "They change\0"
+    "They want to remove the doors\0"
+    "They want to take the doors\0"
+    "They want to take away the doors\0"
+    "They want to strip the prisoners\0"
+    "They want to undress the prisoners\0"
+    "The chefs clean the vegetables\0"
+    "They clear the path of the snow\0"
+    "The performance is likely to liven up Sue\0"
+    "The performance is likely to invigorate Sue\0"
+    "They denude the trees\0"
+    "They bare the trees\0"
+    "They denudate the trees\0"
+    "They strip the trees\0"
+    "They clear the snow from the path\0"
+    "They defoliate the trees\0"
+    "They won't edit the story\0"
+    "They won't redact the story\0"
+    "They won't blue-pencil the story\0"
+    "They won't bowdlerize the story\0"
+    "They won't bowdlerise the story\0"
+    "They won't expurgate the story\0"
+    "They won't shorten the story\0"
+    "They won't hack the story\0"
+    "They won't cut up the story\0"
+    "They will edit the duet\0"
+    "They will cut the duet\0"
+    "They will edit out the duet\0"
+    "The stock market is going to decline\0"
+    "The business is going to decline\0"
+    "Their earnings improve this year\0"
+    "They improve their earnings this year\0"
+    "The chefs freeze-dry the vegetables\0"
+    "The chefs preserve the vegetables\0"
+    "The chefs pickle the vegetables\0"
+    "The chefs salt the vegetables\0"
+    "The chefs marinade the vegetables\0"
+    "The chefs marinate the vegetables\0"
+    "The chefs can the vegetables\0"
+    "The chefs tin the vegetables\0"
+    "The chefs put up the vegetables\0"
+    "They drench the cloth with water and alcohol\0"
+    "They douse the cloth with water and alcohol\0"
+    "They dowse the cloth with water and alcohol\0"
+    "They soak the cloth with water and alcohol\0"
+    "The swollen rivers inundate the area with water\0"
+    "The swollen rivers deluge the area with water\0"
+    "They sprinkle the bread with melted butter\0"
+    "The business is going to grow\0"
+    "Did his feet grow?\0"
+    "The water subsides\0"
+    "These fabrics shrink easily\0"
+    "These fabrics stretch easily\0"
+    "They won't abridge the story\0"
+    "They grow rye in the field\0"
+    "They double their earnings this year\0"
+    "Their earnings double this year\0"
+    "They triple their earnings this year\0"
+    "Their earnings triple this year\0"
+    "They quadruple their earnings this year\0"
+    "Their earnings quadruple this year\0"
+    "They multiply their earnings this year\0"
+    "Their earnings multiply this year\0"
+    "Sam and Sue age\0"
+    "Sam and Sue mature\0"
+    "Sam and Sue maturate\0"
+    "Sam and Sue grow\0"
+    "The good news will rejuvenate her\0"
+    "Did his feet swell?\0"
+    "Did his feet swell up?\0"
+    "Did his feet distend?\0"
+    "The bad news will devastate him\0"
+    "The men repair the chairs\0"
+    "They mend the cape\0"
+    "The men fix the chairs\0"
+    "The men restore the chairs\0"
+    "They patch the cape\0"
+    "They patch up the cape\0"
+    "Did his feet puff?\0"
+    "Did his feet puff up?\0"
+    "Did his feet blow up?\0"
+    "Did his feet puff out?\0"
+    "They freeze the money\0"
+    "They block the money\0"
+    "These cars won't corrode\0"
+    "These cars won't rust\0"
+    "They straighten their hair\0"
+    "They dye their hair\0"
+    "They henna their hair\0"
+    "They color their hair\0"
+    "They fit the cape\0"
+    "The wooden sticks split\0"
+    "The business is going to boom\0"
+    "The business is going to thrive\0"
+    "The business is going to flourish\0"
+    "The business is going to expand\0"
+    "They lengthen the cape\0"
+    "The chefs bake the vegetables\0"
+    "The chefs ovenbake the vegetables\0"
+    "The chefs brown the vegetables\0"
+    "The chef wants to coddle the eggs\0"
+    "The chefs souse the vegetables\0"
+    "The chefs microwave the vegetables\0"
+    "The chefs micro-cook the vegetables\0"
+    "The chefs zap the vegetables\0"
+    "The chefs nuke the vegetables\0"
+    "The chef wants to shirr the eggs\0"
+    "The chefs blanch the vegetables\0"
+    "The chefs parboil the vegetables\0"
+    "The chefs overboil the vegetables\0"
+    "The chefs cook the vegetables\0"
+    "The chefs overcook the vegetables\0"
+    "The chefs fricassee the vegetables\0"
+    "The chefs stew the vegetables\0"
+    "The chefs simmer the vegetables\0"
+    "The water seethes\0"
+    "The water rolls\0"
+    "The chefs roast the vegetables\0"
+    "The chefs barbecue the vegetables\0"
+    "The chefs pan roast the vegetables\0"
+    "The chefs braise the vegetables\0"
+    "The chefs fry the vegetables\0"
+    "The chefs frizzle the vegetables\0"
+    "The chefs deep-fat-fry the vegetables\0"
+    "The chefs pan-fry the vegetables\0"
+    "The chefs french-fry the vegetables\0"
+    "The chefs deep-fry the vegetables\0"
+    "The chefs stir fry the vegetables\0"
+    "The chefs saute the vegetables\0"
+    "The chefs grill the vegetables\0"
+    "The chefs hibachi the vegetables\0"
+    "The chefs steam the vegetables\0"
+    "The chefs boil the vegetables\0"
+    "The chefs broil the vegetables\0"
+    "The chefs oven broil the vegetables\0"
+    "The chefs pan-broil the vegetables\0"
+    "The chefs pressure-cook the vegetables\0"
+    "The glass tubes shatter\0"
+    "They shatter the glass tubes\0"
+    "The wooden sticks break\0"
+    "These glasses break easily\0"
+    "The girls break the wooden sticks\0"
+    "The girls fracture the wooden sticks\0"
+    "These glasses fracture easily\0"
+    "They smash the glass tubes\0"
+    "The glass tubes crack\0"
+    "These glasses crack easily\0"
+    "They crack the glass tubes\0"
+    "They crush the glass tubes\0"
+    "They begin moving\0"
+    "They begin to move\0"
+    "They get moving\0"
+    "They start moving\0"
+    "They start to move\0"
+    "They set about moving\0"
+    "They commence moving\0"
+    "They end moving\0"
+    "They won't terminate the story\0"
+    "The business is going to die\0"
+    "Sam cannot leave Sue\0"
+    "Did his feet bloat?\0"
+    "The water condenses\0"
+    "They condense the water\0"
+    "The water evaporates\0"
+    "They evaporate the water\0"
+    "The water vaporizes\0"
+    "They vaporize the water\0"
+    "The water cools\0"
+    "The water chills\0"
+    "The water cool downs\0"
+    "They cool the water\0"
+    "They chill the water\0"
+    "They cool down the water\0"
+    "Did he ice his foot?\0"
+    "They heat the water\0"
+    "They heat up the water\0"
+    "The water heats\0"
+    "The water heat ups\0"
+    "The water freezes\0"
+    "They boil the water\0"
+    "The water boils\0"
+    "The chefs deep freeze the vegetables\0"
+    "The chefs quick-freeze the vegetables\0"
+    "The chefs flash-freeze the vegetables\0"
+    "The chefs freeze the vegetables\0"
+    "The chefs thaw the vegetables\0"
+    "The chefs unfreeze the vegetables\0"
+    "The wooden sticks burn\0"
+    "These fabrics burn easily\0"
+    "They burn the trees\0"
+    "They fire the trees\0"
+    "They burn down the trees\0"
+    "Sam cannot cremate Sue\0"
+    "Did his feet blister?\0"
+    "The men customise the bookshelves\0"
+    "The performance is likely to enfeeble Sue\0"
+    "The performance is likely to drain Sue\0"
+    "They fold the sheets\0"
+    "The moon will soon appear\0"
+    "These cars won't disappear\0"
+    "Sam and Sue disappear\0"
+    "These cars won't vanish\0"
+    "These cars won't go away\0"
+    "The stock market is going to dip\0"
+    "The stock market is going to drop\0"
+    "The stock market is going to slump\0"
+    "The stock market is going to fall off\0"
+    "The stock market is going to tumble\0"
+    "The moon will soon wax\0"
+    "The moon will soon full\0"
+    "The moon will soon wane\0"
+    "These cars won't fail\0"
+    "These cars won't die\0"
+    "These cars won't give out\0"
+    "These cars won't conk out\0"
+    "These cars won't go\0"
+    "These cars won't break\0"
+    "These cars won't break down\0"
+    "These cars won't accelerate\0"
+    "These cars won't speed up\0"
+    "These cars won't speed\0"
+    "The water flow aways\0"
+    "The water flow offs\0"
+    "They empty the sink of water\0"
+    "They drain the water\0"
+    "They fill the cart with boxes\0"
+    "They fill up the cart with boxes\0"
+    "They heap the cart with boxes\0"
+    "They suffuse the cloth with water and alcohol\0"
+    "Water and alcohol suffuse the cloth\0"
+    "Water and alcohol soak the cloth\0"
+    "They match the cape\0"
+    "They want to eliminate the prisoners\0"
+    "They want to drown the prisoners\0"
+    "They want to massacre the prisoners\0"
+    "They want to slaughter the prisoners\0"
+    "They want to mow down the prisoners\0"
+    "They won't complete the story\0"
+    "They finish moving\0"
+    "They impregnate the cloth with water and alcohol\0"
+    "Water and alcohol impregnate the cloth\0"
+    "They saturate the cloth with water and alcohol\0"
+    "The waters drench the area\0"
+    "They fertilize the trees\0"
+    "They feed the trees\0"
+    "Sam cannot interrupt Sue\0"
+    "Sam cannot disturb Sue\0"
+    "The stock market is going to rally\0"
+    "The business is going to rally\0"
+    "The stock market is going to rebound\0"
+    "The business is going to rebound\0"
+    "Sam and Sue develop\0"
+    "The chefs poach the vegetables\0"
+    "The glass tubes crush\0"
+    "They shorten their hair\0"
+    "The sheets didn't fold\0"
+    "These fabrics fold easily\0"
+    "The sheets didn't fold up\0"
+    "These fabrics fold up easily\0"
+    "The sheets didn't rumple\0"
+    "These fabrics rumple easily\0"
+    "The sheets didn't crumple\0"
+    "These fabrics crumple easily\0"
+    "The sheets didn't wrinkle\0"
+    "These fabrics wrinkle easily\0"
+    "The sheets didn't crease\0"
+    "These fabrics crease easily\0"
+    "The sheets didn't crinkle\0"
+    "These fabrics crinkle easily\0"
+    "Sam and Sue grasp the movie\0"
+    "They won't grasp the story\0"
+    "Sam and Sue understand the movie\0"
+    "They won't understand the story\0"
+    "Sam and Sue follow the movie\0"
+    "Sam and Sue digest the movie\0"
+    "They realize that there was a traffic accident\0"
+    "They see that there was a traffic accident\0"
+    "They understand him to write the letter\0"
+    "They infer that there was a traffic accident\0"
+    "They know themselves\0"
+    "Sam and Sue know\0"
+    "These men know the river\0"
+    "They learn to move\0"
+    "They learn that there was a traffic accident\0"
+    "They hear that there was a traffic accident\0"
+    "They get word that there was a traffic accident\0"
+    "They find out that there was a traffic accident\0"
+    "They discover that there was a traffic accident\0"
+    "The performance is likely to absorb Sue\0"
+    "The performance is likely to engross Sue\0"
+    "They engage themselves\0"
+    "The performance is likely to engage Sue\0"
+    "They occupy themselves\0"
+    "They won't memorize the story\0"
+    "They won't remember the story\0"
+    "They won't retrieve the story\0"
+    "They won't recall the story\0"
+    "Sam and Sue think\0"
+    "They won't forget the story\0"
+    "They remember to move\0"
+    "They won't retain the story\0"
+    "They remind him to write the letter\0"
+    "They nag him to write the letter\0"
+    "They forget the money in the closet\0"
+    "They leave the money in the closet\0"
+    "Sam cannot jilt Sue\0"
+    "They leave the people the food\0"
+    "Sam cannot forsake Sue\0"
+    "Sam cannot desert Sue\0"
+    "They forget to move\0"
+    "Sam cannot neglect Sue\0"
+    "Sam and Sue misinterpret the movie\0"
+    "They won't misinterpret the story\0"
+    "Sam and Sue misconceive the movie\0"
+    "Sam and Sue misunderstand the movie\0"
+    "They won't misunderstand the story\0"
+    "The performance is likely to stump Sue\0"
+    "The performance is likely to mix up Sue\0"
+    "The performance is likely to bedevil Sue\0"
+    "The performance is likely to confound Sue\0"
+    "The bad news will perplex him\0"
+    "The good news will perplex her\0"
+    "The performance is likely to perplex Sue\0"
+    "The bad news will puzzle him\0"
+    "The good news will puzzle her\0"
+    "The performance is likely to puzzle Sue\0"
+    "The bad news will mystify him\0"
+    "The good news will mystify her\0"
+    "The performance is likely to mystify Sue\0"
+    "The bad news will baffle him\0"
+    "The good news will baffle her\0"
+    "The performance is likely to baffle Sue\0"
+    "The bad news will bewilder him\0"
+    "The good news will bewilder her\0"
+    "The performance is likely to bewilder Sue\0"
+    "The bad news will flummox him\0"
+    "The good news will flummox her\0"
+    "The bad news will stupefy him\0"
+    "The good news will stupefy her\0"
+    "The bad news will nonplus him\0"
+    "The good news will nonplus her\0"
+    "The bad news will amaze him\0"
+    "The good news will amaze her\0"
+    "The bad news will dumbfound him\0"
+    "The good news will dumbfound her\0"
+    "Sam and Sue interpret the movie\0"
+    "They won't interpret the story\0"
+    "Sam and Sue reinterpret the movie\0"
+    "They won't reinterpret the story\0"
+    "Sam and Sue misread the movie\0"
+    "They won't misread the story\0"
+    "The parents read a French poem to the children\0"
+    "The parents read the children a French poem\0"
+    "They won't copyread the story\0"
+    "They won't subedit the story\0"
+    "They won't copyedit the story\0"
+    "They imagine that there was a traffic accident\0"
+    "They reckon that there was a traffic accident\0"
+    "They guess that there was a traffic accident\0"
+    "They speculate that there was a traffic accident\0"
+    "They theorize that there was a traffic accident\0"
+    "They theorise that there was a traffic accident\0"
+    "They conjecture that there was a traffic accident\0"
+    "They hypothesize that there was a traffic accident\0"
+    "They hypothecate that there was a traffic accident\0"
+    "They reason that there was a traffic accident\0"
+    "They conclude that there was a traffic accident\0"
+    "Sam and Sue analyze the movie\0"
+    "Sam and Sue analyse the movie\0"
+    "Sam and Sue study the movie\0"
+    "Sam and Sue examine the movie\0"
+    "The men explore the area for animals\0"
+    "The men plumb the area for animals\0"
+    "The men plumb for animals in the area\0"
+    "The men prospect the area for animals\0"
+    "The men prospect for animals in the area\0"
+    "They explore whether there was a traffic accident\0"
+    "Sam and Sue rate the movie\0"
+    "The men check the area for animals\0"
+    "The men check for animals in the area\0"
+    "They won't check up on the story\0"
+    "They won't look into the story\0"
+    "They won't check out the story\0"
+    "They won't suss out the story\0"
+    "They won't check over the story\0"
+    "They won't go over the story\0"
+    "They won't check into the story\0"
+    "Sam cannot endure Sue\0"
+    "Sam cannot stomach Sue\0"
+    "Sam cannot bear Sue\0"
+    "Sam cannot stand Sue\0"
+    "Sam cannot tolerate Sue\0"
+    "Sam cannot brook Sue\0"
+    "Sam cannot abide Sue\0"
+    "Sam cannot suffer Sue\0"
+    "They choose him to write the letter\0"
+    "They take him to write the letter\0"
+    "They select him to write the letter\0"
+    "They pick out him to write the letter\0"
+    "They single out him to write the letter\0"
+    "They prefer him to write the letter\0"
+    "They believe him to write the letter\0"
+    "They won't buy the story\0"
+    "They hold that there was a traffic accident\0"
+    "They doubt that there was a traffic accident\0"
+    "They doubt whether there was a traffic accident\0"
+    "They want to distrust the prisoners\0"
+    "They want to mistrust the prisoners\0"
+    "Sam cannot trust Sue\0"
+    "They think that there was a traffic accident\0"
+    "They believe that there was a traffic accident\0"
+    "Sam cannot respect Sue\0"
+    "Sam cannot esteem Sue\0"
+    "Sam cannot value Sue\0"
+    "The chefs prize the vegetables\0"
+    "The chefs prise the vegetables\0"
+    "They decide to move\0"
+    "They determine to move\0"
+    "They resolve to move\0"
+    "Sam and Sue brood over the results of the experiment\0"
+    "Sam and Sue plan the movie\0"
+    "They plan to move\0"
+    "They aspire to move\0"
+    "They aim to move\0"
+    "They conspire to move\0"
+    "They complot to move\0"
+    "They plot to move\0"
+    "They intend to move\0"
+    "They mean to move\0"
+    "They think to move\0"
+    "They want him to write the letter\0"
+    "Did he engineer his major works over a short period of time?\0"
+    "Sam wants to dally with Sue\0"
+    "Sam wants to trifle with Sue\0"
+    "Sam wants to play with Sue\0"
+    "Sam and Sue debate\0"
+    "Sam cannot debate Sue\0"
+    "They find that there was a traffic accident\0"
+    "They feel that there was a traffic accident\0"
+    "They insist that there was a traffic accident\0"
+    "They expect to move\0"
+    "They anticipate moving\0"
+    "They ascertain that there was a traffic accident\0"
+    "The performance is likely to amaze Sue\0"
+    "The good news will astonish her\0"
+    "The performance is likely to astonish Sue\0"
+    "The good news will astound her\0"
+    "The performance is likely to astound Sue\0"
+    "The bad news will surprise him\0"
+    "The good news will surprise her\0"
+    "The bad news will flabbergast him\0"
+    "The good news will flabbergast her\0"
+    "The performance is likely to flabbergast Sue\0"
+    "The bad news will boggle him\0"
+    "The good news will boggle her\0"
+    "The performance is likely to boggle Sue\0"
+    "The bad news will bowl over him\0"
+    "The good news will bowl over her\0"
+    "The performance is likely to bowl over Sue\0"
+    "They won't plant the story\0"
+    "Did he re-create his major works over a short period of time?\0"
+    "They communicate the information to them\0"
+    "They relay them the information\0"
+    "They relay the information to them\0"
+    "They order him to write the letter\0"
+    "They tell him to write the letter\0"
+    "They enjoin him to write the letter\0"
+    "They won't begin the story\0"
+    "They direct him to write the letter\0"
+    "They command him to write the letter\0"
+    "They require him to write the letter\0"
+    "They ask him to write the letter\0"
+    "They request to move\0"
+    "They request him to write the letter\0"
+    "They petition to move\0"
+    "They demand to move\0"
+    "They expect him to write the letter\0"
+    "They claim to move\0"
+    "They purport to move\0"
+    "They beg him to write the letter\0"
+    "They beg to move\0"
+    "They implore him to write the letter\0"
+    "They pray to move\0"
+    "They plead to move\0"
+    "Sam and Sue intercede\0"
+    "Sam wants to intercede with Sue\0"
+    "Sam and Sue mediate\0"
+    "Sam and Sue liaise\0"
+    "Sam wants to liaise with Sue\0"
+    "Sam and Sue arbitrate\0"
+    "Sam and Sue negociate\0"
+    "Sam wants to negociate with Sue\0"
+    "Sam and Sue negotiate\0"
+    "Sam wants to negotiate with Sue\0"
+    "Sam and Sue horse-trade\0"
+    "Sam wants to horse-trade with Sue\0"
+    "Sam and Sue parley\0"
+    "Sam wants to parley with Sue\0"
+    "Sam and Sue powwow\0"
+    "Sam wants to powwow with Sue\0"
+    "Sam and Sue palaver\0"
+    "Sam wants to palaver with Sue\0"
+    "They agree to move\0"
+    "They apply to move\0"
+    "Sam cannot urge Sue\0"
+    "They urge him to write the letter\0"
+    "Sam cannot urge on Sue\0"
+    "Sam cannot press Sue\0"
+    "They press him to write the letter\0"
+    "Sam cannot exhort Sue\0"
+    "They exhort him to write the letter\0"
+    "Sam cannot push Sue\0"
+    "Sam cannot bear on Sue\0"
+    "They nudge him to write the letter\0"
+    "They persuade him to write the letter\0"
+    "They bring him to write the letter\0"
+    "They badger him to write the letter\0"
+    "They won't sell the story\0"
+    "They wheedle him into writing the letter\0"
+    "They cajole him into writing the letter\0"
+    "They coax him into writing the letter\0"
+    "They sweet-talk him into writing the letter\0"
+    "Sam and Sue soft-soap\0"
+    "They soft-soap him into writing the letter\0"
+    "Sam cannot convert Sue\0"
+    "The performance is likely to convert Sue\0"
+    "Sam cannot win over Sue\0"
+    "The performance is likely to win over Sue\0"
+    "They convince him to write the letter\0"
+    "They brainwash him to write the letter\0"
+    "Sam cannot dissuade Sue\0"
+    "They dissuade him to write the letter\0"
+    "Sam cannot deter Sue\0"
+    "They deter him to write the letter\0"
+    "They induce him to write the letter\0"
+    "They stimulate him to write the letter\0"
+    "They cause him to write the letter\0"
+    "They get him to write the letter\0"
+    "They make him to write the letter\0"
+    "They encourage him to write the letter\0"
+    "They lead him to write the letter\0"
+    "They prompt him to write the letter\0"
+    "They inspire him to write the letter\0"
+    "They instigate him to write the letter\0"
+    "Sam and Sue argue\0"
+    "Sam wants to argue with Sue\0"
+    "Sam wants to reason with Sue\0"
+    "Sam and Sue reason\0"
+    "Sam and Sue spar\0"
+    "Sam wants to spar with Sue\0"
+    "Sam and Sue quibble\0"
+    "Sam wants to quibble with Sue\0"
+    "Sam and Sue bicker\0"
+    "Sam wants to bicker with Sue\0"
+    "Sam and Sue brawl\0"
+    "Sam and Sue spat\0"
+    "Sam wants to spat with Sue\0"
+    "Sam and Sue quarrel\0"
+    "Sam wants to quarrel with Sue\0"
+    "Sam cannot oppose Sue\0"
+    "They charm him into writing the letter\0"
+    "They influence him to write the letter\0"
+    "They tempt him to write the letter\0"
+    "They importune him to write the letter\0"
+    "They insist to move\0"
+    "Sam and Sue breathe\0"
+    "They entice him to write the letter\0"
+    "They ask whether there was a traffic accident\0"
+    "They inquire whether there was a traffic accident\0"
+    "They enquire whether there was a traffic accident\0"
+    "They investigate whether there was a traffic accident\0"
+    "The parents spoonfeed a French poem to the children\0"
+    "The men probe the area for animals\0"
+    "The men probe for animals in the area\0"
+    "The customs agents investigate the bags for drugs\0"
+    "Sam cannot call Sue\0"
+    "They call\0"
+    "Sam cannot telephone Sue\0"
+    "They telephone\0"
+    "Sam cannot call up Sue\0"
+    "They call up\0"
+    "Sam cannot phone Sue\0"
+    "They phone\0"
+    "Sam cannot ring Sue\0"
+    "They ring\0"
+    "They telex them the information\0"
+    "They telex the information to them\0"
+    "Sam cannot send for Sue\0"
+    "They invite him to write the letter\0"
+    "They bid him to write the letter\0"
+    "They provoke him to write the letter\0"
+    "They call on him to write the letter\0"
+    "Sam and Sue forbid the movie\0"
+    "Sam and Sue prohibit the movie\0"
+    "Sam and Sue interdict the movie\0"
+    "Sam and Sue veto the movie\0"
+    "Sam and Sue disallow the movie\0"
+    "They refuse to move\0"
+    "They decline to move\0"
+    "They permit him to write the letter\0"
+    "They allow him to write the letter\0"
+    "Sam and Sue agree\0"
+    "Sam wants to agree with Sue\0"
+    "Sam and Sue concur\0"
+    "Sam wants to concur with Sue\0"
+    "Sam cannot interview Sue\0"
+    "Sam cannot question Sue\0"
+    "Sam and Sue interview\0"
+    "The cool air does debate good\0"
+    "Sam and Sue deliberate\0"
+    "Sam wants to deliberate with Sue\0"
+    "They consider moving\0"
+    "They debate moving\0"
+    "Sam wants to wrestle with Sue\0"
+    "Sam and Sue moderate\0"
+    "Sam and Sue chair\0"
+    "Sam cannot discuss Sue\0"
+    "Sam wants to discuss with Sue\0"
+    "They counter that there was a traffic accident\0"
+    "They answer that there was a traffic accident\0"
+    "They reply that there was a traffic accident\0"
+    "They respond that there was a traffic accident\0"
+    "They retort that there was a traffic accident\0"
+    "They rejoin that there was a traffic accident\0"
+    "They deny that there was a traffic accident\0"
+    "They profess to move\0"
+    "They attest that there was a traffic accident\0"
+    "They certify that there was a traffic accident\0"
+    "They demonstrate that there was a traffic accident\0"
+    "Sam cannot rebuke Sue\0"
+    "Sam cannot rag Sue\0"
+    "Sam cannot reproof Sue\0"
+    "Sam cannot dress down Sue\0"
+    "Sam cannot scold Sue\0"
+    "Sam cannot berate Sue\0"
+    "Sam cannot bawl out Sue\0"
+    "Sam cannot chew out Sue\0"
+    "Sam cannot chew up Sue\0"
+    "Sam cannot lambaste Sue\0"
+    "Sam cannot lambast Sue\0"
+    "Sam and Sue preach\0"
+    "Sam and Sue prophesy\0"
+    "Sam and Sue evangelize\0"
+    "Sam and Sue sermonize\0"
+    "Sam and Sue preachify\0"
+    "Sam and Sue moralize\0"
+    "Sam and Sue moralise\0"
+    "The parents teach a French poem to the children\0"
+    "The parents teach the children a French poem\0"
+    "Sam and Sue lecture\0"
+    "Sam and Sue talk\0"
+    "They perjure themselves\0"
+    "Sam cannot bluff Sue\0"
+    "They want to incriminate the prisoners\0"
+    "They want to charge the prisoners\0"
+    "They want to accuse the prisoners\0"
+    "Sam and Sue pan the movie\0"
+    "Sam and Sue tear apart the movie\0"
+    "Sam and Sue trash the movie\0"
+    "The performance is likely to discredit Sue\0"
+    "Sam cannot insult Sue\0"
+    "The performance is likely to insult Sue\0"
+    "The performance is likely to affront Sue\0"
+    "Sam and Sue review the movie\0"
+    "Sam and Sue critique the movie\0"
+    "Sam and Sue praise the movie\0"
+    "The birds trumpet in the woods\0"
+    "The woods trumpet with many kinds of birds\0"
+    "Sam and Sue exult over the results of the experiment\0"
+    "Sam and Sue rejoice over the results of the experiment\0"
+    "Sam and Sue jubilate\0"
+    "Sam and Sue jubilate over the results of the experiment\0"
+    "The good news will cheer up her\0"
+    "The good news will jolly along her\0"
+    "The good news will jolly up her\0"
+    "Sam cannot amuse Sue\0"
+    "Sam and Sue laud the movie\0"
+    "Sam and Sue extol the movie\0"
+    "Sam and Sue glorify the movie\0"
+    "Sam and Sue hymn\0"
+    "Sam and Sue acclaim the movie\0"
+    "Sam and Sue hail the movie\0"
+    "Sam and Sue execrate the movie\0"
+    "Sam and Sue anathemize the movie\0"
+    "Sam and Sue anathematize the movie\0"
+    "They want to curse the prisoners\0"
+    "They defy him to write the letter\0"
+    "They dare him to write the letter\0"
+    "They challenge him to write the letter\0"
+    "Sam cannot warn Sue\0"
+    "Sam cannot discourage Sue\0"
+    "They discourage him from writing the letter\0"
+    "Sam cannot admonish Sue\0"
+    "Sam cannot threaten Sue\0"
+    "Sam cannot advise Sue\0"
+    "They advise him to write the letter\0"
+    "Sam cannot counsel Sue\0"
+    "They counsel him to write the letter\0"
+    "Sam cannot tip off Sue\0"
+    "They propose him to write the letter\0"
+    "They propose to move\0"
+    "They suggest him to write the letter\0"
+    "They suggest to move\0"
+    "Sam cannot misadvise Sue\0"
+    "Sam cannot misguide Sue\0"
+    "Sam and Sue consult\0"
+    "Sam cannot consult Sue\0"
+    "Sam cannot confer Sue\0"
+    "Sam wants to confer with Sue\0"
+    "Sam wants to consult with Sue\0"
+    "Sam and Sue collogue\0"
+    "Sam wants to collogue with Sue\0"
+    "Sam and Sue research the movie\0"
+    "They submit that there was a traffic accident\0"
+    "Sam cannot flatter Sue\0"
+    "Sam cannot adulate Sue\0"
+    "Sam cannot stroke Sue\0"
+    "Sam and Sue fawn\0"
+    "Sam cannot butter up Sue\0"
+    "Sam cannot brown-nose Sue\0"
+    "Sam and Sue rave over the results of the experiment\0"
+    "Sam and Sue gush over the results of the experiment\0"
+    "Sam and Sue commend the movie\0"
+    "They commend moving\0"
+    "Sam and Sue recommend the movie\0"
+    "Sam and Sue gloat over the results of the experiment\0"
+    "Sam and Sue gloat\0"
+    "Sam and Sue triumph\0"
+    "Sam and Sue crow over the results of the experiment\0"
+    "They promise him to write the letter\0"
+    "They promise the money to them\0"
+    "They promise them the money\0"
+    "They pledge to move\0"
+    "They vow to move\0"
+    "They contract to move\0"
+    "They undertake to move\0"
+    "They guarantee the money to them\0"
+    "They guarantee them the money\0"
+    "Sam and Sue underwrite the movie\0"
+    "They swear to move\0"
+    "Sam cannot excuse Sue\0"
+    "Sam cannot relieve Sue\0"
+    "Sam cannot let off Sue\0"
+    "Sam cannot exempt Sue\0"
+    "They ask them the information\0"
+    "They want to acquit the prisoners\0"
+    "They want to clear the prisoners\0"
+    "They want to discharge the prisoners\0"
+    "They want to exonerate the prisoners\0"
+    "They want to exculpate the prisoners\0"
+    "They want to sentence the prisoners\0"
+    "They want to condemn the prisoners\0"
+    "They complain that there was a traffic accident\0"
+    "Sam and Sue coo\0"
+    "They deplore that there was a traffic accident\0"
+    "They lament that there was a traffic accident\0"
+    "They exclaim that there was a traffic accident\0"
+    "They cry that there was a traffic accident\0"
+    "They call out that there was a traffic accident\0"
+    "They shout that there was a traffic accident\0"
+    "Sam and Sue shout\0"
+    "Sam and Sue yell\0"
+    "Sam and Sue scream\0"
+    "The birds shriek in the woods\0"
+    "The woods shriek with many kinds of birds\0"
+    "The birds shrill in the woods\0"
+    "The woods shrill with many kinds of birds\0"
+    "Sam and Sue holler\0"
+    "They holler that there was a traffic accident\0"
+    "Sam and Sue roar\0"
+    "They roar that there was a traffic accident\0"
+    "Sam and Sue whisper\0"
+    "Sam and Sue speak up\0"
+    "They snap that there was a traffic accident\0"
+    "Sam and Sue snarl\0"
+    "They snarl that there was a traffic accident\0"
+    "Sam and Sue enthuse\0"
+    "Sam and Sue enthuse over the results of the experiment\0"
+    "Sam and Sue rhapsodize\0"
+    "Sam and Sue rhapsodize over the results of the experiment\0"
+    "They suppose that there was a traffic accident\0"
+    "They determine whether there was a traffic accident\0"
+    "They check whether there was a traffic accident\0"
+    "They find out whether there was a traffic accident\0"
+    "They see whether there was a traffic accident\0"
+    "They ascertain whether there was a traffic accident\0"
+    "They watch whether there was a traffic accident\0"
+    "They learn whether there was a traffic accident\0"
+    "They suspect him to write the letter\0"
+    "They wonder whether there was a traffic accident\0"
+    "They question whether there was a traffic accident\0"
+    "Sam and Sue wonder over the results of the experiment\0"
+    "Sam and Sue marvel over the results of the experiment\0"
+    "They hint that there was a traffic accident\0"
+    "They suggest that there was a traffic accident\0"
+    "They intimate that there was a traffic accident\0"
+    "They insinuate that there was a traffic accident\0"
+    "They convey the information to them\0"
+    "Sam and Sue speak in tongues\0"
+    "They disclose that there was a traffic accident\0"
+    "They let on that there was a traffic accident\0"
+    "They reveal that there was a traffic accident\0"
+    "They divulge that there was a traffic accident\0"
+    "They give away that there was a traffic accident\0"
+    "They confide that there was a traffic accident\0"
+    "They unbosom themselves\0"
+    "They relieve themselves\0"
+    "Sam and Sue deconstruct the movie\0"
+    "Sam and Sue explain the movie\0"
+    "Sam and Sue explicate the movie\0"
+    "Sam and Sue drone\0"
+    "Sam and Sue drone on\0"
+    "They count the money\0"
+    "They miscount the money\0"
+    "They consider their earnings this year\0"
+    "They count their earnings this year\0"
+    "They weigh their earnings this year\0"
+    "They won't tell the story\0"
+    "They won't narrate the story\0"
+    "They won't recount the story\0"
+    "The parents recite a French poem to the children\0"
+    "They elaborate that there was a traffic accident\0"
+    "They expatiate that there was a traffic accident\0"
+    "They enlarge that there was a traffic accident\0"
+    "They won't embroider the story\0"
+    "They won't embellish the story\0"
+    "They won't blow up the story\0"
+    "They won't dramatize the story\0"
+    "They won't dramatise the story\0"
+    "They won't repeat the story\0"
+    "They won't retell the story\0"
+    "Sam and Sue dub the movie\0"
+    "Sam and Sue speak\0"
+    "Sam and Sue run on\0"
+    "Sam and Sue talk turkey\0"
+    "Sam wants to talk turkey with Sue\0"
+    "Sam and Sue converse\0"
+    "Sam wants to converse with Sue\0"
+    "They report that there was a traffic accident\0"
+    "Sam cannot report Sue\0"
+    "They announce that there was a traffic accident\0"
+    "They declare that there was a traffic accident\0"
+    "They report the information to them\0"
+    "They won't report the story\0"
+    "They won't cover the story\0"
+    "They won't publish the story\0"
+    "They won't bring out the story\0"
+    "Sam and Sue put out the movie\0"
+    "Sam and Sue release the movie\0"
+    "They satellite the information to them\0"
+    "They telecast the information to them\0"
+    "Sam and Sue plug the movie\0"
+    "Sam and Sue advertize the movie\0"
+    "Sam and Sue promote the movie\0"
+    "Sam and Sue push the movie\0"
+    "They proclaim that there was a traffic accident\0"
+    "Sam and Sue stutter\0"
+    "Sam and Sue stammer\0"
+    "Sam and Sue falter\0"
+    "Sam and Sue rasp\0"
+    "They blurt out that there was a traffic accident\0"
+    "They blunder out that there was a traffic accident\0"
+    "Sam and Sue vocalize\0"
+    "You can hear animals cry in the meadows\0"
+    "The meadows cry with animals\0"
+    "Cars sputter in the streets\0"
+    "The streets sputter with cars\0"
+    "Cars splutter in the streets\0"
+    "The streets splutter with cars\0"
+    "Sam and Sue speechify\0"
+    "They approach him to write the letter\0"
+    "The performance is likely to enlighten Sue\0"
+    "The performance is likely to edify Sue\0"
+    "They write them the information\0"
+    "They write the information to them\0"
+    "They will record the duet\0"
+    "They will tape the duet\0"
+    "They will tape record the duet\0"
+    "They will prerecord the duet\0"
+    "They file the newspapers\0"
+    "Sam and Sue film the movie\0"
+    "Sam and Sue shoot the movie\0"
+    "Sam cannot take Sue\0"
+    "Sam and Sue videotape the movie\0"
+    "They will videotape the duet\0"
+    "Sam and Sue tape the movie\0"
+    "Sam and Sue reshoot the movie\0"
+    "Did he x-ray his foot?\0"
+    "They cable them the information\0"
+    "They cable the information to them\0"
+    "They telegraph them the information\0"
+    "They telegraph the information to them\0"
+    "They wire them the information\0"
+    "They wire the information to them\0"
+    "They radio them the information\0"
+    "They radio the information to them\0"
+    "They fax them the information\0"
+    "They fax the information to them\0"
+    "They state that there was a traffic accident\0"
+    "They tell that there was a traffic accident\0"
+    "They affirm that there was a traffic accident\0"
+    "They assert that there was a traffic accident\0"
+    "They avow that there was a traffic accident\0"
+    "They aver that there was a traffic accident\0"
+    "They swan that there was a traffic accident\0"
+    "They swear that there was a traffic accident\0"
+    "They confirm that there was a traffic accident\0"
+    "They reassert that there was a traffic accident\0"
+    "They testify that there was a traffic accident\0"
+    "They prove that there was a traffic accident\0"
+    "They show that there was a traffic accident\0"
+    "They allege that there was a traffic accident\0"
+    "They say that there was a traffic accident\0"
+    "They asseverate that there was a traffic accident\0"
+    "They maintain that there was a traffic accident\0"
+    "The banks demand the check\0"
+    "The banks exact the check\0"
+    "Sam cannot reassure Sue\0"
+    "They specify that there was a traffic accident\0"
+    "Sam and Sue generalize\0"
+    "Sam and Sue generalise\0"
+    "Sam and Sue mention the movie\0"
+    "Sam and Sue cite the movie\0"
+    "The parents quote a French poem to the children\0"
+    "The parents quote the children a French poem\0"
+    "The parents cite a French poem to the children\0"
+    "The parents cite the children a French poem\0"
+    "They add that there was a traffic accident\0"
+    "They append that there was a traffic accident\0"
+    "They baptize him \"Bobby\"\0"
+    "They baptise him \"Bobby\"\0"
+    "They christen him \"Bobby\"\0"
+    "They dub him \"Bobby\"\0"
+    "They nickname him \"Bobby\"\0"
+    "They name him \"Bobby\"\0"
+    "They call him \"Bobby\"\0"
+    "They mail the parcel to their parents\0"
+    "They mail them the parcel\0"
+    "They post the parcel to their parents\0"
+    "They send the parcel to their parents\0"
+    "They send them the parcel\0"
+    "They airmail the parcel to their parents\0"
+    "They airmail them the parcel\0"
+    "They e-mail them the information\0"
+    "They e-mail the information to them\0"
+    "They netmail them the information\0"
+    "They netmail the information to them\0"
+    "They express-mail them the parcel\0"
+    "Sam and Sue discourse\0"
+    "Sam wants to discourse with Sue\0"
+    "Sam and Sue descant\0"
+    "Sam and Sue talk shop\0"
+    "Sam wants to talk shop with Sue\0"
+    "They browbeat him into writing the letter\0"
+    "They bully him into writing the letter\0"
+    "They want to bully the prisoners\0"
+    "Sam and Sue chatter\0"
+    "Sam and Sue prate\0"
+    "Sam and Sue tittle-tattle\0"
+    "The birds chatter in the woods\0"
+    "The woods chatter with many kinds of birds\0"
+    "Sam and Sue yack\0"
+    "Sam wants to yack with Sue\0"
+    "Sam and Sue yack away\0"
+    "Sam and Sue rattle on\0"
+    "Sam and Sue babble\0"
+    "Sam and Sue blather\0"
+    "Sam cannot chat up Sue\0"
+    "Sam wants to flirt with Sue\0"
+    "Sam and Sue chat\0"
+    "Sam wants to chat with Sue\0"
+    "Sam and Sue chitchat\0"
+    "Sam wants to chitchat with Sue\0"
+    "Sam wants to chatter with Sue\0"
+    "Sam and Sue visit\0"
+    "Sam cannot visit Sue\0"
+    "Sam and Sue shmooze\0"
+    "Sam wants to shmooze with Sue\0"
+    "They sign the information to them\0"
+    "They sign them the information\0"
+    "They signal them the information\0"
+    "They signal the information to them\0"
+    "They signalize the information to them\0"
+    "Sam and Sue open up\0"
+    "Sam and Sue gossip\0"
+    "Sam wants to gossip with Sue\0"
+    "Sam and Sue rap\0"
+    "Sam and Sue snivel\0"
+    "Sam and Sue whine\0"
+    "You can hear animals hoot in the meadows\0"
+    "The meadows hoot with animals\0"
+    "Sam and Sue sing\0"
+    "Sam and Sue murmur\0"
+    "Sam and Sue mumble\0"
+    "They mumble that there was a traffic accident\0"
+    "Sam and Sue mutter\0"
+    "They mutter that there was a traffic accident\0"
+    "You can hear animals groan in the meadows\0"
+    "The meadows groan with animals\0"
+    "You can hear animals moan in the meadows\0"
+    "The meadows moan with animals\0"
+    "You can hear animals growl in the meadows\0"
+    "The meadows growl with animals\0"
+    "Cars roar in the streets\0"
+    "The streets roar with cars\0"
+    "The cars howl down the avenue\0"
+    "Cars vroom in the streets\0"
+    "The streets vroom with cars\0"
+    "The cars thunder down the avenue\0"
+    "The birds ululate in the woods\0"
+    "The woods ululate with many kinds of birds\0"
+    "You can hear animals wail in the meadows\0"
+    "The meadows wail with animals\0"
+    "You can hear animals howl in the meadows\0"
+    "The meadows howl with animals\0"
+    "You can hear animals wrawl in the meadows\0"
+    "The meadows wrawl with animals\0"
+    "You can hear animals yammer in the meadows\0"
+    "The meadows yammer with animals\0"
+    "You can hear animals yowl in the meadows\0"
+    "The meadows yowl with animals\0"
+    "They bark that there was a traffic accident\0"
+    "You can hear animals bleat in the meadows\0"
+    "The meadows bleat with animals\0"
+    "You can hear animals blate in the meadows\0"
+    "The meadows blate with animals\0"
+    "You can hear animals blat in the meadows\0"
+    "The meadows blat with animals\0"
+    "Sam and Sue bawl\0"
+    "You can hear animals bellow in the meadows\0"
+    "The meadows bellow with animals\0"
+    "The animals roar\0"
+    "Sam and Sue croon\0"
+    "They will chant the duet\0"
+    "They will intone the duet\0"
+    "They will cantillate the duet\0"
+    "They will singsong the duet\0"
+    "The birds yodel in the woods\0"
+    "The birds warble in the woods\0"
+    "They will warble the duet\0"
+    "The birds trill in the woods\0"
+    "The woods trill with many kinds of birds\0"
+    "Sam and Sue rant\0"
+    "Sam and Sue mouth off\0"
+    "Sam and Sue jabber\0"
+    "Sam and Sue rave\0"
+    "They hiss that there was a traffic accident\0"
+    "You can hear animals squeal in the meadows\0"
+    "The meadows squeal with animals\0"
+    "The animals oink\0"
+    "They will hum the duet\0"
+    "Sam and Sue hum\0"
+    "Sam and Sue cackle\0"
+    "They hem and haw a long time\0"
+    "The banks write out the check\0"
+    "The banks issue the check\0"
+    "The banks make out the check\0"
+    "The banks cut the check\0"
+    "They explain that there was a traffic accident\0"
+    "Sam and Sue chant\0"
+    "The birds sing in the woods\0"
+    "The woods sing with many kinds of birds\0"
+    "Sam and Sue move\0"
+    "Sam and Sue go\0"
+    "Sam and Sue meet\0"
+    "Sam cannot meet Sue\0"
+    "Sam and Sue play\0"
+    "Sam cannot play Sue\0"
+    "The cars demolish down the avenue\0"
+    "The fighter managed to destroy his opponent\0"
+    "These cars won't race\0"
+    "These cars won't run\0"
+    "The crowds group in the streets\0"
+    "The crowds aggroup in the streets\0"
+    "Sam and Sue fight\0"
+    "Sam cannot fight Sue\0"
+    "Sam and Sue battle\0"
+    "Sam cannot battle Sue\0"
+    "They win\0"
+    "The fighter managed to outpoint his opponent\0"
+    "The fighter managed to outscore his opponent\0"
+    "The fighter managed to beat his opponent\0"
+    "The fighter managed to beat out his opponent\0"
+    "The fighter managed to crush his opponent\0"
+    "The fighter managed to trounce his opponent\0"
+    "The fighter managed to vanquish his opponent\0"
+    "The fighter managed to worst his opponent\0"
+    "The fighter managed to pip his opponent\0"
+    "The fighter managed to mop up his opponent\0"
+    "The fighter managed to whip his opponent\0"
+    "The fighter managed to down his opponent\0"
+    "The fighter managed to whomp his opponent\0"
+    "The fighter managed to overcome his opponent\0"
+    "The fighter managed to spread-eagle his opponent\0"
+    "The fighter managed to rout his opponent\0"
+    "Sam cannot outwit Sue\0"
+    "Sam cannot overreach Sue\0"
+    "Sam cannot outsmart Sue\0"
+    "Sam cannot outgrow Sue\0"
+    "Sam cannot outshout Sue\0"
+    "Sam cannot outcry Sue\0"
+    "Sam cannot outroar Sue\0"
+    "Sam cannot outsail Sue\0"
+    "The fighter managed to outdraw his opponent\0"
+    "Sam cannot outdo Sue\0"
+    "Sam cannot upstage Sue\0"
+    "Sam cannot outshine Sue\0"
+    "Sam cannot outweigh Sue\0"
+    "Sam cannot outbrave Sue\0"
+    "Sam cannot outfox Sue\0"
+    "Sam cannot shame Sue\0"
+    "The fighter managed to defeat his opponent\0"
+    "The fighter managed to upset his opponent\0"
+    "The fighter managed to outdo his opponent\0"
+    "The fighter managed to outflank his opponent\0"
+    "The fighter managed to trump his opponent\0"
+    "The fighter managed to best his opponent\0"
+    "The fighter managed to scoop his opponent\0"
+    "The fighter managed to outfight his opponent\0"
+    "The fighter managed to nose his opponent\0"
+    "The fighter managed to outmaneuver his opponent\0"
+    "The fighter managed to outmanoeuvre his opponent\0"
+    "The fighter managed to outsmart his opponent\0"
+    "The fighter managed to overpower his opponent\0"
+    "The fighter managed to overmaster his opponent\0"
+    "The fighter managed to overwhelm his opponent\0"
+    "Sam cannot steamroller Sue\0"
+    "Sam cannot outmarch Sue\0"
+    "Sam cannot checkmate Sue\0"
+    "The fighter managed to immobilize his opponent\0"
+    "They storm the hill\0"
+    "In the summer they like to go out and snipe\0"
+    "They stake the money\0"
+    "In the summer they like to go out and bird\0"
+    "In the summer they like to go out and birdwatch\0"
+    "In the summer they like to go out and crab\0"
+    "In the summer they like to go out and seine\0"
+    "The men fish the area for animals\0"
+    "The men fish for animals in the area\0"
+    "In the summer they like to go out and brail\0"
+    "In the summer they like to go out and angle\0"
+    "The men troll the area for animals\0"
+    "The men troll for animals in the area\0"
+    "In the summer they like to go out and whale\0"
+    "In the summer they like to go out and shrimp\0"
+    "In the summer they like to go out and rabbit\0"
+    "In the summer they like to go out and fowl\0"
+    "In the summer they like to go out and grouse\0"
+    "In the summer they like to go out and whelk\0"
+    "The men poach the area for animals\0"
+    "The men poach for animals in the area\0"
+    "In the summer they like to go out and net fish\0"
+    "In the summer they like to go out and seal\0"
+    "In the summer they like to go out and shark\0"
+    "The men trawl the area for animals\0"
+    "The men trawl for animals in the area\0"
+    "The men hunt the area for animals\0"
+    "The men hunt for animals in the area\0"
+    "In the summer they like to go out and foxhunt\0"
+    "In the summer they like to go out and jacklight\0"
+    "In the summer they like to go out and still-fish\0"
+    "In the summer they like to go out and hawk\0"
+    "In the summer they like to go out and falcon\0"
+    "The fighter managed to parry his opponent\0"
+    "The fighter managed to deflect his opponent\0"
+    "Sam cannot outplay Sue\0"
+    "They bet the money\0"
+    "They ingest more bread\0"
+    "They take in more bread\0"
+    "They take the cake with sugar\0"
+    "They have the cake with sugar\0"
+    "They eat up more bread\0"
+    "They eat more bread\0"
+    "They deplete him of all his money\0"
+    "They run through more bread\0"
+    "They wipe out more bread\0"
+    "They use the money\0"
+    "They expend the money\0"
+    "They use the animals\0"
+    "They utilize the animals\0"
+    "They utilise the animals\0"
+    "They employ the animals\0"
+    "The men quarry the area for animals\0"
+    "The men quarry for animals in the area\0"
+    "They milk him of all his money\0"
+    "Sam and Sue eat\0"
+    "They wash down more bread\0"
+    "Sam and Sue eat in\0"
+    "Sam and Sue dine in\0"
+    "Sam and Sue eat out\0"
+    "Sam and Sue dine out\0"
+    "Sam and Sue dine\0"
+    "Sam and Sue picnic\0"
+    "They wolf more bread\0"
+    "They wolf down more bread\0"
+    "They slurp more bread\0"
+    "They drink\0"
+    "The animals drink\0"
+    "They booze\0"
+    "Sam and Sue break bread\0"
+    "They touch more bread\0"
+    "They tuck in more bread\0"
+    "They tuck away more bread\0"
+    "They put away more bread\0"
+    "Sam and Sue nosh\0"
+    "Sam and Sue snack\0"
+    "They pick at more bread\0"
+    "They peck at more bread\0"
+    "They gobble more bread\0"
+    "They bolt more bread\0"
+    "They gobble up more bread\0"
+    "They shovel in more bread\0"
+    "They bolt down more bread\0"
+    "They nibble more bread\0"
+    "The animals ruminate\0"
+    "Sam and Sue browse\0"
+    "Sam and Sue graze\0"
+    "Sam and Sue mess\0"
+    "The animals forage\0"
+    "They feed the food to the people\0"
+    "They feed the people the food\0"
+    "The animals feed\0"
+    "The animals eat\0"
+    "The chefs serve the vegetables\0"
+    "The chefs serve up the vegetables\0"
+    "The chefs dish out the vegetables\0"
+    "The chefs dish up the vegetables\0"
+    "The chefs dish the vegetables\0"
+    "Sam cannot serve Sue\0"
+    "Sam cannot help Sue\0"
+    "They feed the animals\0"
+    "Sam cannot gratify Sue\0"
+    "Sam cannot indulge Sue\0"
+    "They provide the food to the people\0"
+    "They provide the people the food\0"
+    "They shower their grandchild with money\0"
+    "Sam and Sue lunch\0"
+    "Sam and Sue brunch\0"
+    "Sam and Sue breakfast\0"
+    "Sam and Sue feast\0"
+    "Sam and Sue banquet\0"
+    "Sam cannot feast Sue\0"
+    "Sam cannot banquet Sue\0"
+    "The animals suckle\0"
+    "They crave more bread\0"
+    "They want more bread\0"
+    "They want to move\0"
+    "They need more bread\0"
+    "They need him to write the letter\0"
+    "They need to move\0"
+    "They require more bread\0"
+    "Sam and Sue delight over the results of the experiment\0"
+    "Sam and Sue enjoy the movie\0"
+    "They will enjoy the duet\0"
+    "They indulge themselves\0"
+    "They help themselves\0"
+    "Sam cannot host Sue\0"
+    "Sam and Sue wine and dine\0"
+    "They sample more bread\0"
+    "The chefs sample the vegetables\0"
+    "They try more bread\0"
+    "They try out more bread\0"
+    "They taste more bread\0"
+    "They devour more bread\0"
+    "They guttle more bread\0"
+    "They finish more bread\0"
+    "They polish off more bread\0"
+    "They down more bread\0"
+    "They consume more bread\0"
+    "They go through more bread\0"
+    "The chefs digest the vegetables\0"
+    "They swallow more bread\0"
+    "Sam and Sue gulp\0"
+    "Our properties touch at this point\0"
+    "His fields touch mine at this point\0"
+    "Our properties adjoin at this point\0"
+    "His fields adjoin mine at this point\0"
+    "Our properties meet at this point\0"
+    "His fields meet mine at this point\0"
+    "The fighter managed to trap his opponent\0"
+    "The fighter managed to pin his opponent\0"
+    "Holly flowers cover the halls\0"
+    "They strew the floor with papers\0"
+    "The wind storms hit the area with dust and dirt\0"
+    "The children take the ball\0"
+    "The children get hold of the ball\0"
+    "They want to hold the prisoners\0"
+    "They curl their hair\0"
+    "They crimp their hair\0"
+    "They crape their hair\0"
+    "They frizzle their hair\0"
+    "They frizz their hair\0"
+    "They kink up their hair\0"
+    "They kink their hair\0"
+    "Sam and Sue caress\0"
+    "Sam cannot caress Sue\0"
+    "They cut themselves\0"
+    "The fighter managed to jab his opponent\0"
+    "They prod him to write the letter\0"
+    "They want to knife the prisoners\0"
+    "They want to stab the prisoners\0"
+    "They want to poniard the prisoners\0"
+    "They want to bayonet the prisoners\0"
+    "They dab the bread with melted butter\0"
+    "They swab the bread with melted butter\0"
+    "They swob the bread with melted butter\0"
+    "The wind storms carpet the area with dust and dirt\0"
+    "The fighter managed to butt his opponent\0"
+    "The car hits the tree\0"
+    "The car strikes the tree\0"
+    "The car run intos the tree\0"
+    "The car collide withs the tree\0"
+    "Sam cannot collide with Sue\0"
+    "The fighter managed to knock down his opponent\0"
+    "The fighter managed to cut down his opponent\0"
+    "The fighter managed to lam into his opponent\0"
+    "The fighter managed to tear into his opponent\0"
+    "The fighter managed to lace into his opponent\0"
+    "The fighter managed to pitch into his opponent\0"
+    "The fighter managed to lay into his opponent\0"
+    "They want to slam the doors\0"
+    "They want to bang the doors\0"
+    "They want to shutter the doors\0"
+    "They brush the cape\0"
+    "The men dredge the area for animals\0"
+    "The men dredge for animals in the area\0"
+    "The men drag the area for animals\0"
+    "The men drag for animals in the area\0"
+    "They polish the glass tubes\0"
+    "They smooth the glass tubes\0"
+    "They smoothen the glass tubes\0"
+    "They shine the glass tubes\0"
+    "They buff the glass tubes\0"
+    "They burnish the glass tubes\0"
+    "They trim their hair\0"
+    "The chefs shave the vegetables\0"
+    "They rub the cake with sugar\0"
+    "They rub sugar over the cake\0"
+    "The chefs scrub the vegetables\0"
+    "The children smear the paper with grease\0"
+    "The children smear grease onto the paper\0"
+    "The children smudge the paper with grease\0"
+    "The children smudge grease onto the paper\0"
+    "The children smutch the paper with grease\0"
+    "The children smutch grease onto the paper\0"
+    "They dust sugar over the cake\0"
+    "The chefs slice the vegetables\0"
+    "The chefs slice up the vegetables\0"
+    "Did he amputate his foot?\0"
+    "Did he cut off his foot?\0"
+    "They cut up the cape\0"
+    "The chefs cube the vegetables\0"
+    "The chefs dice the vegetables\0"
+    "The chefs julienne the vegetables\0"
+    "The chefs chop the vegetables\0"
+    "The chefs hack the vegetables\0"
+    "The chefs hash the vegetables\0"
+    "They chop down the trees\0"
+    "They axe the trees\0"
+    "They ax the trees\0"
+    "The chefs chop up the vegetables\0"
+    "They fell the trees\0"
+    "They drop the trees\0"
+    "They strike down the trees\0"
+    "They cut down the trees\0"
+    "They poleax the trees\0"
+    "They poleaxe the trees\0"
+    "They chip the glass tubes\0"
+    "The glass tubes chip\0"
+    "These glasses chip easily\0"
+    "They hew the trees\0"
+    "Dust and dirt coat the area\0"
+    "The chefs skin the vegetables\0"
+    "The chefs peel the vegetables\0"
+    "The chefs pare the vegetables\0"
+    "They bark the trees\0"
+    "They skin the trees\0"
+    "The wind storms coat the area with dust and dirt\0"
+    "They water-wash the cape\0"
+    "They wash the cape\0"
+    "They rinse the cape\0"
+    "The fighter managed to sideswipe his opponent\0"
+    "They fold up the sheets\0"
+    "They wrinkle the sheets\0"
+    "They crease the sheets\0"
+    "They crinkle the sheets\0"
+    "They scrunch the sheets\0"
+    "They scrunch up the sheets\0"
+    "They pucker the sheets\0"
+    "They rumple the sheets\0"
+    "They crumple the sheets\0"
+    "The sheets didn't pucker\0"
+    "They bend the glass tubes\0"
+    "They deform the glass tubes\0"
+    "In the summer they like to go out and scallop\0"
+    "In the summer they like to go out and scollop\0"
+    "They hollow the trees\0"
+    "They hollow out the trees\0"
+    "They core out the trees\0"
+    "They want to untie the prisoners\0"
+    "They want to chain up the prisoners\0"
+    "They want to tie down the prisoners\0"
+    "They want to tie up the prisoners\0"
+    "They want to bind the prisoners\0"
+    "They want to hog-tie the prisoners\0"
+    "They want to fetter the prisoners\0"
+    "They want to shackle the prisoners\0"
+    "They want to manacle the prisoners\0"
+    "They want to cuff the prisoners\0"
+    "They want to handcuff the prisoners\0"
+    "They want to enchain the prisoners\0"
+    "They want to pinion the prisoners\0"
+    "They want to restrain the prisoners\0"
+    "They want to confine the prisoners\0"
+    "The men dock the boat\0"
+    "Did he skin his foot?\0"
+    "Did he scrape his foot?\0"
+    "They excavate the trees\0"
+    "They daub the bread with melted butter\0"
+    "They daub butter on the bread\0"
+    "The women squirt water into the bowl\0"
+    "The women spritz water into the bowl\0"
+    "They spritz the bread with melted butter\0"
+    "Sam cannot search Sue\0"
+    "The banks search the check\0"
+    "They search the water\0"
+    "The banks seek the check\0"
+    "They seek the water\0"
+    "Sam cannot seek Sue\0"
+    "The banks look for the check\0"
+    "Sam cannot look for Sue\0"
+    "They look for the water\0"
+    "They felt the cape\0"
+    "The men scour the area for animals\0"
+    "The men scour for animals in the area\0"
+    "They want to search the prisoners\0"
+    "They want to strip-search the prisoners\0"
+    "The men rifle the area for animals\0"
+    "The men rifle for animals in the area\0"
+    "The men comb the area for animals\0"
+    "The men comb for animals in the area\0"
+    "The customs agents ransack the bags for drugs\0"
+    "They mow rye in the field\0"
+    "They cut down rye in the field\0"
+    "They scythe rye in the field\0"
+    "They reap rye in the field\0"
+    "They harvest rye in the field\0"
+    "They glean rye in the field\0"
+    "They cut rye in the field\0"
+    "They poll the trees\0"
+    "They pollard the trees\0"
+    "They crop the trees\0"
+    "They trim the trees\0"
+    "They lop the trees\0"
+    "They prune the trees\0"
+    "They cut back the trees\0"
+    "They top the trees\0"
+    "They will slash the duet\0"
+    "They will gash the duet\0"
+    "They slash the trees\0"
+    "They want to butcher the prisoners\0"
+    "They want to poison the prisoners\0"
+    "They want to stone the prisoners\0"
+    "They want to lapidate the prisoners\0"
+    "They want to kill the prisoners\0"
+    "They want to sacrifice the prisoners\0"
+    "They want to liquidate the prisoners\0"
+    "They want to waste the prisoners\0"
+    "They want to knock off the prisoners\0"
+    "They want to do in the prisoners\0"
+    "They want to exterminate the prisoners\0"
+    "They want to kill off the prisoners\0"
+    "They stitch the cape\0"
+    "They resew the cape\0"
+    "They cover the halls with holly\0"
+    "They want to blindfold the prisoners\0"
+    "They want to unbar the doors\0"
+    "The men mount the bookshelves\0"
+    "They want to close the doors\0"
+    "They want to shut the doors\0"
+    "They want to pen up the prisoners\0"
+    "They want to open the doors\0"
+    "They want to open up the doors\0"
+    "They want to break open the doors\0"
+    "They want to click open the doors\0"
+    "They want to reopen the doors\0"
+    "The doors open\0"
+    "The doors open up\0"
+    "The doors close\0"
+    "The doors shut\0"
+    "The doors fly open\0"
+    "They want to unlock the doors\0"
+    "They want to unbolt the doors\0"
+    "They want to seal the doors\0"
+    "They want to seal off the doors\0"
+    "They want to reseal the doors\0"
+    "The men waterproof the boat\0"
+    "They want to caulk the doors\0"
+    "They want to calk the doors\0"
+    "The wind storms blanket the area with dust and dirt\0"
+    "They want to paint the doors\0"
+    "They want to repaint the doors\0"
+    "The men repaint the boat\0"
+    "The men paint the boat\0"
+    "The chefs dress the vegetables\0"
+    "They want to prime the doors\0"
+    "They want to ground the doors\0"
+    "They want to undercoat the doors\0"
+    "The men undercoat the boat\0"
+    "They want to break down the doors\0"
+    "They want to kick the prisoners\0"
+    "They want to boot the prisoners\0"
+    "They shower coins on the image\0"
+    "They shower the image with coins\0"
+    "They spray the bread with melted butter\0"
+    "They brush the bread with melted butter\0"
+    "They squirt the bread with melted butter\0"
+    "They drizzle the bread with melted butter\0"
+    "They scatter sugar over the cake\0"
+    "They strew papers over the floor\0"
+    "They slather the bread with melted butter\0"
+    "They slather butter on the bread\0"
+    "The men scavenge the area for animals\0"
+    "The men scavenge for animals in the area\0"
+    "They want to round up the prisoners\0"
+    "In the summer they like to go out and mushroom\0"
+    "In the summer they like to go out and prawn\0"
+    "In the summer they like to go out and nut\0"
+    "In the summer they like to go out and snail\0"
+    "In the summer they like to go out and blackberry\0"
+    "In the summer they like to go out and birdnest\0"
+    "In the summer they like to go out and nest\0"
+    "In the summer they like to go out and oyster\0"
+    "In the summer they like to go out and sponge\0"
+    "In the summer they like to go out and pearl\0"
+    "In the summer they like to go out and clam\0"
+    "In the summer they like to go out and berry\0"
+    "They archive the newspapers\0"
+    "They file away the newspapers\0"
+    "They plait their hair\0"
+    "They tuck the books into the box\0"
+    "They mangle the cape\0"
+    "They iron the cape\0"
+    "They iron out the cape\0"
+    "The fighter managed to swipe his opponent\0"
+    "The fighter managed to smite his opponent\0"
+    "The fighter managed to hook his opponent\0"
+    "The fighter managed to swat his opponent\0"
+    "The fighter managed to sock his opponent\0"
+    "They want to beat the prisoners\0"
+    "They want to beat up the prisoners\0"
+    "They want to strong-arm the prisoners\0"
+    "They want to soak the prisoners\0"
+    "They want to pistol-whip the prisoners\0"
+    "They want to rough up the prisoners\0"
+    "They want to horsewhip the prisoners\0"
+    "The fighter managed to hit his opponent\0"
+    "Sam and Sue conk the movie\0"
+    "The fighter managed to brain his opponent\0"
+    "The fighter managed to crack his opponent\0"
+    "The children bounce the ball\0"
+    "The children hit the ball\0"
+    "The fighter managed to stun his opponent\0"
+    "The fighter managed to strike his opponent\0"
+    "They want to flog the prisoners\0"
+    "They want to welt the prisoners\0"
+    "They want to whip the prisoners\0"
+    "They want to lather the prisoners\0"
+    "They want to lash the prisoners\0"
+    "They want to slash the prisoners\0"
+    "They want to strap the prisoners\0"
+    "They want to trounce the prisoners\0"
+    "They want to cowhide the prisoners\0"
+    "They want to cat the prisoners\0"
+    "They want to birch the prisoners\0"
+    "They want to cane the prisoners\0"
+    "They want to lambaste the prisoners\0"
+    "They want to lambast the prisoners\0"
+    "The fighter managed to deck his opponent\0"
+    "The fighter managed to floor his opponent\0"
+    "The fighter managed to whang his opponent\0"
+    "The fighter managed to paste his opponent\0"
+    "The fighter managed to clout his opponent\0"
+    "The fighter managed to bat his opponent\0"
+    "The fighter managed to clobber his opponent\0"
+    "The fighter managed to drub his opponent\0"
+    "The fighter managed to thrash his opponent\0"
+    "The fighter managed to lick his opponent\0"
+    "They want to knock cold the prisoners\0"
+    "They want to knock out the prisoners\0"
+    "They want to kayo the prisoners\0"
+    "The fighter managed to thump his opponent\0"
+    "The fighter managed to smack his opponent\0"
+    "The fighter managed to thwack his opponent\0"
+    "The fighter managed to belt his opponent\0"
+    "The fighter managed to punch his opponent\0"
+    "The fighter managed to slug his opponent\0"
+    "The fighter managed to slog his opponent\0"
+    "The fighter managed to swig his opponent\0"
+    "The fighter managed to whack his opponent\0"
+    "The fighter managed to wham his opponent\0"
+    "The fighter managed to wallop his opponent\0"
+    "The fighter managed to pummel his opponent\0"
+    "The fighter managed to pommel his opponent\0"
+    "They want to thrash the prisoners\0"
+    "They want to thresh the prisoners\0"
+    "They want to lam the prisoners\0"
+    "They want to flail the prisoners\0"
+    "The fighter managed to thresh his opponent\0"
+    "The fighter managed to slap his opponent\0"
+    "The fighter managed to cuff his opponent\0"
+    "The fighter managed to sclaff his opponent\0"
+    "They want to clobber the prisoners\0"
+    "They want to baste the prisoners\0"
+    "They want to batter the prisoners\0"
+    "The chefs toss the vegetables\0"
+    "Sam and Sue box\0"
+    "Sam cannot box Sue\0"
+    "The fighter managed to box his opponent\0"
+    "They want to paddle the prisoners\0"
+    "The fighter managed to club his opponent\0"
+    "The fighter managed to bludgeon his opponent\0"
+    "Sam and Sue embrace\0"
+    "Sam cannot embrace Sue\0"
+    "Sam and Sue hug\0"
+    "Sam cannot hug Sue\0"
+    "Sam and Sue cuddle\0"
+    "Sam cannot cuddle Sue\0"
+    "The children nestle in the rocking chair\0"
+    "There nestle some children in the rocking chair\0"
+    "Sam and Sue nuzzle\0"
+    "Sam cannot nuzzle Sue\0"
+    "Sam and Sue screw\0"
+    "Sam cannot screw Sue\0"
+    "Sam and Sue fuck\0"
+    "Sam cannot fuck Sue\0"
+    "Sam cannot kiss Sue\0"
+    "Sam cannot buss Sue\0"
+    "Sam cannot osculate Sue\0"
+    "Sam cannot smack Sue\0"
+    "Sam cannot peck Sue\0"
+    "They transfer the parcel to their parents\0"
+    "They deliver the parcel to their parents\0"
+    "The women funnel water into the bowl\0"
+    "Sam cannot squeeze Sue\0"
+    "They want to frogmarch the prisoners\0"
+    "They pinch the trees\0"
+    "They entangle their hair\0"
+    "They tangle their hair\0"
+    "They mat their hair\0"
+    "They snarl their hair\0"
+    "They unsnarl their hair\0"
+    "They straighten out their hair\0"
+    "They arrange the bags on the table\0"
+    "The men arrange the bookshelves\0"
+    "They set up the bags on the table\0"
+    "The men set up the bookshelves\0"
+    "Sam cannot receive Sue\0"
+    "Sam cannot take in Sue\0"
+    "Sam cannot invite Sue\0"
+    "The chef wants to scramble the eggs\0"
+    "They trap the animals\0"
+    "They snare the animals\0"
+    "They hang the lights from the ceiling\0"
+    "They hang up the lights from the ceiling\0"
+    "They want to hang the doors\0"
+    "The doors hang\0"
+    "Some big birds hang in the tree\0"
+    "There hang some big birds in the tree\0"
+    "The lights hang from the ceiling\0"
+    "They dangle the lights from the ceiling\0"
+    "They pack the books into the box\0"
+    "They box the goods\0"
+    "They package the goods\0"
+    "They bag the goods\0"
+    "They encase the goods\0"
+    "They case the goods\0"
+    "They crate the goods\0"
+    "They empty the water from the sink\0"
+    "They load the cart with boxes\0"
+    "They lade the cart with boxes\0"
+    "They laden the cart with boxes\0"
+    "They load up the cart with boxes\0"
+    "Did he bruise his foot?\0"
+    "Did he contuse his foot?\0"
+    "Did he jam his foot?\0"
+    "They put the bags on the table\0"
+    "They set the bags on the table\0"
+    "They place the bags on the table\0"
+    "They pose the bags on the table\0"
+    "They position the bags on the table\0"
+    "They lay the bags on the table\0"
+    "They shelve the goods\0"
+    "They jar the goods\0"
+    "The children plop in the rocking chair\0"
+    "There plop some children in the rocking chair\0"
+    "They sow rye in the field\0"
+    "They inseminate the field with rye\0"
+    "They sow the field with rye\0"
+    "They stack their rifles on the cabinet\0"
+    "They pile their rifles on the cabinet\0"
+    "They heap the books into the box\0"
+    "They stack the cart with boxes\0"
+    "They stack the books into the box\0"
+    "They hurl the object in the water\0"
+    "They hurtle the object in the water\0"
+    "They cast the object in the water\0"
+    "The horses drive across the field\0"
+    "The children flip the ball\0"
+    "The children toss the ball\0"
+    "The children sky the ball\0"
+    "The children pitch the ball\0"
+    "They sling the object in the water\0"
+    "They catapult the object in the water\0"
+    "The children chuck the ball\0"
+    "They braid their hair\0"
+    "They pleach their hair\0"
+    "They wind the wire around the stick\0"
+    "The wires wind around the stick\0"
+    "They wrap the wire around the stick\0"
+    "The wires wrap around the stick\0"
+    "They roll the wire around the stick\0"
+    "The wires roll around the stick\0"
+    "They coil the wire around the stick\0"
+    "The wires coil around the stick\0"
+    "They loop the wire around the stick\0"
+    "The wires loop around the stick\0"
+    "They curl the wire around the stick\0"
+    "The wires curl around the stick\0"
+    "They jam the books into the box\0"
+    "They jampack the books into the box\0"
+    "They ram the books into the box\0"
+    "They cram the books into the box\0"
+    "They stuff the cart with boxes\0"
+    "They want to jam the doors\0"
+    "These cars won't function\0"
+    "These cars won't work\0"
+    "These cars won't operate\0"
+    "They wedge the books into the box\0"
+    "They stick the books into the box\0"
+    "The children lounge in the rocking chair\0"
+    "There lounge some children in the rocking chair\0"
+    "They clean the snow from the path\0"
+    "They clean the cape\0"
+    "They splash the bread with melted butter\0"
+    "They dry clean the cape\0"
+    "They launder the cape\0"
+    "They wash out the cape\0"
+    "They rinse off the cape\0"
+    "They stonewash the cape\0"
+    "They handwash the cape\0"
+    "They machine wash the cape\0"
+    "They acid-wash the cape\0"
+    "They spatter the bread with melted butter\0"
+    "They bespatter the bread with melted butter\0"
+    "The women spill water into the bowl\0"
+    "The women slop water into the bowl\0"
+    "They splatter the bread with melted butter\0"
+    "The children sit in the rocking chair\0"
+    "There sit some children in the rocking chair\0"
+    "The children sprawl in the rocking chair\0"
+    "There sprawl some children in the rocking chair\0"
+    "Some big birds perch in the tree\0"
+    "There perch some big birds in the tree\0"
+    "Some big birds roost in the tree\0"
+    "There roost some big birds in the tree\0"
+    "Some big birds rest in the tree\0"
+    "There rest some big birds in the tree\0"
+    "The children squat in the rocking chair\0"
+    "There squat some children in the rocking chair\0"
+    "The children crouch in the rocking chair\0"
+    "There crouch some children in the rocking chair\0"
+    "The children scrunch in the rocking chair\0"
+    "There scrunch some children in the rocking chair\0"
+    "The children kneel in the rocking chair\0"
+    "There kneel some children in the rocking chair\0"
+    "The chairs stand in the corner\0"
+    "They stand the bags on the table\0"
+    "The children repose in the rocking chair\0"
+    "There repose some children in the rocking chair\0"
+    "The children recline in the rocking chair\0"
+    "There recline some children in the rocking chair\0"
+    "They cut the newspapers\0"
+    "The girls split the wooden sticks\0"
+    "They part their hair\0"
+    "The chefs mince the vegetables\0"
+    "These cars won't collide\0"
+    "These cars won't crash\0"
+    "The glass tubes crash\0"
+    "They want to violate the prisoners\0"
+    "They plant rye in the field\0"
+    "The wind storms smother the area with dust and dirt\0"
+    "They want to smother the prisoners\0"
+    "They want to asphyxiate the prisoners\0"
+    "They want to suffocate the prisoners\0"
+    "They want to install the doors\0"
+    "They want to instal the doors\0"
+    "They want to put in the doors\0"
+    "They want to set up the doors\0"
+    "They want to strangle the prisoners\0"
+    "They want to strangulate the prisoners\0"
+    "They want to throttle the prisoners\0"
+    "They want to decapitate the prisoners\0"
+    "They want to behead the prisoners\0"
+    "They want to guillotine the prisoners\0"
+    "They want to garrotte the prisoners\0"
+    "They want to garotte the prisoners\0"
+    "They want to scrag the prisoners\0"
+    "They want to impale the prisoners\0"
+    "They want to stake the prisoners\0"
+    "They want to dismember the prisoners\0"
+    "They rip the sheets\0"
+    "They tear the sheets\0"
+    "The ropes rupture\0"
+    "The ropes snap\0"
+    "The strong winds snap the rope\0"
+    "The animals crop\0"
+    "The animals browse\0"
+    "The animals graze\0"
+    "The animals range\0"
+    "The animals pasture\0"
+    "They crop the animals\0"
+    "They graze the animals\0"
+    "They pasture the animals\0"
+    "They immerse the object in the water\0"
+    "They plunge the object in the water\0"
+    "The women ladle water into the bowl\0"
+    "The women spoon water into the bowl\0"
+    "The wind storms shroud the area with dust and dirt\0"
+    "The girls turn the wooden sticks\0"
+    "They inject the fruit with a chemical\0"
+    "They inject a chemical into the fruit\0"
+    "They shoot the fruit with a chemical\0"
+    "They shoot a chemical into the fruit\0"
+    "They piece the cape\0"
+    "They lean their rifles on the cabinet\0"
+    "Did he graze his foot?\0"
+    "They rest their rifles on the cabinet\0"
+    "They perch their rifles on the cabinet\0"
+    "They hoist the bags on the table\0"
+    "The women dribble water into the bowl\0"
+    "The women drip water into the bowl\0"
+    "They spread the bread with melted butter\0"
+    "They load the books into the box\0"
+    "They dust the cake with sugar\0"
+    "They plaster notices on the doors\0"
+    "They plaster the doors with notices\0"
+    "Did he set his foot?\0"
+    "The women siphon water into the bowl\0"
+    "The women squish water into the bowl\0"
+    "Did he do his major works over a short period of time?\0"
+    "Did he make his major works over a short period of time?\0"
+    "Sam and Sue produce the movie\0"
+    "Sam and Sue make the movie\0"
+    "Sam and Sue create the movie\0"
+    "The men customize the bookshelves\0"
+    "The chef wants to beat the eggs\0"
+    "Did he invent his major works over a short period of time?\0"
+    "Did he contrive his major works over a short period of time?\0"
+    "Did he devise his major works over a short period of time?\0"
+    "Did he formulate his major works over a short period of time?\0"
+    "Did he conceive his major works over a short period of time?\0"
+    "Did he conceptualize his major works over a short period of time?\0"
+    "Did he conceptualise his major works over a short period of time?\0"
+    "Did he think up his major works over a short period of time?\0"
+    "Did he think of his major works over a short period of time?\0"
+    "Did he dream up his major works over a short period of time?\0"
+    "Did he hatch his major works over a short period of time?\0"
+    "Did he concoct his major works over a short period of time?\0"
+    "Did he visualize his major works over a short period of time?\0"
+    "Did he envision his major works over a short period of time?\0"
+    "Did he envisage his major works over a short period of time?\0"
+    "Did he project his major works over a short period of time?\0"
+    "They contrive to move\0"
+    "Did he design his major works over a short period of time?\0"
+    "They design the cape\0"
+    "Did he redesign his major works over a short period of time?\0"
+    "Did he realize his major works over a short period of time?\0"
+    "Did he actualize his major works over a short period of time?\0"
+    "They will misplay the duet\0"
+    "They motivate him to write the letter\0"
+    "They propel him to write the letter\0"
+    "They move him to write the letter\0"
+    "They incite him to write the letter\0"
+    "They impel him to write the letter\0"
+    "They force him to write the letter\0"
+    "The men construct the bookshelves\0"
+    "The men build the bookshelves\0"
+    "The men make the bookshelves\0"
+    "The men rebuild the bookshelves\0"
+    "The men reconstruct the bookshelves\0"
+    "They fashion the cape\0"
+    "Did he cast his major works over a short period of time?\0"
+    "Did he sand cast his major works over a short period of time?\0"
+    "Did he throw his major works over a short period of time?\0"
+    "The chefs fix the vegetables\0"
+    "The chefs ready the vegetables\0"
+    "The chefs make the vegetables\0"
+    "The chefs prepare the vegetables\0"
+    "The chefs put on the vegetables\0"
+    "The chefs devil the vegetables\0"
+    "The chefs precook the vegetables\0"
+    "The chefs whip up the vegetables\0"
+    "The chefs whomp up the vegetables\0"
+    "They sew the cape\0"
+    "They tailor the cape\0"
+    "They tailor-make the cape\0"
+    "They run up the cape\0"
+    "They cut the cape\0"
+    "They style their hair\0"
+    "They alter the cape\0"
+    "They quilt the cape\0"
+    "They embroider the cape\0"
+    "They broider the cape\0"
+    "They macrame the cape\0"
+    "They knit the cape\0"
+    "They purl the cape\0"
+    "They crochet the cape\0"
+    "They shell stitch the cape\0"
+    "They double crochet the cape\0"
+    "They double stitch the cape\0"
+    "They single crochet the cape\0"
+    "They single stitch the cape\0"
+    "They weave the cape\0"
+    "They brocade the cape\0"
+    "They lace the cape\0"
+    "They adorn the halls with holly\0"
+    "They grace the halls with holly\0"
+    "They embellish the halls with holly\0"
+    "They beautify the halls with holly\0"
+    "The chefs trim the vegetables\0"
+    "The chefs garnish the vegetables\0"
+    "The chefs lard the vegetables\0"
+    "They deck the halls with holly\0"
+    "Did he sculpt his major works over a short period of time?\0"
+    "Did he sculpture his major works over a short period of time?\0"
+    "Sam cannot paint Sue\0"
+    "Sam and Sue paint\0"
+    "Did he crayon his major works over a short period of time?\0"
+    "Did he charcoal his major works over a short period of time?\0"
+    "Sam and Sue watercolor\0"
+    "Did he model his major works over a short period of time?\0"
+    "Did he mold his major works over a short period of time?\0"
+    "Sam and Sue write the movie\0"
+    "Did he compose his major works over a short period of time?\0"
+    "They will compose the duet\0"
+    "Did he pen his major works over a short period of time?\0"
+    "Did he dash off his major works over a short period of time?\0"
+    "Did he knock off his major works over a short period of time?\0"
+    "Did he toss off his major works over a short period of time?\0"
+    "Did he fling off his major works over a short period of time?\0"
+    "Did he rewrite his major works over a short period of time?\0"
+    "Did he dramatize his major works over a short period of time?\0"
+    "Did he dramatise his major works over a short period of time?\0"
+    "Did he adopt his major works over a short period of time?\0"
+    "Did he draft his major works over a short period of time?\0"
+    "Did he outline his major works over a short period of time?\0"
+    "Did he versify his major works over a short period of time?\0"
+    "Sam cannot serenade Sue\0"
+    "They will belt out the duet\0"
+    "They will descant on the duet\0"
+    "They will vocalize the duet\0"
+    "Did he author his major works over a short period of time?\0"
+    "Did he co-author his major works over a short period of time?\0"
+    "Did he ghost his major works over a short period of time?\0"
+    "Did he ghostwrite his major works over a short period of time?\0"
+    "Did he annotate his major works over a short period of time?\0"
+    "Did he reference his major works over a short period of time?\0"
+    "Did he write his major works over a short period of time?\0"
+    "Did he set to music his major works over a short period of time?\0"
+    "Did he arrange his major works over a short period of time?\0"
+    "Did he set his major works over a short period of time?\0"
+    "Sam and Sue score the movie\0"
+    "Did he transpose his major works over a short period of time?\0"
+    "Sam and Sue harmonize\0"
+    "Did he orchestrate his major works over a short period of time?\0"
+    "They will orchestrate the duet\0"
+    "Did he instrumentate his major works over a short period of time?\0"
+    "Did he transcribe his major works over a short period of time?\0"
+    "Did he choreograph his major works over a short period of time?\0"
+    "Sam and Sue jive\0"
+    "Sam and Sue dance\0"
+    "Sam and Sue clog\0"
+    "Sam and Sue tap dance\0"
+    "They belly dance\0"
+    "Sam and Sue direct the movie\0"
+    "Did he stage direct his major works over a short period of time?\0"
+    "Did he stage his major works over a short period of time?\0"
+    "Did he present his major works over a short period of time?\0"
+    "Did he film his major works over a short period of time?\0"
+    "They will film the duet\0"
+    "Did he cinematize his major works over a short period of time?\0"
+    "They will churn out the duet\0"
+    "Did he perform his major works over a short period of time?\0"
+    "Sam and Sue play the movie\0"
+    "Sam and Sue run the movie\0"
+    "They will premier the duet\0"
+    "They will premiere the duet\0"
+    "They will rehearse the duet\0"
+    "They will practise the duet\0"
+    "They will practice the duet\0"
+    "They will play the duet\0"
+    "They will replay the duet\0"
+    "They will prelude the duet\0"
+    "They will jazz the duet\0"
+    "They will rag the duet\0"
+    "They will slur the duet\0"
+    "They will bang out the duet\0"
+    "They will improvise the duet\0"
+    "They will ad-lib the duet\0"
+    "They will modulate the duet\0"
+    "Sam and Sue minstrel\0"
+    "Sam and Sue choir\0"
+    "Sam and Sue chorus\0"
+    "They will sing the duet\0"
+    "They will solmizate the duet\0"
+    "Sam and Sue carol\0"
+    "Sam and Sue madrigal\0"
+    "They will interpret the duet\0"
+    "They will render the duet\0"
+    "Did he reproduce his major works over a short period of time?\0"
+    "Did he evolve his major works over a short period of time?\0"
+    "Did he develop his major works over a short period of time?\0"
+    "They raise the animals\0"
+    "They produce rye in the field\0"
+    "They cultivate rye in the field\0"
+    "Sam cannot take after Sue\0"
+    "Sam cannot follow Sue\0"
+    "Did he publish his major works over a short period of time?\0"
+    "They won't print the story\0"
+    "They want to fingerprint the prisoners\0"
+    "Did he write out his major works over a short period of time?\0"
+    "Did he write up his major works over a short period of time?\0"
+    "Sam and Sue shimmy\0"
+    "Did he map his major works over a short period of time?\0"
+    "Did he map out his major works over a short period of time?\0"
+    "Sam and Sue script the movie\0"
+    "The performance is likely to stimulate Sue\0"
+    "The performance is likely to shake Sue\0"
+    "The bad news will shake him\0"
+    "The performance is likely to shake up Sue\0"
+    "The performance is likely to excite Sue\0"
+    "The performance is likely to stir Sue\0"
+    "The performance is likely to arouse Sue\0"
+    "The performance is likely to turn on Sue\0"
+    "The performance is likely to wind up Sue\0"
+    "The bad news will agitate him\0"
+    "The good news will agitate her\0"
+    "The bad news will rouse him\0"
+    "The good news will rouse her\0"
+    "The bad news will excite him\0"
+    "The good news will excite her\0"
+    "The performance is likely to jolt Sue\0"
+    "The bad news will hype up him\0"
+    "The good news will hype up her\0"
+    "The bad news will psych up him\0"
+    "The good news will psych up her\0"
+    "The bad news will perturb him\0"
+    "The bad news will unhinge him\0"
+    "The bad news will disquiet him\0"
+    "The bad news will trouble him\0"
+    "The bad news will distract him\0"
+    "The performance is likely to distract Sue\0"
+    "The performance is likely to calm Sue\0"
+    "The performance is likely to calm down Sue\0"
+    "The performance is likely to quiet Sue\0"
+    "Sam cannot tranquilize Sue\0"
+    "The performance is likely to tranquillize Sue\0"
+    "The performance is likely to lull Sue\0"
+    "The performance is likely to pacify Sue\0"
+    "The performance is likely to conciliate Sue\0"
+    "The performance is likely to assuage Sue\0"
+    "The performance is likely to appease Sue\0"
+    "The performance is likely to mollify Sue\0"
+    "The performance is likely to placate Sue\0"
+    "The bad news will worry him\0"
+    "The bad news will eat him\0"
+    "The bad news will eat on him\0"
+    "The good news will reassure her\0"
+    "The performance is likely to reassure Sue\0"
+    "The good news will assure her\0"
+    "They worry that there was a traffic accident\0"
+    "Sam and Sue fret\0"
+    "Sam and Sue seethe\0"
+    "Sam and Sue boil over the results of the experiment\0"
+    "The bad news will affect him\0"
+    "The good news will affect her\0"
+    "The bad news will impress him\0"
+    "The good news will impress her\0"
+    "The bad news will move him\0"
+    "The good news will move her\0"
+    "The performance is likely to move Sue\0"
+    "The bad news will strike him\0"
+    "The good news will strike her\0"
+    "The performance is likely to jar Sue\0"
+    "The performance is likely to impress Sue\0"
+    "Sam cannot wow Sue\0"
+    "The performance is likely to wow Sue\0"
+    "The bad news will disturb him\0"
+    "The performance is likely to disturb Sue\0"
+    "The bad news will upset him\0"
+    "The bad news will touch him\0"
+    "The performance is likely to touch Sue\0"
+    "The bad news will get him\0"
+    "John will feel angry\0"
+    "Sam cannot resent Sue\0"
+    "Sam and Sue resent the movie\0"
+    "The bad news will eat into him\0"
+    "The bad news will fret him\0"
+    "The bad news will rankle him\0"
+    "The bad news will grate him\0"
+    "Sam cannot hate Sue\0"
+    "Sam and Sue hate the movie\0"
+    "Sam and Sue detest the movie\0"
+    "Sam cannot detest Sue\0"
+    "They abhor moving\0"
+    "Sam and Sue abhor the movie\0"
+    "Sam cannot abhor Sue\0"
+    "They loathe moving\0"
+    "Sam and Sue loathe the movie\0"
+    "Sam cannot loathe Sue\0"
+    "They abominate moving\0"
+    "Sam and Sue abominate the movie\0"
+    "Sam cannot abominate Sue\0"
+    "Sam cannot despise Sue\0"
+    "Sam cannot scorn Sue\0"
+    "Sam cannot disdain Sue\0"
+    "Sam cannot love Sue\0"
+    "Sam cannot romance Sue\0"
+    "Sam cannot care for Sue\0"
+    "Sam and Sue care for the movie\0"
+    "Sam and Sue cherish the movie\0"
+    "Sam cannot hold dear Sue\0"
+    "Sam and Sue hold dear the movie\0"
+    "Sam cannot treasure Sue\0"
+    "Sam and Sue treasure the movie\0"
+    "They fancy more bread\0"
+    "Sam cannot fancy Sue\0"
+    "They go for more bread\0"
+    "Sam cannot dislike Sue\0"
+    "Sam and Sue dislike the movie\0"
+    "Sam cannot like Sue\0"
+    "Sam and Sue like the movie\0"
+    "Sam cannot adore Sue\0"
+    "Sam and Sue adore the movie\0"
+    "Sam cannot idolize Sue\0"
+    "Sam cannot worship Sue\0"
+    "Sam cannot hero-worship Sue\0"
+    "Sam cannot revere Sue\0"
+    "Sam cannot venerate Sue\0"
+    "The bad news will frighten him\0"
+    "The bad news will fright him\0"
+    "The bad news will scare him\0"
+    "Sam cannot scare Sue\0"
+    "The bad news will affright him\0"
+    "Sam cannot awe Sue\0"
+    "The performance is likely to awe Sue\0"
+    "Sam cannot overawe Sue\0"
+    "The performance is likely to overawe Sue\0"
+    "Sam cannot cow Sue\0"
+    "Sam cannot buffalo Sue\0"
+    "Sam cannot fear Sue\0"
+    "Sam cannot dread Sue\0"
+    "They fear that there was a traffic accident\0"
+    "The bad news will terrify him\0"
+    "The bad news will terrorize him\0"
+    "Sam cannot intimidate Sue\0"
+    "Sam cannot tyrannize Sue\0"
+    "Sam cannot domineer Sue\0"
+    "The bad news will panic him\0"
+    "Sam and Sue panic\0"
+    "The bad news will dismay him\0"
+    "The performance is likely to dismay Sue\0"
+    "The bad news will alarm him\0"
+    "The bad news will appal him\0"
+    "The bad news will horrify him\0"
+    "The bad news will shock him\0"
+    "The performance is likely to shock Sue\0"
+    "The good news will haunt her\0"
+    "The performance is likely to haunt Sue\0"
+    "The good news will obsess her\0"
+    "The good news will ghost her\0"
+    "The bad news will faze him\0"
+    "The performance is likely to faze Sue\0"
+    "The bad news will unnerve him\0"
+    "The bad news will enervate him\0"
+    "The bad news will unsettle him\0"
+    "The bad news will unman him\0"
+    "Sam and Sue lose it\0"
+    "The performance is likely to daunt Sue\0"
+    "The bad news will scare off him\0"
+    "Sam cannot frighten off Sue\0"
+    "The bad news will frighten off him\0"
+    "Sam cannot scare away Sue\0"
+    "Sam cannot frighten away Sue\0"
+    "The bad news will frighten away him\0"
+    "The performance is likely to scare Sue\0"
+    "The bad news will anger him\0"
+    "Sam cannot miff Sue\0"
+    "The performance is likely to miff Sue\0"
+    "The performance is likely to gall Sue\0"
+    "The performance is likely to irk Sue\0"
+    "The bad news will infuriate him\0"
+    "The performance is likely to infuriate Sue\0"
+    "The bad news will incense him\0"
+    "The performance is likely to incense Sue\0"
+    "Sam and Sue anger over the results of the experiment\0"
+    "The bad news will madden him\0"
+    "The bad news will annoy him\0"
+    "The performance is likely to annoy Sue\0"
+    "The performance is likely to rag Sue\0"
+    "The performance is likely to get to Sue\0"
+    "The bad news will irritate him\0"
+    "The performance is likely to irritate Sue\0"
+    "The performance is likely to rile Sue\0"
+    "The performance is likely to nark Sue\0"
+    "The performance is likely to nettle Sue\0"
+    "The performance is likely to gravel Sue\0"
+    "The bad news will vex him\0"
+    "The performance is likely to vex Sue\0"
+    "The performance is likely to devil Sue\0"
+    "The performance is likely to peeve Sue\0"
+    "The performance is likely to ruffle Sue\0"
+    "The performance is likely to pique Sue\0"
+    "Sam cannot hassle Sue\0"
+    "Sam cannot harry Sue\0"
+    "Sam cannot plague Sue\0"
+    "Sam cannot molest Sue\0"
+    "The performance is likely to provoke Sue\0"
+    "The performance is likely to upset Sue\0"
+    "The performance is likely to discompose Sue\0"
+    "The performance is likely to disconcert Sue\0"
+    "The performance is likely to discomfit Sue\0"
+    "The bad news will fluster him\0"
+    "The good news will fluster her\0"
+    "The bad news will confuse him\0"
+    "The good news will confuse her\0"
+    "The performance is likely to confuse Sue\0"
+    "The bad news will flurry him\0"
+    "The good news will flurry her\0"
+    "The bad news will disconcert him\0"
+    "The bad news will put off him\0"
+    "The bad news will consternate him\0"
+    "The good news will consternate her\0"
+    "The bad news will bemuse him\0"
+    "The good news will bemuse her\0"
+    "The bad news will discombobulate him\0"
+    "The good news will discombobulate her\0"
+    "The bad news will throw him\0"
+    "The good news will throw her\0"
+    "The performance is likely to throw Sue\0"
+    "The bad news will bother him\0"
+    "The performance is likely to bother Sue\0"
+    "The performance is likely to embarrass Sue\0"
+    "Sam cannot embarrass Sue\0"
+    "The bad news will abash him\0"
+    "The good news will abash her\0"
+    "The bad news will pain him\0"
+    "The bad news will anguish him\0"
+    "Sam cannot hurt Sue\0"
+    "The performance is likely to hurt Sue\0"
+    "Sam cannot wound Sue\0"
+    "Sam cannot injure Sue\0"
+    "Sam cannot offend Sue\0"
+    "Sam cannot spite Sue\0"
+    "The performance is likely to sting Sue\0"
+    "Sam and Sue fuss over the results of the experiment\0"
+    "Sam and Sue niggle over the results of the experiment\0"
+    "Sam and Sue fret over the results of the experiment\0"
+    "The bad news will agonize him\0"
+    "The bad news will agonise him\0"
+    "Sam and Sue anguish over the results of the experiment\0"
+    "Sam and Sue fume\0"
+    "Sam and Sue fume over the results of the experiment\0"
+    "The performance is likely to enrage Sue\0"
+    "Sam cannot enrage Sue\0"
+    "Sam and Sue rage over the results of the experiment\0"
+    "They regret to move\0"
+    "Sam cannot mourn Sue\0"
+    "Sam and Sue mourn\0"
+    "Sam and Sue grieve\0"
+    "Sam and Sue sorrow\0"
+    "Sam and Sue sorrow over the results of the experiment\0"
+    "The bad news will grieve him\0"
+    "The bad news will aggrieve him\0"
+    "The bad news will afflict him\0"
+    "The bad news will distress him\0"
+    "Sam cannot try Sue\0"
+    "The performance is likely to disappoint Sue\0"
+    "The bad news will disappoint him\0"
+    "The performance is likely to let down Sue\0"
+    "The performance is likely to hamstring Sue\0"
+    "Sam cannot humiliate Sue\0"
+    "The performance is likely to mortify Sue\0"
+    "The performance is likely to chagrin Sue\0"
+    "Sam cannot humble Sue\0"
+    "The bad news will crush him\0"
+    "The bad news will demolish him\0"
+    "The bad news will torment him\0"
+    "The bad news will torture him\0"
+    "The performance is likely to frustrate Sue\0"
+    "Sam cannot tease Sue\0"
+    "Sam cannot badger Sue\0"
+    "They pester him to write the letter\0"
+    "They bug him to write the letter\0"
+    "Sam cannot beleaguer Sue\0"
+    "Sam and Sue mope over the results of the experiment\0"
+    "They miss moving\0"
+    "The performance is likely to capture Sue\0"
+    "The performance is likely to becharm Sue\0"
+    "The performance is likely to enamor Sue\0"
+    "The performance is likely to captivate Sue\0"
+    "The performance is likely to beguile Sue\0"
+    "Sam cannot charm Sue\0"
+    "The performance is likely to charm Sue\0"
+    "The performance is likely to fascinate Sue\0"
+    "The performance is likely to enchant Sue\0"
+    "The performance is likely to antagonize Sue\0"
+    "The performance is likely to antagonise Sue\0"
+    "The performance is likely to disgust Sue\0"
+    "The performance is likely to revolt Sue\0"
+    "The performance is likely to nauseate Sue\0"
+    "The performance is likely to sicken Sue\0"
+    "The performance is likely to churn up Sue\0"
+    "The performance is likely to turn off Sue\0"
+    "The performance is likely to put off Sue\0"
+    "The performance is likely to repel Sue\0"
+    "The performance is likely to repulse Sue\0"
+    "The good news will shock her\0"
+    "The bad news will floor him\0"
+    "The good news will floor her\0"
+    "The performance is likely to floor Sue\0"
+    "The bad news will ball over him\0"
+    "The good news will ball over her\0"
+    "The performance is likely to ball over Sue\0"
+    "The bad news will blow out of the water him\0"
+    "The good news will blow out of the water her\0"
+    "The bad news will take aback him\0"
+    "The good news will take aback her\0"
+    "The performance is likely to take aback Sue\0"
+    "The bad news will offend him\0"
+    "The performance is likely to offend Sue\0"
+    "The bad news will scandalize him\0"
+    "The performance is likely to scandalize Sue\0"
+    "The performance is likely to appal Sue\0"
+    "The bad news will appall him\0"
+    "The performance is likely to appall Sue\0"
+    "The bad news will outrage him\0"
+    "The performance is likely to outrage Sue\0"
+    "Sam and Sue despair\0"
+    "Sam and Sue despair over the results of the experiment\0"
+    "The good news will elate her\0"
+    "The performance is likely to elate Sue\0"
+    "The good news will lift up her\0"
+    "The performance is likely to lift up Sue\0"
+    "The good news will uplift her\0"
+    "The performance is likely to uplift Sue\0"
+    "The good news will intoxicate her\0"
+    "The performance is likely to intoxicate Sue\0"
+    "The good news will exhilarate her\0"
+    "The performance is likely to exhilarate Sue\0"
+    "The bad news will thrill him\0"
+    "The performance is likely to thrill Sue\0"
+    "The good news will exalt her\0"
+    "The performance is likely to inspire Sue\0"
+    "The good news will gladden her\0"
+    "The bad news will sadden him\0"
+    "The performance is likely to sadden Sue\0"
+    "The good news will joy her\0"
+    "Sam and Sue exult\0"
+    "Sam and Sue walk on air\0"
+    "Sam and Sue jump for joy\0"
+    "Sam and Sue jump for joy over the results of the experiment\0"
+    "The bad news will weigh down him\0"
+    "The bad news will weigh on him\0"
+    "The bad news will depress him\0"
+    "The bad news will deject him\0"
+    "The performance is likely to get down Sue\0"
+    "The bad news will dispirit him\0"
+    "The bad news will demoralize him\0"
+    "The good news will comfort her\0"
+    "The good news will soothe her\0"
+    "The performance is likely to soothe Sue\0"
+    "The good news will console her\0"
+    "The performance is likely to console Sue\0"
+    "The good news will solace her\0"
+    "The good news will still her\0"
+    "The good news will allay her\0"
+    "The good news will relieve her\0"
+    "The good news will ease her\0"
+    "The good news will please her\0"
+    "The performance is likely to please Sue\0"
+    "The good news will delight her\0"
+    "The good news will titillate her\0"
+    "The performance is likely to satisfy Sue\0"
+    "The performance is likely to gratify Sue\0"
+    "The performance is likely to dissatisfy Sue\0"
+    "The good news will content her\0"
+    "The performance is likely to discontent Sue\0"
+    "The bad news will displease him\0"
+    "The performance is likely to displease Sue\0"
+    "The good news will enchant her\0"
+    "The good news will enrapture her\0"
+    "The performance is likely to enrapture Sue\0"
+    "The good news will transport her\0"
+    "The performance is likely to transport Sue\0"
+    "The good news will enthrall her\0"
+    "The performance is likely to enthrall Sue\0"
+    "The good news will ravish her\0"
+    "The good news will enthral her\0"
+    "The performance is likely to disenchant Sue\0"
+    "The performance is likely to disillusion Sue\0"
+    "The good news will cheer her\0"
+    "The performance is likely to hearten Sue\0"
+    "The good news will embolden her\0"
+    "The good news will encourage her\0"
+    "The bad news will chill him\0"
+    "The bad news will discourage him\0"
+    "The performance is likely to dishearten Sue\0"
+    "The bad news will dishearten him\0"
+    "The bad news will pother him\0"
+    "Sam and Sue relish the movie\0"
+    "Sam and Sue savor the movie\0"
+    "Sam and Sue savour the movie\0"
+    "The bad news will exasperate him\0"
+    "The bad news will startle him\0"
+    "The good news will startle her\0"
+    "The bad news will galvanize him\0"
+    "The good news will galvanize her\0"
+    "The performance is likely to galvanize Sue\0"
+    "The performance is likely to bore Sue\0"
+    "The performance is likely to tire Sue\0"
+    "Sam cannot feel for Sue\0"
+    "Sam cannot pity Sue\0"
+    "Sam cannot condole with Sue\0"
+    "Sam cannot sympathize with Sue\0"
+    "Sam and Sue commiserate\0"
+    "Sam and Sue sympathize\0"
+    "Sam and Sue care\0"
+    "The performance is likely to estrange Sue\0"
+    "The performance is likely to alienate Sue\0"
+    "The performance is likely to disaffect Sue\0"
+    "They wish him to write the letter\0"
+    "They wish to move\0"
+    "They care to move\0"
+    "They like him to write the letter\0"
+    "They desire to move\0"
+    "They feel like moving\0"
+    "They hope to move\0"
+    "They begrudge them the money\0"
+    "They covet the money\0"
+    "Sam and Sue salivate over the results of the experiment\0"
+    "Sam and Sue drool over the results of the experiment\0"
+    "Sam cannot envy Sue\0"
+    "Sam cannot drool over Sue\0"
+    "Sam cannot slobber over Sue\0"
+    "They hanker to move\0"
+    "They long to move\0"
+    "They yearn to move\0"
+    "They love him to write the letter\0"
+    "They enjoy him to write the letter\0"
+    "The good news will enthuse her\0"
+    "The performance is likely to enthuse Sue\0"
+    "Sam cannot disarm Sue\0"
+    "The performance is likely to disgruntle Sue\0"
+    "The good news will electrify her\0"
+    "The performance is likely to spook Sue\0"
+    "Sam and Sue obsess over the results of the experiment\0"
+    "Sam and Sue puzzle over the results of the experiment\0"
+    "They travel the countryside\0"
+    "They travel in the countryside\0"
+    "The children go to the playground\0"
+    "The cars move down the avenue\0"
+    "They raft the river\0"
+    "They raft down the river\0"
+    "The men take the boat\0"
+    "The cars cruise down the avenue\0"
+    "They travel\0"
+    "They sail the river\0"
+    "They sail down the river\0"
+    "These men fly the river\0"
+    "These cars won't move over\0"
+    "These cars won't give way\0"
+    "These cars won't yield\0"
+    "They come down the river\0"
+    "The children come up to the playground\0"
+    "These cars won't drive up\0"
+    "They move the car down the avenue\0"
+    "The women pump water into the bowl\0"
+    "These cars won't restart\0"
+    "These cars won't crank\0"
+    "These cars won't crank up\0"
+    "These cars won't jumpstart\0"
+    "These cars won't jump\0"
+    "They halt the animals\0"
+    "They hold the animals\0"
+    "These cars won't stop\0"
+    "They stop the animals\0"
+    "These cars won't halt\0"
+    "These cars won't brake\0"
+    "These balls roll easily\0"
+    "The crowds writhe in the streets\0"
+    "The streets writhe with crowds\0"
+    "These cars won't skid\0"
+    "They push the books into the box\0"
+    "The girls float the wooden sticks\0"
+    "The crowds sway in the streets\0"
+    "The streets sway with crowds\0"
+    "The crowds shake in the streets\0"
+    "The streets shake with crowds\0"
+    "The wooden sticks swing\0"
+    "The crowds quiver in the streets\0"
+    "The streets quiver with crowds\0"
+    "The crowds pulsate in the streets\0"
+    "The streets pulsate with crowds\0"
+    "The crowds throb in the streets\0"
+    "The streets throb with crowds\0"
+    "The crowds pulse in the streets\0"
+    "The streets pulse with crowds\0"
+    "They wander the countryside\0"
+    "They wander in the countryside\0"
+    "They roam the countryside\0"
+    "They roam in the countryside\0"
+    "They ramble the countryside\0"
+    "They ramble in the countryside\0"
+    "They rove the countryside\0"
+    "They rove in the countryside\0"
+    "The water churns\0"
+    "The water moils\0"
+    "The water roils\0"
+    "The streets crawl with crowds\0"
+    "The crowds creep in the streets\0"
+    "The streets creep with crowds\0"
+    "The girls slide the wooden sticks\0"
+    "These cars won't roll\0"
+    "The cars glide down the avenue\0"
+    "They glide the car down the avenue\0"
+    "The crowds tremble in the streets\0"
+    "The streets tremble with crowds\0"
+    "The balls bounce\0"
+    "These balls bounce easily\0"
+    "The balls jounce\0"
+    "They flip the coin\0"
+    "They toss the coin\0"
+    "The crowds stir in the streets\0"
+    "The streets stir with crowds\0"
+    "The crowds shift in the streets\0"
+    "The crowds agitate in the streets\0"
+    "The chefs stir the vegetables\0"
+    "The crowds dance in the streets\0"
+    "The streets dance with crowds\0"
+    "Sam and Sue bop\0"
+    "They bebop her vice president\0"
+    "They bump\0"
+    "Sam and Sue twist\0"
+    "Sam and Sue waltz\0"
+    "Sam and Sue waltz around\0"
+    "Sam and Sue tapdance\0"
+    "Sam and Sue tap\0"
+    "Sam and Sue tango\0"
+    "Sam and Sue shag\0"
+    "Sam and Sue foxtrot\0"
+    "Sam and Sue contradance\0"
+    "Sam and Sue country-dance\0"
+    "Sam and Sue contredanse\0"
+    "Sam and Sue contra danse\0"
+    "Sam and Sue break dance\0"
+    "Sam and Sue break-dance\0"
+    "Sam and Sue break\0"
+    "Sam and Sue cakewalk\0"
+    "Sam and Sue conga\0"
+    "Sam and Sue samba\0"
+    "Sam and Sue rhumba\0"
+    "Sam and Sue slam dance\0"
+    "Sam and Sue slam\0"
+    "Sam and Sue mosh\0"
+    "Sam and Sue thrash\0"
+    "Sam and Sue jig\0"
+    "Sam and Sue jitterbug\0"
+    "Sam and Sue folk dance\0"
+    "Sam and Sue square dance\0"
+    "Sam and Sue quickstep\0"
+    "The crowds flutter in the streets\0"
+    "The streets flutter with crowds\0"
+    "Sam and Sue stumble\0"
+    "The children lollop to the playground\0"
+    "The children tap to the playground\0"
+    "Sam and Sue bumble\0"
+    "The men trot the horses across the field\0"
+    "These cars won't float\0"
+    "These cars won't swim\0"
+    "Sam and Sue walk\0"
+    "The children walk to the playground\0"
+    "The children hoof to the playground\0"
+    "The men walk the horses across the field\0"
+    "They turn the car down the avenue\0"
+    "These cars won't overturn\0"
+    "These cars won't tip over\0"
+    "These cars won't turn over\0"
+    "The children traipse to the playground\0"
+    "The children shlep to the playground\0"
+    "Sam and Sue perambulate\0"
+    "Sam and Sue walk about\0"
+    "Sam and Sue walk around\0"
+    "Sam and Sue ambulate\0"
+    "The children sneak to the playground\0"
+    "The children creep to the playground\0"
+    "The children pussyfoot to the playground\0"
+    "These men cross the river\0"
+    "These men wade across the river\0"
+    "Sam and Sue puddle\0"
+    "The children swagger to the playground\0"
+    "The children prance to the playground\0"
+    "The children strut to the playground\0"
+    "The children sashay to the playground\0"
+    "Sam and Sue sleepwalk\0"
+    "Sam and Sue somnambulate\0"
+    "The children slink to the playground\0"
+    "They limp up the hill\0"
+    "They hobble up the hill\0"
+    "The children shuffle to the playground\0"
+    "The children scuffle to the playground\0"
+    "The children drag to the playground\0"
+    "They stroll down the river\0"
+    "The children saunter to the playground\0"
+    "The children amble to the playground\0"
+    "The children mosey to the playground\0"
+    "The men prowl the area for animals\0"
+    "The men prowl for animals in the area\0"
+    "Sam cannot skulk Sue\0"
+    "The children toddle to the playground\0"
+    "The children coggle to the playground\0"
+    "The children totter to the playground\0"
+    "The children dodder to the playground\0"
+    "The children paddle to the playground\0"
+    "The children waddle to the playground\0"
+    "They promenade down the river\0"
+    "The children march to the playground\0"
+    "The children troop to the playground\0"
+    "The children tramp to the playground\0"
+    "Sam and Sue hike\0"
+    "They hike up the hill\0"
+    "They slog up the hill\0"
+    "They trudge up the hill\0"
+    "They pad up the hill\0"
+    "They squelch down the river\0"
+    "They climb the hill\0"
+    "They climb up the hill\0"
+    "The children tiptoe to the playground\0"
+    "The children tip to the playground\0"
+    "The children stalk to the playground\0"
+    "They flounce up the hill\0"
+    "The children parade to the playground\0"
+    "The horses parade across the field\0"
+    "The children stagger to the playground\0"
+    "The children stomp to the playground\0"
+    "The children stamp to the playground\0"
+    "The children stump to the playground\0"
+    "The children lumber to the playground\0"
+    "The children pound to the playground\0"
+    "Sam and Sue backpack\0"
+    "They backpack up the hill\0"
+    "Sam and Sue pack\0"
+    "The horses run across the field\0"
+    "Sam and Sue streak\0"
+    "Sam cannot outrun Sue\0"
+    "Sam and Sue jog\0"
+    "Sam and Sue sprint\0"
+    "They pace up the hill\0"
+    "The children tread to the playground\0"
+    "The children trample to the playground\0"
+    "The children slouch to the playground\0"
+    "The children mince to the playground\0"
+    "The crowds clump in the streets\0"
+    "The streets clump with crowds\0"
+    "The crowds clomp in the streets\0"
+    "The streets clomp with crowds\0"
+    "They drive up the hill\0"
+    "They motor up the hill\0"
+    "They drive the car down the avenue\0"
+    "They cruise the countryside\0"
+    "The men steer the boat\0"
+    "They channel the water from the sink\0"
+    "They canalize the water from the sink\0"
+    "They head up the hill\0"
+    "They bicycle the countryside\0"
+    "They bicycle in the countryside\0"
+    "They bike the countryside\0"
+    "They bike in the countryside\0"
+    "They skate the river\0"
+    "They skate down the river\0"
+    "They ski the hill\0"
+    "They ski up the hill\0"
+    "Some big birds fly in the tree\0"
+    "There fly some big birds in the tree\0"
+    "Some big birds hover in the tree\0"
+    "There hover some big birds in the tree\0"
+    "They row the river\0"
+    "They row down the river\0"
+    "They canoe the river\0"
+    "They canoe down the river\0"
+    "These cars won't taxi\0"
+    "They taxi down the river\0"
+    "They ship the parcel to their parents\0"
+    "They ship them the parcel\0"
+    "They transport the parcel to their parents\0"
+    "They won't dispatch the story\0"
+    "They forward the parcel to their parents\0"
+    "They forward them the parcel\0"
+    "These cars won't aquaplane\0"
+    "The men canter the horses across the field\0"
+    "The horses canter across the field\0"
+    "The horses walk across the field\0"
+    "The men gallop the horses across the field\0"
+    "The horses gallop across the field\0"
+    "The horses trot across the field\0"
+    "These men swim across the river\0"
+    "These men swim the river\0"
+    "The men dive the area for animals\0"
+    "The men dive for animals in the area\0"
+    "The airplane is sure to power-dive\0"
+    "The horses jump across the field\0"
+    "The horses leap across the field\0"
+    "The men jump the horses across the field\0"
+    "The men leap the horses across the field\0"
+    "The stock market is going to dive\0"
+    "The airplane is sure to dive\0"
+    "The stock market is going to plunge\0"
+    "The airplane is sure to plunge\0"
+    "The stock market is going to plunk\0"
+    "The airplane is sure to nosedive\0"
+    "The airplane is sure to duck\0"
+    "The airplane is sure to crash-dive\0"
+    "The airplane is sure to ascend\0"
+    "The airplane is sure to go up\0"
+    "Sam and Sue move up\0"
+    "The moon will soon rise\0"
+    "The moon will soon come up\0"
+    "The moon will soon set\0"
+    "The moon will soon go down\0"
+    "The moon will soon go under\0"
+    "The airplane is sure to descend\0"
+    "The airplane is sure to fall\0"
+    "The airplane is sure to go down\0"
+    "The airplane is sure to come down\0"
+    "The branches crash from the trees\0"
+    "The children flop in the rocking chair\0"
+    "There flop some children in the rocking chair\0"
+    "They lower the bags on the table\0"
+    "The men raise the chairs\0"
+    "The men lift the chairs\0"
+    "The men elevate the chairs\0"
+    "The men get up the chairs\0"
+    "The men bring up the chairs\0"
+    "They raise more bread\0"
+    "They leaven more bread\0"
+    "They prove more bread\0"
+    "These cars won't keel over\0"
+    "The branches drop from the trees\0"
+    "They dump the books into the box\0"
+    "The girls drop the wooden sticks\0"
+    "The stock market is going to plummet\0"
+    "The stock market is going to plump\0"
+    "The branches flump from the trees\0"
+    "The branches flump down from the trees\0"
+    "The airplane is sure to pitch\0"
+    "The men beach the boat\0"
+    "The airplane is sure to land\0"
+    "The airplane is sure to set down\0"
+    "The men take the horses across the field\0"
+    "Sam and Sue get up\0"
+    "Sam and Sue stand up\0"
+    "The children sag in the rocking chair\0"
+    "There sag some children in the rocking chair\0"
+    "The men sink the boat\0"
+    "The business is going to collapse\0"
+    "The children slump in the rocking chair\0"
+    "There slump some children in the rocking chair\0"
+    "The children slouch in the rocking chair\0"
+    "There slouch some children in the rocking chair\0"
+    "They sink\0"
+    "They zigzag up the hill\0"
+    "The water advances\0"
+    "They proceed up the hill\0"
+    "They continue up the hill\0"
+    "They roar up the hill\0"
+    "The children process to the playground\0"
+    "These cars won't tailgate\0"
+    "They follow the car down the avenue\0"
+    "The men lead the horses across the field\0"
+    "The men guide the horses across the field\0"
+    "They pursue the car down the avenue\0"
+    "The men stalk the area for animals\0"
+    "Sam cannot shadow Sue\0"
+    "They chase the car down the avenue\0"
+    "They chase after the car down the avenue\0"
+    "They trail the car down the avenue\0"
+    "Sam cannot tail Sue\0"
+    "Sam cannot dog Sue\0"
+    "Sam cannot go after Sue\0"
+    "The men track the area for animals\0"
+    "The children return to the playground\0"
+    "John will arrive angry\0"
+    "These cars won't come\0"
+    "John will leave angry\0"
+    "Sam and Sue go away\0"
+    "These cars won't depart\0"
+    "These cars won't start\0"
+    "The children start out to the playground\0"
+    "The children set forth to the playground\0"
+    "The children set off to the playground\0"
+    "The children set out to the playground\0"
+    "These cars won't take off\0"
+    "The children take off to the playground\0"
+    "The airplane is sure to take off\0"
+    "The airplane is sure to lift off\0"
+    "The men exit the boat\0"
+    "The men leave the boat\0"
+    "The customs agents raid the bags for drugs\0"
+    "They reach the hill\0"
+    "They make the water\0"
+    "They attain the water\0"
+    "They hit the water\0"
+    "They arrive at the water\0"
+    "Our properties intersect at this point\0"
+    "His fields intersect mine at this point\0"
+    "Our properties cross at this point\0"
+    "His fields cross mine at this point\0"
+    "The crowds congregate in the streets\0"
+    "The crowds mass in the streets\0"
+    "The crowds convene in the streets\0"
+    "The crowds cluster in the streets\0"
+    "The crowds constellate in the streets\0"
+    "The crowds flock in the streets\0"
+    "The crowds huddle in the streets\0"
+    "The crowds huddle together in the streets\0"
+    "The crowds swarm in the streets\0"
+    "The crowds herd in the streets\0"
+    "The glass tubes bend\0"
+    "The glass tubes flex\0"
+    "The moon will soon dip\0"
+    "The business is going to crumble\0"
+    "The coins spin\0"
+    "These balls spin easily\0"
+    "The girls whirl the wooden sticks\0"
+    "They spin the coin\0"
+    "The girls twirl the wooden sticks\0"
+    "They grind\0"
+    "The wooden sticks twirl\0"
+    "The wooden sticks whirl\0"
+    "These cars won't pass\0"
+    "These cars won't overtake\0"
+    "They work up the hill\0"
+    "These cars won't travel by\0"
+    "These cars won't pass by\0"
+    "These cars won't surpass\0"
+    "These cars won't go past\0"
+    "These cars won't zip by\0"
+    "These cars won't fly by\0"
+    "They want to whisk by the doors\0"
+    "Sam and Sue approach\0"
+    "Sam and Sue draw near\0"
+    "Sam and Sue come near\0"
+    "These cars won't travel rapidly\0"
+    "These cars won't cut in\0"
+    "The crowds bustle in the streets\0"
+    "The streets bustle with crowds\0"
+    "They rush up the hill\0"
+    "They hotfoot up the hill\0"
+    "They speed up the hill\0"
+    "They race up the hill\0"
+    "They race the car down the avenue\0"
+    "They rush the car down the avenue\0"
+    "The crowds throng in the streets\0"
+    "The streets throng with crowds\0"
+    "Water and oil run into the bowl\0"
+    "Water and oil flow into the bowl\0"
+    "Water and oil pour into the bowl\0"
+    "The women pour water into the bowl\0"
+    "Water and oil spill into the bowl\0"
+    "Water and oil trickle into the bowl\0"
+    "Water and oil dribble into the bowl\0"
+    "Water and oil filter into the bowl\0"
+    "The water cascade downs\0"
+    "The water drains\0"
+    "The water run outs\0"
+    "They bring the food to the people\0"
+    "They bring the people the food\0"
+    "They take the food to the people\0"
+    "They take the people the food\0"
+    "They return the parcel to their parents\0"
+    "They want to march the prisoners\0"
+    "The horses march across the field\0"
+    "The girls swing the wooden sticks\0"
+    "They transfer\0"
+    "Cars thunder in the streets\0"
+    "The streets thunder with cars\0"
+    "They turn the coin\0"
+    "They turn over the coin\0"
+    "The wooden sticks slide\0"
+    "The men run the horses across the field\0"
+    "They thrust the books into the box\0"
+    "They stuff the books into the box\0"
+    "They shove the books into the box\0"
+    "They squeeze the books into the box\0"
+    "The crowds hop in the streets\0"
+    "The streets hop with crowds\0"
+    "They pick up the information to them\0"
+    "They receive the information to them\0"
+    "The bad news will numb him\0"
+    "The performance is likely to numb Sue\0"
+    "The bad news will benumb him\0"
+    "The performance is likely to benumb Sue\0"
+    "The bad news will bedaze him\0"
+    "The performance is likely to bedaze Sue\0"
+    "The bad news will daze him\0"
+    "The performance is likely to daze Sue\0"
+    "Did he tickle his foot?\0"
+    "Sam and Sue ache\0"
+    "Did his feet ache?\0"
+    "Did his feet smart?\0"
+    "Did his feet hurt?\0"
+    "The food does smell good\0"
+    "The customs agents smell the bags for drugs\0"
+    "The men feel the area for animals\0"
+    "Sam and Sue see the movie\0"
+    "They behold the newspapers\0"
+    "They behold themselves\0"
+    "They look up the hill\0"
+    "The customs agents examine the bags for drugs\0"
+    "They take a look up the hill\0"
+    "They look back up the hill\0"
+    "They look backward up the hill\0"
+    "They gaze up the hill\0"
+    "Sam cannot stare down Sue\0"
+    "Sam cannot outface Sue\0"
+    "Sam cannot regard Sue\0"
+    "John will look angry\0"
+    "They appear to move\0"
+    "They seem to move\0"
+    "John will sound angry\0"
+    "John will come across angry\0"
+    "The moon will soon show\0"
+    "The moon will soon show up\0"
+    "Sam and Sue screen the movie\0"
+    "They model the cape\0"
+    "They hide\0"
+    "They hide themselves\0"
+    "They conceal themselves\0"
+    "The parents show a French poem to the children\0"
+    "The parents show the children a French poem\0"
+    "The customs agents survey the bags for drugs\0"
+    "Sam and Sue watch the movie\0"
+    "Sam and Sue view the movie\0"
+    "Sam and Sue catch the movie\0"
+    "Sam and Sue take in the movie\0"
+    "Sam and Sue preview the movie\0"
+    "The men watch the area for animals\0"
+    "The men watch for animals in the area\0"
+    "The customs agents scan the bags for drugs\0"
+    "The customs agents riffle the bags for drugs\0"
+    "The customs agents scrutinize the bags for drugs\0"
+    "The men search the area for animals\0"
+    "The men search for animals in the area\0"
+    "The moon will soon vanish\0"
+    "The moon will soon disappear\0"
+    "The moon will soon go away\0"
+    "They disguise themselves\0"
+    "They camouflage\0"
+    "They camouflage themselves\0"
+    "Lights flash on the horizon\0"
+    "The horizon is flashing with lights\0"
+    "Lights blink on the horizon\0"
+    "The horizon is blinking with lights\0"
+    "Lights twinkle on the horizon\0"
+    "The horizon is twinkleing with lights\0"
+    "Lights gleam on the horizon\0"
+    "The horizon is gleaming with lights\0"
+    "Lights glimmer on the horizon\0"
+    "The horizon is glimmering with lights\0"
+    "Lights glitter on the horizon\0"
+    "The horizon is glittering with lights\0"
+    "Lights glisten on the horizon\0"
+    "The horizon is glistening with lights\0"
+    "Lights glint on the horizon\0"
+    "The horizon is glinting with lights\0"
+    "Sam cannot ogle Sue\0"
+    "Sam cannot admire Sue\0"
+    "They glance up the hill\0"
+    "The customs agents inspect the bags for drugs\0"
+    "Sam cannot eye Sue\0"
+    "Sam cannot eyeball Sue\0"
+    "The men scout the area for animals\0"
+    "The men scout for animals in the area\0"
+    "Sam cannot give the eye Sue\0"
+    "Sam cannot give the once over Sue\0"
+    "They squint up the hill\0"
+    "The ropes peer\0"
+    "The customs agents observe the bags for drugs\0"
+    "They will hear the duet\0"
+    "Cars squeak in the streets\0"
+    "The streets squeak with cars\0"
+    "Cars screech in the streets\0"
+    "The streets screech with cars\0"
+    "The doors creak\0"
+    "Cars screak in the streets\0"
+    "The streets screak with cars\0"
+    "Cars skreak in the streets\0"
+    "The streets skreak with cars\0"
+    "Cars clatter in the streets\0"
+    "The streets clatter with cars\0"
+    "Cars clack in the streets\0"
+    "The streets clack with cars\0"
+    "The coins jingle\0"
+    "The coins jangle\0"
+    "You can hear animals scream in the meadows\0"
+    "The meadows scream with animals\0"
+    "The cars backfire down the avenue\0"
+    "Cars clang in the streets\0"
+    "The streets clang with cars\0"
+    "Cars clangor in the streets\0"
+    "The streets clangor with cars\0"
+    "Cars rattle in the streets\0"
+    "The streets rattle with cars\0"
+    "The woods resonate with many kinds of birds\0"
+    "The woods sound with many kinds of birds\0"
+    "Cars chug in the streets\0"
+    "The streets chug with cars\0"
+    "Cars blast in the streets\0"
+    "The streets blast with cars\0"
+    "You can hear animals rustle in the meadows\0"
+    "The meadows rustle with animals\0"
+    "Cars blare in the streets\0"
+    "The streets blare with cars\0"
+    "Cars beep in the streets\0"
+    "The streets beep with cars\0"
+    "Cars toot in the streets\0"
+    "The streets toot with cars\0"
+    "Cars tootle in the streets\0"
+    "The streets tootle with cars\0"
+    "The birds whistle in the woods\0"
+    "The woods whistle with many kinds of birds\0"
+    "The woods resound with many kinds of birds\0"
+    "The woods echo with many kinds of birds\0"
+    "The woods ring with many kinds of birds\0"
+    "The woods reverberate with many kinds of birds\0"
+    "Cars clunk in the streets\0"
+    "The streets clunk with cars\0"
+    "Cars thrum in the streets\0"
+    "The streets thrum with cars\0"
+    "Cars rumble in the streets\0"
+    "The streets rumble with cars\0"
+    "Cars grumble in the streets\0"
+    "The streets grumble with cars\0"
+    "Cars boom in the streets\0"
+    "The streets boom with cars\0"
+    "Cars whirr in the streets\0"
+    "The streets whirr with cars\0"
+    "Cars whir in the streets\0"
+    "The streets whir with cars\0"
+    "Cars purr in the streets\0"
+    "The streets purr with cars\0"
+    "They want to bug the prisoners\0"
+    "They overhear that there was a traffic accident\0"
+    "They want to gag the prisoners\0"
+    "They want to muzzle the prisoners\0"
+    "The chefs savor the vegetables\0"
+    "The chefs savour the vegetables\0"
+    "The food does taste good\0"
+    "Sam and Sue come\0"
+    "Cars roll in the streets\0"
+    "The streets roll with cars\0"
+    "They want to follow the prisoners\0"
+    "They want to survey the prisoners\0"
+    "They keep the money\0"
+    "They have the money\0"
+    "They have got the money\0"
+    "They take the hill\0"
+    "The children buy the ball\0"
+    "The children purchase the ball\0"
+    "They take the newspapers\0"
+    "They lease cars to the tourists\0"
+    "They lease the tourists their cars\0"
+    "They rent cars to the tourists\0"
+    "They rent the tourists their cars\0"
+    "The banks receive the check\0"
+    "They receive the money\0"
+    "They receive more bread\0"
+    "The banks have the check\0"
+    "They have more bread\0"
+    "The children get the ball\0"
+    "The children acquire the ball\0"
+    "They deny them the money\0"
+    "They refuse them the money\0"
+    "They withhold the money\0"
+    "They deduct the money\0"
+    "They recoup the money\0"
+    "They fund him to write the letter\0"
+    "Sam and Sue bankroll the movie\0"
+    "Sam and Sue finance the movie\0"
+    "Sam and Sue back the movie\0"
+    "Sam and Sue sponsor the movie\0"
+    "Sam and Sue patronize the movie\0"
+    "Sam and Sue preserve the movie\0"
+    "They assign cars to the tourists\0"
+    "They assign the tourists their cars\0"
+    "They bequeath the money to them\0"
+    "They bequeath them the money\0"
+    "They will the money to them\0"
+    "They will them the money\0"
+    "They leave the money to them\0"
+    "They leave them the money\0"
+    "They pass the food to the people\0"
+    "They pass the people the food\0"
+    "They hand the food to the people\0"
+    "They hand the people the food\0"
+    "They pass on the parcel to their parents\0"
+    "They give the parcel to their parents\0"
+    "They give them the parcel\0"
+    "They slip the food to the people\0"
+    "They slip the people the food\0"
+    "They convey the parcel to their parents\0"
+    "They transmit them the information\0"
+    "They transmit the information to them\0"
+    "They allocate the money to them\0"
+    "They allocate them the money\0"
+    "Sam cannot accept Sue\0"
+    "Sam cannot admit Sue\0"
+    "Sam cannot take on Sue\0"
+    "They refuse the money\0"
+    "They reject the money\0"
+    "They pass up the money\0"
+    "They turn down the money\0"
+    "They decline the money\0"
+    "Sam and Sue copyright the movie\0"
+    "They will copyright the duet\0"
+    "They sell the food to the people\0"
+    "They sell the people the food\0"
+    "They resell the food to the people\0"
+    "They resell the people the food\0"
+    "They find the money in the closet\0"
+    "They pay him to write the letter\0"
+    "They pay\0"
+    "They pay to move\0"
+    "They owe the money to them\0"
+    "They owe them the money\0"
+    "The banks bounce the check\0"
+    "The checks bounce\0"
+    "Sam and Sue prize the movie\0"
+    "Sam and Sue appreciate the movie\0"
+    "They exchange the goods\0"
+    "They trade the tourists their cars\0"
+    "Sam and Sue barter\0"
+    "Sam wants to barter with Sue\0"
+    "Sam cannot beat down Sue\0"
+    "Sam cannot bargain down Sue\0"
+    "Sam and Sue haggle\0"
+    "Sam wants to haggle with Sue\0"
+    "Sam and Sue higgle\0"
+    "Sam wants to higgle with Sue\0"
+    "The glass tubes chaffer\0"
+    "Sam wants to chaffer with Sue\0"
+    "Sam and Sue dicker\0"
+    "Sam wants to dicker with Sue\0"
+    "Sam and Sue bargain\0"
+    "Sam wants to bargain with Sue\0"
+    "Sam and Sue broker\0"
+    "They award the money to them\0"
+    "They award the countryside\0"
+    "They grant the money to them\0"
+    "They grant them the money\0"
+    "They lavish money on their grandchild\0"
+    "They save the money\0"
+    "They lay aside the money\0"
+    "They save up their grandchild with money\0"
+    "They spend money on their grandchild\0"
+    "They spend the money\0"
+    "They take a long time\0"
+    "The men scrounge the area for animals\0"
+    "The men scrounge for animals in the area\0"
+    "The men buy out the chairs\0"
+    "The men buy up the chairs\0"
+    "They pilfer the goods\0"
+    "They cabbage the goods\0"
+    "They purloin the goods\0"
+    "They pinch the money\0"
+    "They snarf the goods\0"
+    "They hook the goods\0"
+    "They sneak the money\0"
+    "They filch the goods\0"
+    "They nobble the goods\0"
+    "They lift the goods\0"
+    "They rustle the animals\0"
+    "They lift the animals\0"
+    "Sam and Sue pirate the movie\0"
+    "They plagiarize the newspapers\0"
+    "They plagiarise the newspapers\0"
+    "They crib the goods\0"
+    "They pocket the money\0"
+    "They exhaust the money\0"
+    "They mothball the cape\0"
+    "They warehouse the goods\0"
+    "They hold the money\0"
+    "They keep back the money\0"
+    "They hold back the money\0"
+    "They advance the money to them\0"
+    "They advance them the money\0"
+    "Sam cannot bribe Sue\0"
+    "Sam cannot corrupt Sue\0"
+    "Sam cannot buy Sue\0"
+    "They refund the money to them\0"
+    "They refund them the money\0"
+    "They return the money to them\0"
+    "They return them the money\0"
+    "They repay the money to them\0"
+    "They repay them the money\0"
+    "They reimburse the money\0"
+    "They regain the money in the closet\0"
+    "The men pick up the chairs\0"
+    "They lose the money\0"
+    "They win the money\0"
+    "They gain the money\0"
+    "They take in the money\0"
+    "They clear the money\0"
+    "They make the money\0"
+    "They earn the money\0"
+    "They pull in the money\0"
+    "They bring in the money\0"
+    "They bag the money\0"
+    "They embezzle the money\0"
+    "They allot the food to the people\0"
+    "They allot the people the food\0"
+    "Sam cannot cut in Sue\0"
+    "They won't pass on the story\0"
+    "They offer cars to the tourists\0"
+    "They offer the tourists their cars\0"
+    "Sam and Sue huckster\0"
+    "Sam wants to huckster with Sue\0"
+    "The crowds collect in the streets\0"
+    "They accumulate the money in the closet\0"
+    "They pile up the money in the closet\0"
+    "They amass the money in the closet\0"
+    "They hoard the money in the closet\0"
+    "They stash the money in the closet\0"
+    "They cache the money in the closet\0"
+    "They hive up the money in the closet\0"
+    "They squirrel away the money in the closet\0"
+    "They raise the money\0"
+    "They render the money to them\0"
+    "They render the countryside\0"
+    "They deposit the money\0"
+    "They bank the money\0"
+    "They relieve him of all his money\0"
+    "They deprive him of all his money\0"
+    "They strip him of all his money\0"
+    "They divest him of all his money\0"
+    "They dispossess him of all his money\0"
+    "They give the food to the people\0"
+    "They give the people the food\0"
+    "They fleece him of all his money\0"
+    "They rob him of all his money\0"
+    "They steal the money\0"
+    "They stock the lake with fish\0"
+    "They lend cars to the tourists\0"
+    "They lend the tourists their cars\0"
+    "They loan cars to the tourists\0"
+    "They loan the tourists their cars\0"
+    "In the summer they like to go out and shop\0"
+    "In the summer they like to go out and browse\0"
+    "In the summer they like to go out and antique\0"
+    "They take out more bread\0"
+    "Sam and Sue subtitle the movie\0"
+    "They loot the goods\0"
+    "They plunder the goods\0"
+    "They smuggle the food to the people\0"
+    "They smuggle the people the food\0"
+    "Sam and Sue import the movie\0"
+    "Sam and Sue export the movie\0"
+    "They check the cape\0"
+    "They entrust him to write the letter\0"
+    "They intrust him to write the letter\0"
+    "They entrust the money to them\0"
+    "They entrust them the money\0"
+    "They bleed him of all his money\0"
+    "They unburden him of all his money\0"
+    "They leave the countryside\0"
+    "Sam and Sue cast the movie\0"
+    "They delegate him to write the letter\0"
+    "They designate him to write the letter\0"
+    "They depute him to write the letter\0"
+    "They assign him to write the letter\0"
+    "They name her vice president\0"
+    "They nominate him to write the letter\0"
+    "They make her vice president\0"
+    "Sam cannot favor Sue\0"
+    "The chefs favor the vegetables\0"
+    "Sam cannot favour Sue\0"
+    "The chefs favour the vegetables\0"
+    "They elect him as chairman\0"
+    "Sam and Sue work\0"
+    "Sam and Sue moon over the results of the experiment\0"
+    "They want to free the prisoners\0"
+    "They want to liberate the prisoners\0"
+    "They want to release the prisoners\0"
+    "They want to unloose the prisoners\0"
+    "They want to loose the prisoners\0"
+    "They volunteer to move\0"
+    "They offer him to write the letter\0"
+    "They offer to move\0"
+    "The business is going to open\0"
+    "The business is going to open up\0"
+    "The business is going to close\0"
+    "The business is going to fold\0"
+    "The business is going to shut down\0"
+    "The business is going to close down\0"
+    "The crowds meet in the streets\0"
+    "The crowds assemble in the streets\0"
+    "The crowds forgather in the streets\0"
+    "The crowds foregather in the streets\0"
+    "They entitle him to write the letter\0"
+    "They prevent him from writing the letter\0"
+    "They keep him from writing the letter\0"
+    "They favor him to write the letter\0"
+    "They favour him to write the letter\0"
+    "The men patrol the area for animals\0"
+    "The men patrol for animals in the area\0"
+    "The children watch the ball\0"
+    "The children observe the ball\0"
+    "The children follow the ball\0"
+    "The children watch over the ball\0"
+    "The children keep an eye on the ball\0"
+    "Sam cannot bury Sue\0"
+    "Sam cannot entomb Sue\0"
+    "Sam cannot inter Sue\0"
+    "Sam cannot lay to rest Sue\0"
+    "They kennel the animals\0"
+    "They stable the animals\0"
+    "They spare him from writing the letter\0"
+    "The wooden sticks splinter\0"
+    "Sam and Sue blacklist the movie\0"
+    "They commission him to write the letter\0"
+    "They appoint him to write the letter\0"
+    "They charge him to write the letter\0"
+    "They issue the money to them\0"
+    "They issue them the money\0"
+    "Sam and Sue distribute the movie\0"
+    "They trust him to write the letter\0"
+    "They want to murder the prisoners\0"
+    "Sam cannot slay Sue\0"
+    "Sam cannot hit Sue\0"
+    "Sam cannot dispatch Sue\0"
+    "Sam cannot bump off Sue\0"
+    "They want to execute the prisoners\0"
+    "They want to put to death the prisoners\0"
+    "They want to crucify the prisoners\0"
+    "They want to lynch the prisoners\0"
+    "They want to shoot the prisoners\0"
+    "They want to electrocute the prisoners\0"
+    "They want to fry the prisoners\0"
+    "They want to hang the prisoners\0"
+    "They want to string up the prisoners\0"
+    "Sam cannot date Sue\0"
+    "Sam and Sue date\0"
+    "Sam cannot see Sue\0"
+    "They pay the money\0"
+    "Sam and Sue marry\0"
+    "Sam cannot marry Sue\0"
+    "Sam and Sue get married\0"
+    "Sam and Sue wed\0"
+    "Sam and Sue remarry\0"
+    "Sam and Sue divorce\0"
+    "Sam cannot divorce Sue\0"
+    "Sam and Sue split up\0"
+    "Sam cannot entertain Sue\0"
+    "The performance is likely to entertain Sue\0"
+    "The performance is likely to amuse Sue\0"
+    "The performance is likely to divert Sue\0"
+    "The performance is likely to disport Sue\0"
+    "Sam and Sue ban the movie\0"
+    "Sam and Sue censor the movie\0"
+    "They want to imprison the prisoners\0"
+    "They want to incarcerate the prisoners\0"
+    "They want to lag the prisoners\0"
+    "They want to immure the prisoners\0"
+    "They want to put behind bars the prisoners\0"
+    "They want to jail the prisoners\0"
+    "They want to jug the prisoners\0"
+    "They want to gaol the prisoners\0"
+    "They want to put away the prisoners\0"
+    "They want to remand the prisoners\0"
+    "They want to detain the prisoners\0"
+    "They cage the animals\0"
+    "They cage in the animals\0"
+    "They want to arraign the prisoners\0"
+    "They want to retry the prisoners\0"
+    "They want to judge the prisoners\0"
+    "They want to try the prisoners\0"
+    "They coerce him to write the letter\0"
+    "They pressure him to write the letter\0"
+    "They drive him to write the letter\0"
+    "Sam cannot terrorize Sue\0"
+    "They compel him to write the letter\0"
+    "They oblige him to write the letter\0"
+    "They obligate him to write the letter\0"
+    "They shame him to write the letter\0"
+    "The performance is likely to shame Sue\0"
+    "Sam and Sue classify the movie\0"
+    "Sam and Sue declassify the movie\0"
+    "They want to mistreat the prisoners\0"
+    "They want to abuse the prisoners\0"
+    "They want to ill-use the prisoners\0"
+    "They want to ill-treat the prisoners\0"
+    "They want to kick around the prisoners\0"
+    "They want to indict the prisoners\0"
+    "The business is going to succeed\0"
+    "The business is going to come through\0"
+    "The business is going to fall through\0"
+    "The business is going to fall flat\0"
+    "The business is going to founder\0"
+    "The business is going to flop\0"
+    "They try to move\0"
+    "They seek to move\0"
+    "They attempt to move\0"
+    "They essay to move\0"
+    "They assay to move\0"
+    "They won't check the story\0"
+    "Sam cannot woo Sue\0"
+    "Sam cannot solicit Sue\0"
+    "Sam and Sue court\0"
+    "Sam cannot court Sue\0"
+    "Sam cannot chase Sue\0"
+    "Sam cannot chase after Sue\0"
+    "The girls splinter the wooden sticks\0"
+    "Sam cannot betray Sue\0"
+    "Sam cannot sell Sue\0"
+    "Sam and Sue grow up\0"
+    "Sam and Sue come of age\0"
+    "Sam cannot attend to Sue\0"
+    "Sam cannot wait on Sue\0"
+    "Sam cannot assist Sue\0"
+    "The performance is likely to dishonor Sue\0"
+    "The performance is likely to disgrace Sue\0"
+    "The performance is likely to dishonour Sue\0"
+    "The performance is likely to attaint Sue\0"
+    "They help him to write the letter\0"
+    "Sam cannot aid Sue\0"
+    "They save him from writing the letter\0"
+    "Sam cannot support Sue\0"
+    "Sam cannot back up Sue\0"
+    "The fighter managed to check his opponent\0"
+    "Sam cannot cross Sue\0"
+    "They stop him from writing the letter\0"
+    "They block him from writing the letter\0"
+    "They want to rape the prisoners\0"
+    "They want to ravish the prisoners\0"
+    "They want to gang-rape the prisoners\0"
+    "They swindle him of all his money\0"
+    "They rook him of all his money\0"
+    "They nobble him of all his money\0"
+    "They diddle him of all his money\0"
+    "They bunco him of all his money\0"
+    "They defraud him of all his money\0"
+    "They mulct him of all his money\0"
+    "They gyp him of all his money\0"
+    "They con him of all his money\0"
+    "They bilk him of all his money\0"
+    "They cheat him of all his money\0"
+    "Sam cannot cheat Sue\0"
+    "Sam and Sue cheat\0"
+    "Sam cannot cheat on Sue\0"
+    "They want to ensnare the prisoners\0"
+    "They want to entrap the prisoners\0"
+    "They want to frame the prisoners\0"
+    "They want to set up the prisoners\0"
+    "They blackmail him to write the letter\0"
+    "They want to prosecute the prisoners\0"
+    "They want to defend the prisoners\0"
+    "They want to represent the prisoners\0"
+    "They sue to move\0"
+    "They commit him to write the letter\0"
+    "They rebel\0"
+    "They arise\0"
+    "They rise\0"
+    "They rise up\0"
+    "They resist moving\0"
+    "They work in the city\0"
+    "Sam cannot surprise Sue\0"
+    "They sneak the parcel to their parents\0"
+    "They sneak them the parcel\0"
+    "They sneak the food to the people\0"
+    "They sneak the people the food\0"
+    "They want to assemble the prisoners\0"
+    "They want to gather the prisoners\0"
+    "They want to get together the prisoners\0"
+    "They use him to write the letter\0"
+    "John will be angry\0"
+    "The business is going to survive\0"
+    "The business is going to last\0"
+    "The business is going to live\0"
+    "The business is going to live on\0"
+    "The business is going to hold up\0"
+    "The business is going to hold out\0"
+    "The business is going to pull through\0"
+    "The business is going to make it\0"
+    "They wait a long time\0"
+    "They stand by a long time\0"
+    "They stick around a long time\0"
+    "They stick about a long time\0"
+    "They hesitate a long time\0"
+    "They pause a long time\0"
+    "They wait to move\0"
+    "They hold off a long time\0"
+    "They hold back a long time\0"
+    "They hold out a long time\0"
+    "They delay a long time\0"
+    "They procrastinate a long time\0"
+    "They stall a long time\0"
+    "They dilly-dally the cape\0"
+    "The books fill the box\0"
+    "Water and alcohol douse the cloth\0"
+    "Water and alcohol dowse the cloth\0"
+    "The crowds crowd in the streets\0"
+    "Sam cannot keep Sue\0"
+    "These cars won't fit\0"
+    "The bad news will concern him\0"
+    "The bad news will interest him\0"
+    "The bad news will occupy him\0"
+    "The performance is likely to intrigue Sue\0"
+    "They stop moving\0"
+    "They cease moving\0"
+    "They give up moving\0"
+    "They quit moving\0"
+    "They continue moving\0"
+    "They continue to move\0"
+    "They go on moving\0"
+    "They keep moving\0"
+    "The children lie in the rocking chair\0"
+    "There lie some children in the rocking chair\0"
+    "His fields front mine at this point\0"
+    "His fields face mine at this point\0"
+    "They endanger the animals\0"
+    "They jeopardize the animals\0"
+    "Sam cannot menace Sue\0"
+    "They imperil the animals\0"
+    "Sam cannot peril Sue\0"
+    "Sam and Sue yield\0"
+    "Sam and Sue relent\0"
+    "Sam and Sue soften\0"
+    "The sheets didn't hold out\0"
+    "Cars hum in the streets\0"
+    "The streets hum with cars\0"
+    "The streets buzz with crowds\0"
+    "The crowds buzz in the streets\0"
+    "The streets seethe with crowds\0"
+    "They spend a long time\0"
+    "The streets bulge with crowds\0"
+    "The streets teem with crowds\0"
+    "The streets swarm with crowds\0"
+    "The streets abound with crowds\0"
+    "The crowds abound in the streets\0"
+    "The streets burst with crowds\0"
+    "The streets bristle with crowds\0"
+    "They carry more bread\0"
+    "They pack more bread\0"
+    "They take more bread\0"
+    "Some big birds dangle in the tree\0"
+    "There dangle some big birds in the tree\0"
+    "The lights swing from the ceiling\0"
+    "The lights drop from the ceiling\0"
+    "The children loll in the rocking chair\0"
+    "There loll some children in the rocking chair\0"
+    "Sam and Sue rage\0"
+    "The performance is likely to elude Sue\0"
+    "The performance is likely to escape Sue\0"
+    "These cars won't sell\0"
+    "The cool air does feel good\0"
+    "This food does keep well\0"
+    "The chairs belong in the corner\0"
+    "The chairs go in the corner\0"
+    "The wires spiral around the stick\0"
+    "These cars won't drive\0"
+    "The children balance in the rocking chair\0"
+    "There balance some children in the rocking chair\0"
+    "Some big birds brood in the tree\0"
+    "There brood some big birds in the tree\0"
+    "Some big birds loom in the tree\0"
+    "There loom some big birds in the tree\0"
+    "Holly flowers deck the halls\0"
+    "Holly flowers adorn the halls\0"
+    "Holly flowers grace the halls\0"
+    "Holly flowers embellish the halls\0"
+    "Dust and dirt blanket the area\0"
+    "Dust and dirt carpet the area\0"
+    "Dust and dirt smother the area\0"
+    "Dust and dirt shroud the area\0"
+    "It was raining all day long\0"
+    "It was rain downing all day long\0"
+    "It was drizzleing all day long\0"
+    "It was mizzleing all day long\0"
+    "It was showering all day long\0"
+    "It was shower downing all day long\0"
+    "It was pouring all day long\0"
+    "It was pelting all day long\0"
+    "It was streaming all day long\0"
+    "It was rain cats and dogsing all day long\0"
+    "It was rain bucketsing all day long\0"
+    "It was sluiceing all day long\0"
+    "It was sluice downing all day long\0"
+    "It was freezeing all day long\0"
+    "It was snowing all day long\0"
+    "It was hailing all day long\0"
+    "It was sleeting all day long\0"
+    "Lights flare on the horizon\0"
+    "The horizon is flareing with lights\0"
+    "Lights flame on the horizon\0"
+    "The horizon is flameing with lights\0"
+    "Lights shimmer on the horizon\0"
+    "The horizon is shimmering with lights\0"
+    "Lights flicker on the horizon\0"
+    "The horizon is flickering with lights\0"
+    "Lights flick on the horizon\0"
+    "The horizon is flicking with lights\0"
+    "Lights shine on the horizon\0"
+    "The horizon is shineing with lights\0"
+    "Lights beam on the horizon\0"
+    "The horizon is beaming with lights\0"
+    "Lights blaze on the horizon\0"
+    "The horizon is blazeing with lights\0"
+    "The coins twinkle\0"
+    "The coins opalesce\0"
+    "The coins shine\0"
+    "Lights sparkle on the horizon\0"
+    "The horizon is sparkleing with lights\0"
+    "Lights burn on the horizon\0"
+    "The horizon is burning with lights\0"
+    "Lights glow on the horizon\0"
+    "The horizon is glowing with lights\0"
+    "It was blowing all day long\0"
+    "It was storming all day long\0"
+    "It was thundering all day long\0"
+    "It was booming all day long\0"
+    "";
+
+static const int32_t iliIdsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t iliIdsStarts[1] = {
+    0,
+};
+
+static const int32_t iliIdsTexts[1] = {
+    -1,
+};
+
+static const int32_t iliIdsNotes[1] = {
+    -1,
+};
+
+static const int32_t wikidataIdsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t wikidataIdsStarts[1] = {
+    0,
+};
+
+static const int32_t wikidataIdsTexts[1] = {
+    -1,
+};
+
+static const int32_t wikidataIdsNotes[1] = {
+    -1,
+};
+
+static const int32_t synsetSourcesKeys[1] = {
+    2147483647,
+};
+
+static const int32_t synsetSourcesStarts[1] = {
+    0,
+};
+
+static const int32_t synsetSourcesTexts[1] = {
+    -1,
+};
+
+static const int32_t synsetSourcesNotes[1] = {
+    -1,
+};
+
+static const int32_t definitionsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t definitionsStarts[1] = {
+    0,
+};
+
+static const int32_t definitionsTexts[1] = {
+    -1,
+};
+
+static const int32_t definitionsNotes[1] = {
+    -1,
+};
+
+static const int32_t examplesKeys[1] = {
+    2147483647,
+};
+
+static const int32_t examplesStarts[1] = {
+    0,
+};
+
+static const int32_t examplesTexts[1] = {
+    -1,
+};
+
+static const int32_t examplesNotes[1] = {
+    -1,
+};
+
+static const int32_t pronunciationsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t pronunciationsStarts[1] = {
+    0,
+};
+
+static const int32_t pronunciationsTexts[1] = {
+    -1,
+};
+
+static const int32_t pronunciationsNotes[1] = {
+    -1,
+};
+
+static const int32_t sentencesKeys[3421] = {
     146462,146465,146467,146468,146516,146517,146519,146543,146545,146547,146548,146549,146616,146617,146618,146619,
     146625,146626,146627,146629,146630,146670,146671,146694,146695,146696,146697,146712,146714,146715,146716,146718,
     146723,146724,146727,146728,146735,146736,146737,146738,146739,146740,146741,146742,146743,146744,146745,146746,
@@ -53005,7 +56910,7 @@ static const int32_t sentenceWords[3421] = {
     171324,171328,171329,171333,171339,171341,171361,171362,171364,171370,171372,171373,2147483647,
 };
 
-static const int32_t sentenceStart[3421] = {
+static const int32_t sentencesStarts[3421] = {
     0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,
     16,17,18,19,20,21,22,23,24,25,26,27,29,31,32,33,
     35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,
@@ -53222,430 +57127,518 @@ static const int32_t sentenceStart[3421] = {
     3976,3978,3980,3981,3982,3983,3985,3987,3989,3990,3991,3992,3994,
 };
 
-static const int32_t sentences[3995] = {
-    13,13,13,13,13,13,13,14,14,158,158,142,158,158,158,158,
-    13,13,13,13,13,13,13,25,15,25,117,96,97,96,97,97,
-    97,96,97,142,142,145,145,145,145,145,145,145,145,145,145,145,
-    145,145,145,145,145,145,145,145,145,145,145,145,145,145,96,97,
-    96,97,72,72,72,96,97,116,116,96,97,96,96,97,116,96,
-    142,142,13,13,13,143,13,13,139,139,143,14,128,128,14,14,
-    14,158,142,142,142,142,142,142,142,142,142,142,142,142,142,142,
-    142,142,142,142,142,143,143,143,126,96,97,72,72,43,43,43,
-    142,142,6,142,108,108,28,108,108,96,101,45,13,39,125,158,
-    108,44,108,102,102,101,101,132,132,132,132,102,102,132,133,150,
-    150,150,68,158,126,96,140,140,140,139,139,115,83,158,158,146,
-    146,146,146,82,146,110,110,110,110,110,110,110,110,110,144,144,
-    144,132,134,102,101,115,115,115,115,115,115,115,115,115,80,80,
-    80,80,78,78,47,134,143,103,100,100,110,55,101,102,101,102,
-    101,102,101,102,13,13,13,13,126,143,143,143,125,42,116,42,
-    42,116,116,143,143,143,143,68,68,130,130,145,145,145,145,116,
-    6,134,134,134,134,116,115,115,115,127,115,115,115,115,115,127,
-    115,115,115,115,115,115,115,115,103,103,115,115,115,115,115,115,
-    115,115,115,115,115,115,115,115,115,115,115,115,115,115,12,11,
-    6,99,5,5,99,11,12,99,11,11,137,136,137,137,136,137,
-    137,137,110,134,14,143,103,104,103,104,103,104,103,103,103,104,
-    104,104,142,104,104,103,103,103,104,103,115,115,115,115,115,115,
-    6,100,146,146,146,14,143,36,158,158,17,133,130,13,130,130,
-    144,132,132,132,132,132,133,133,133,130,130,130,130,130,130,130,
-    130,130,130,103,103,85,104,48,48,48,80,81,81,116,116,139,
-    139,139,139,139,110,137,80,81,80,79,146,146,103,14,14,132,
-    134,132,134,13,13,115,12,145,18,100,18,100,18,100,18,100,
-    18,100,18,100,18,100,138,110,138,110,138,138,111,111,122,111,
-    97,13,31,136,111,111,111,111,111,158,158,97,158,97,110,110,
-    110,110,13,110,136,110,110,122,122,37,37,14,37,33,14,14,
-    136,14,138,110,138,138,110,158,158,158,158,125,126,158,125,126,
-    158,125,126,158,125,126,158,125,126,158,125,126,125,126,125,126,
-    125,126,125,126,138,110,138,110,138,110,138,110,94,95,110,110,
-    110,111,111,111,111,111,111,111,111,111,111,111,138,138,138,138,
-    165,165,166,165,166,112,138,165,166,110,110,110,110,110,110,110,
-    14,14,14,14,14,14,14,14,122,122,122,122,122,122,122,122,
-    110,111,111,112,139,139,14,111,111,14,14,14,115,115,136,136,
-    136,159,138,136,136,136,136,136,136,136,136,136,122,114,128,128,
-    128,13,14,111,111,111,136,137,111,111,126,158,126,158,126,158,
-    125,126,125,126,158,125,126,158,125,126,158,110,114,93,92,93,
-    122,122,122,110,122,122,122,122,136,122,136,136,122,122,122,136,
-    136,122,136,122,136,136,13,128,13,13,128,13,13,128,13,128,
-    13,128,13,128,13,128,13,128,136,136,14,122,14,14,122,14,
-    122,14,14,122,122,122,122,110,123,123,123,123,13,123,14,158,
-    14,158,122,122,14,122,14,122,122,122,122,122,122,122,122,122,
-    122,122,13,128,128,13,13,128,13,128,13,128,13,128,13,13,
-    128,13,128,14,123,122,122,122,136,13,13,122,112,112,112,112,
-    94,165,166,167,14,96,14,96,14,96,14,96,14,96,92,93,
-    14,14,122,122,122,122,122,138,138,138,138,138,136,136,122,122,
-    13,128,13,128,14,14,14,13,13,119,13,128,137,137,128,13,
-    13,14,128,111,111,111,111,111,111,111,111,136,111,111,111,14,
-    14,14,14,14,14,14,14,14,14,14,13,13,13,13,13,13,
-    13,94,95,13,13,97,14,139,139,139,138,138,138,158,14,158,
-    158,138,138,138,156,157,159,159,13,159,122,122,122,126,126,126,
-    14,138,138,138,13,138,138,138,138,138,139,122,122,122,14,14,
-    14,124,14,14,14,122,14,122,14,122,136,122,136,122,14,14,
-    13,14,14,128,14,128,13,128,138,13,14,111,14,14,14,13,
-    14,14,159,159,138,137,138,159,13,13,159,122,90,91,136,136,
-    136,136,90,91,138,136,14,14,14,14,92,139,139,139,139,139,
-    139,139,111,124,13,111,111,111,111,111,111,13,13,13,156,157,
-    156,157,13,111,13,111,13,13,111,13,111,13,159,13,159,111,
-    112,112,112,112,112,112,112,122,112,112,159,159,159,111,111,111,
-    111,93,13,111,111,111,111,111,111,97,97,138,138,138,13,13,
-    68,68,101,101,101,110,110,110,94,111,111,111,110,110,110,110,
-    110,110,110,138,13,13,13,13,13,128,13,128,111,14,111,111,
-    93,110,110,110,110,138,138,93,93,138,138,138,138,111,13,13,
-    13,13,111,111,13,154,155,152,153,152,153,13,122,158,158,92,
-    93,144,144,144,144,69,138,138,14,138,144,138,138,142,92,93,
-    92,93,92,93,92,93,92,93,111,111,111,111,111,111,111,111,
-    111,111,111,111,111,111,111,111,111,111,111,111,1,1,14,111,
-    13,13,138,138,94,95,94,95,111,111,169,169,169,169,169,169,
-    169,86,87,86,86,87,86,87,92,93,92,93,87,13,128,13,
-    13,128,123,123,139,13,128,13,13,13,156,157,13,128,13,13,
-    13,13,14,128,128,13,128,13,128,13,128,13,14,13,128,93,
-    92,92,93,93,13,13,128,13,13,13,154,155,13,13,13,111,
-    13,111,154,155,154,155,154,155,152,153,9,152,153,9,156,157,
-    154,155,154,155,154,155,154,155,154,155,111,154,155,154,155,154,
-    155,13,154,155,105,13,144,144,144,144,156,156,13,144,156,157,
-    13,13,13,13,159,111,154,155,105,144,13,13,106,1,1,1,
-    1,111,13,13,156,157,13,13,13,14,13,14,9,129,130,130,
-    150,150,13,14,13,14,96,129,129,129,129,129,129,129,129,129,
-    129,129,129,129,129,129,129,14,14,14,14,14,14,14,14,129,
-    14,14,14,14,14,14,14,129,129,129,129,129,129,129,129,129,
-    129,129,129,129,129,129,129,14,14,14,129,24,160,68,160,160,
-    160,160,165,166,160,160,165,166,160,160,160,160,160,160,165,166,
-    160,160,160,165,166,165,166,160,160,160,160,160,160,129,129,14,
-    68,34,34,51,51,34,34,147,34,34,68,68,72,72,72,72,
-    165,166,147,13,34,13,13,13,13,13,13,34,34,34,34,96,
-    105,96,96,13,34,34,34,34,13,13,34,34,34,34,34,34,
-    34,34,105,13,13,13,105,32,33,105,105,115,115,115,115,115,
-    14,14,72,14,14,32,33,59,13,13,13,13,13,14,14,105,
-    34,34,122,136,34,122,136,34,122,159,138,144,97,97,14,13,
-    34,115,34,34,34,34,34,34,34,34,34,34,34,34,115,34,
-    13,22,23,22,23,22,23,129,129,129,75,67,76,3,3,139,
-    145,145,145,145,145,145,145,145,13,14,97,129,122,139,139,139,
-    139,47,47,47,76,129,107,107,107,107,14,129,129,129,129,129,
-    129,129,129,140,140,140,116,165,166,165,166,11,11,11,11,11,
-    11,145,145,115,51,50,115,64,65,64,65,64,65,50,115,115,
-    142,142,116,115,115,115,115,115,115,146,146,146,115,115,146,146,
-    146,146,146,146,11,12,99,146,77,115,115,115,146,146,146,76,
-    116,116,116,129,17,17,17,17,17,17,17,17,17,18,11,11,
-    160,160,146,146,146,139,139,139,139,139,139,139,139,139,139,139,
-    139,139,139,139,139,71,142,142,146,47,62,43,43,47,14,1,
-    104,1,104,14,1,14,104,116,165,166,139,139,165,166,165,166,
-    167,55,55,55,55,55,55,55,146,146,146,146,146,146,146,146,
-    144,144,146,146,139,139,139,139,139,139,139,139,139,139,139,139,
-    116,116,74,139,140,36,140,140,139,140,140,140,140,140,141,141,
-    141,141,141,140,140,140,140,140,71,140,140,76,140,140,71,71,
-    115,140,140,140,71,140,139,139,60,61,47,47,47,47,50,66,
-    47,62,165,166,139,160,160,160,160,160,160,160,160,160,160,160,
-    160,69,69,145,49,116,116,116,129,129,129,129,129,139,139,139,
-    139,139,139,139,129,138,129,129,3,3,129,129,139,139,139,139,
-    139,139,139,139,139,139,139,139,139,139,139,129,129,129,129,129,
-    129,129,129,129,129,139,139,139,129,129,129,129,129,138,129,129,
-    129,129,129,129,129,129,139,139,139,139,129,129,129,129,129,139,
-    139,139,115,13,14,129,139,129,129,13,14,13,14,13,14,161,
-    162,13,14,13,14,13,14,14,14,14,14,14,86,86,43,14,
-    139,146,145,145,145,145,145,145,145,20,36,20,36,14,14,14,
-    127,72,72,39,39,140,141,163,164,38,39,49,70,70,70,70,
-    70,70,84,48,48,48,48,142,142,142,20,20,20,20,20,20,
-    70,70,161,162,55,54,54,40,40,49,48,49,35,35,35,19,
-    3,3,3,3,35,35,3,3,145,145,45,46,45,46,45,46,
-    45,46,45,46,45,46,49,49,49,49,48,140,130,130,130,130,
-    130,49,49,161,162,82,116,47,116,116,116,116,116,116,116,116,
-    116,116,47,47,43,43,47,161,162,161,162,163,164,163,164,163,
-    164,161,162,161,162,161,162,161,162,13,41,20,161,162,161,162,
-    69,5,145,115,130,130,12,139,55,76,139,139,139,140,140,140,
-    140,139,139,139,139,139,139,139,139,139,139,139,139,17,17,15,
-    15,16,105,105,105,105,105,72,72,72,35,35,43,43,76,5,
-    52,53,52,53,24,116,116,145,40,142,40,40,20,43,43,47,
-    49,49,51,56,57,142,43,43,114,114,138,138,138,36,127,114,
-    114,114,114,114,114,114,114,114,114,114,114,114,114,114,136,114,
-    136,114,116,114,138,138,114,114,114,144,122,122,122,122,122,122,
-    122,36,36,36,36,36,116,114,114,114,115,115,115,115,115,115,
-    115,115,115,115,116,116,116,116,116,145,116,116,116,116,116,116,
-    116,116,116,116,116,116,116,116,116,116,74,74,74,74,115,115,
-    115,115,74,114,114,14,13,114,114,13,114,114,138,114,144,114,
-    114,114,114,114,114,114,114,114,114,114,114,14,144,144,144,13,
-    114,114,114,114,114,114,114,114,114,114,114,138,114,13,114,144,
-    114,114,114,13,13,13,13,96,138,114,114,114,114,144,114,144,
-    114,138,138,144,144,144,144,144,144,13,144,144,144,144,144,144,
-    144,144,144,13,13,13,13,144,144,13,13,13,144,144,114,114,
-    114,55,72,55,55,14,14,114,114,110,110,139,114,114,114,13,
-    114,114,144,138,158,158,125,158,158,158,158,158,158,158,125,126,
-    125,126,125,126,158,125,126,125,126,125,125,125,125,125,158,158,
-    158,158,14,158,158,158,158,158,158,158,158,125,125,125,126,158,
-    126,111,13,13,159,125,126,125,126,125,126,158,125,126,158,158,
-    14,158,125,158,125,125,125,158,158,125,108,14,138,125,125,125,
-    125,14,138,138,14,137,138,14,137,138,14,137,138,14,138,14,
-    14,14,14,14,14,138,138,14,138,14,138,34,14,34,14,138,
-    14,138,14,138,14,14,14,14,14,125,125,125,14,125,14,158,
-    14,158,14,14,14,14,111,125,125,14,139,14,14,125,13,125,
-    158,125,125,125,125,158,126,158,126,126,125,158,125,125,125,125,
-    13,13,158,125,14,125,14,14,125,158,125,14,158,158,158,125,
-    158,125,158,159,125,125,158,158,158,125,158,158,158,158,158,125,
-    158,158,158,158,158,14,14,14,14,158,158,158,158,158,125,126,
-    125,126,158,125,126,125,125,125,126,125,126,158,125,126,125,126,
-    125,126,158,125,125,158,158,14,125,126,125,125,14,14,158,14,
-    14,14,14,158,159,159,159,125,125,13,159,13,159,158,14,159,
-    136,14,13,13,13,159,125,125,125,125,14,158,125,158,158,14,
-    158,158,14,125,125,125,125,158,14,14,122,122,14,159,137,158,
-    158,158,158,158,14,158,158,158,158,158,158,158,158,158,158,158,
-    158,158,158,125,126,125,126,158,125,126,158,125,126,125,126,158,
-    158,125,158,125,158,125,158,125,158,125,158,13,159,126,158,126,
-    158,126,158,126,158,126,158,125,158,126,158,126,125,158,126,13,
-    13,13,159,125,125,125,125,158,125,158,125,125,126,126,158,126,
-    158,126,126,126,126,126,126,158,126,126,158,158,158,126,158,125,
-    158,126,126,158,126,158,126,158,126,126,126,158,158,126,158,126,
-    126,125,125,158,125,158,14,125,138,138,138,125,125,126,125,126,
-    158,158,158,14,14,14,14,13,13,13,158,158,158,122,122,136,
-    136,122,136,122,137,122,136,136,91,68,159,159,14,14,14,136,
-    136,136,122,122,126,158,14,158,126,158,159,159,28,29,0,9,
-    26,27,71,9,96,26,27,31,130,130,130,27,0,130,10,43,
-    13,130,130,130,130,130,72,72,130,72,130,72,130,98,150,151,
-    130,49,5,150,151,150,151,6,150,151,150,151,150,151,150,151,
-    28,29,28,29,28,29,28,29,103,103,103,103,151,151,150,151,
-    5,130,9,10,150,151,4,98,4,8,8,150,151,150,150,115,
-    150,151,13,113,96,13,13,13,13,13,13,13,13,13,13,13,
-    13,13,13,13,13,13,13,13,13,13,13,13,13,13,13,13,
-    13,150,151,13,0,0,13,13,21,130,130,13,0,0,21,21,
-    10,130,130,130,0,0,13,13,13,13,0,0,0,31,30,13,
-    0,0,0,0,13,13,0,25,25,0,0,0,27,0,0,0,
-    165,166,14,0,0,0,0,0,0,27,0,0,0,13,25,25,
-    25,25,27,24,25,0,0,0,25,0,0,19,0,0,0,0,
-    0,0,13,25,13,19,13,14,13,13,25,0,0,0,0,150,
-    151,150,151,25,25,10,28,71,84,84,25,28,29,28,29,26,
-    27,24,25,163,164,163,164,26,27,26,27,130,27,86,87,86,
-    87,86,110,86,87,130,21,19,19,21,19,19,30,31,165,166,
-    135,19,19,21,21,132,135,132,135,132,135,135,135,135,135,13,
-    13,133,133,133,133,133,135,135,135,135,131,161,162,20,42,42,
-    42,42,42,34,34,34,130,131,49,5,132,132,131,131,135,71,
-    135,135,21,13,13,13,13,161,162,71,134,161,162,161,162,96,
-    25,103,25,25,25,25,0,0,130,14,10,21,21,10,10,165,
-    14,10,10,10,14,14,14,165,0,108,130,108,13,130,130,0,
-    0,0,0,130,0,135,135,71,71,167,24,104,104,104,104,22,
-    23,22,23,150,150,150,150,150,150,150,150,150,150,150,12,12,
-    133,134,7,98,5,8,5,96,6,6,130,130,25,130,130,130,
-    130,130,130,130,140,13,13,13,130,130,130,130,150,151,25,25,
-    25,25,10,10,150,151,44,44,44,43,44,44,44,44,103,103,
-    103,32,33,32,33,86,139,19,139,5,96,96,152,153,8,8,
-    6,21,49,49,49,49,150,151,93,93,125,158,125,158,125,158,
-    125,158,142,13,13,13,143,143,143,117,167,165,138,69,97,25,
-    167,25,25,25,25,25,14,14,14,108,136,136,108,108,133,133,
-    138,116,96,97,97,96,97,94,95,167,138,138,138,138,138,138,
-    165,166,167,167,167,165,166,133,133,133,97,96,97,148,149,148,
-    149,148,149,148,149,148,149,148,149,148,149,148,149,14,14,25,
-    167,159,14,14,165,166,14,14,25,15,167,144,152,153,152,153,
-    141,152,153,152,153,152,153,152,153,7,7,154,155,9,152,153,
-    152,153,152,153,157,157,152,153,152,153,154,155,152,153,152,153,
-    152,153,152,153,156,157,157,157,157,157,152,153,152,153,152,153,
-    152,153,152,153,152,153,152,153,152,153,139,111,139,139,115,115,
-    115,115,117,13,152,153,139,139,68,68,68,24,3,3,69,88,
-    89,88,89,1,68,34,1,68,34,3,3,91,91,68,68,68,
-    68,122,138,138,138,138,138,138,88,89,90,91,90,91,90,91,
-    32,33,32,33,86,86,87,32,33,86,92,93,90,91,14,14,
-    14,14,68,68,68,68,68,138,144,32,33,32,33,37,122,96,
-    136,90,91,1,2,138,138,138,70,89,13,128,14,14,13,128,
-    13,128,12,128,13,128,13,128,13,90,28,90,91,58,59,68,
-    68,59,58,68,68,106,165,166,42,42,70,70,70,68,70,70,
-    68,70,70,70,72,72,138,69,69,70,68,68,116,70,68,68,
-    68,90,91,14,14,14,90,91,90,91,90,91,68,37,37,42,
-    68,68,68,68,68,68,68,68,68,68,68,68,68,68,32,33,
-    14,110,88,89,13,128,150,37,37,37,37,37,37,37,37,37,
-    68,90,28,68,68,147,147,147,147,147,32,33,147,147,68,63,
-    88,89,88,89,160,160,160,34,138,70,70,32,33,138,138,116,
-    122,122,90,91,90,91,147,147,28,122,138,122,122,122,122,113,
-    122,113,14,115,14,115,168,72,14,13,159,139,139,139,139,139,
-    136,122,136,134,134,134,134,134,134,150,150,150,150,122,122,124,
-    124,122,122,165,166,3,3,3,3,3,14,14,14,14,72,72,
-    124,14,6,138,122,122,122,90,91,138,122,139,14,14,14,14,
-    139,139,139,139,139,139,139,139,139,14,13,14,14,68,14,13,
-    14,13,13,13,13,14,13,14,158,158,14,158,158,138,138,139,
-    139,139,139,139,139,139,139,139,139,139,139,72,72,139,139,139,
-    139,122,122,122,122,14,122,122,122,122,158,138,138,139,139,139,
-    139,139,139,134,134,134,134,134,134,136,136,136,136,136,110,14,
-    14,14,13,14,14,14,5,14,14,13,13,14,14,14,14,158,
-    158,158,158,158,122,14,14,124,122,14,14,129,14,124,124,139,
-    139,139,147,147,147,147,147,147,147,147,147,147,147,14,13,14,
-    14,14,139,139,139,139,122,139,139,139,136,122,96,96,96,96,
-    137,109,13,14,14,86,87,32,33,139,139,139,122,108,134,134,
-    134,134,134,134,134,134,134,122,106,106,106,106,106,106,136,106,
-    106,106,106,106,106,116,73,81,81,150,14,110,110,130,125,125,
-    125,125,158,137,137,137,137,137,136,137,137,161,162,23,23,72,
-    72,14,72,14,72,13,13,13,18,152,153,151,150,151,106,151,
-    151,151,151,150,151,151,34,34,34,163,164,38,38,161,162,13,
-    158,158,130,119,120,14,41,41,46,130,161,162,163,164,163,164,
-    163,164,75,75,75,75,77,77,77,77,121,121,121,121,121,121,
-    121,121,121,121,121,121,121,121,121,121,121,146,148,149,148,149,
-    148,149,148,149,148,149,148,149,148,149,148,149,7,7,7,148,
-    149,148,149,148,149,121,121,121,121,134,0,
+static const int32_t sentencesTexts[3995] = {
+    0,17,35,55,75,96,114,131,156,181,223,266,295,334,376,415,
+    458,476,498,517,540,562,585,606,630,646,669,693,705,728,739,761,
+    785,807,817,838,860,884,906,930,951,976,1004,1026,1053,1080,1102,1126,
+    1146,1165,1186,1209,1234,1254,1277,1298,1319,1342,1362,1384,1406,1432,1456,1467,
+    1489,1500,1522,1545,1568,1591,1602,1624,1645,1663,1676,1700,1711,1724,1748,1771,
+    1787,1812,1834,1853,1870,1890,1910,1928,1949,1984,2019,2039,2063,2090,2118,2142,
+    2167,2190,2231,2254,2280,2303,2331,2354,2380,2405,2430,2454,2482,2507,2530,2554,
+    2577,2601,2625,2647,2670,2692,2718,2741,2764,2798,2812,2837,2863,2885,2920,2955,
+    2990,3016,3039,3066,3088,3109,3132,3160,3181,3202,3212,3249,3286,3311,3352,3380,
+    3419,3442,3473,3493,3525,3558,3597,3635,3670,3704,3739,3774,3808,3841,3878,3902,
+    3939,3978,4010,4032,4073,4107,4119,4149,4177,4210,4243,4278,4309,4341,4383,4427,
+    4449,4469,4493,4514,4548,4573,4599,4627,4660,4692,4724,4755,4784,4810,4838,4862,
+    4885,4913,4950,4983,5016,5054,5090,5124,5156,5186,5220,5254,5283,5312,5344,5389,
+    5433,5477,5520,5568,5614,5657,5687,5706,5725,5753,5782,5811,5838,5875,5907,5944,
+    5976,6016,6051,6090,6124,6140,6159,6180,6197,6231,6251,6274,6296,6328,6354,6373,
+    6396,6423,6443,6466,6485,6507,6529,6552,6574,6595,6620,6642,6669,6689,6711,6733,
+    6751,6775,6805,6837,6871,6903,6926,6956,6990,7021,7055,7086,7121,7157,7186,7216,
+    7249,7281,7314,7348,7378,7412,7447,7477,7509,7527,7543,7574,7608,7643,7675,7704,
+    7737,7775,7808,7844,7878,7912,7943,7974,8007,8038,8068,8099,8135,8170,8209,8233,
+    8262,8286,8313,8347,8384,8414,8441,8463,8490,8517,8544,8562,8581,8597,8615,8634,
+    8656,8677,8693,8724,8753,8774,8794,8814,8838,8859,8884,8904,8928,8944,8961,8982,
+    9002,9023,9048,9069,9089,9112,9128,9147,9165,9185,9201,9238,9276,9314,9346,9376,
+    9410,9433,9459,9479,9499,9524,9547,9569,9603,9645,9684,9705,9731,9758,9780,9804,
+    4862,9829,9862,9896,9931,9969,10005,10028,10052,10076,10098,10119,10145,10171,10191,10214,
+    10242,10270,10296,10319,10340,10360,10389,10410,10440,10473,10503,10549,10585,10618,6733,10638,
+    10675,10708,10744,10781,10817,10847,10866,10915,10954,11001,11028,11053,7509,11073,11098,11121,
+    11156,11187,11224,11257,6180,11277,11308,11330,11354,11377,11403,11429,11458,11483,11511,11537,
+    11566,11592,11621,11646,11674,11700,11729,11757,11784,11817,11849,11878,11907,11954,11997,12037,
+    12082,12103,12120,12145,12164,12209,12253,12301,12349,12397,12437,12478,12501,12541,12564,12594,
+    12624,12654,12682,12700,12728,12750,12700,12778,12814,12847,12883,12918,12883,12938,12969,12992,
+    13014,13034,13057,13092,13126,13160,13196,13231,13270,13310,13351,13393,13423,13454,13495,13524,
+    13554,13594,13624,13655,13696,13725,13755,13795,13826,13858,13900,13930,13961,13991,14022,14052,
+    14083,14111,14140,14172,14205,14237,14268,14302,14335,14365,13057,13092,14394,14441,14485,14515,
+    14544,14574,14621,14667,14712,14761,14809,14857,14907,14958,15009,15055,15103,15133,15163,15191,
+    15221,15258,15293,15331,15369,15410,15460,15487,15522,15560,15593,15624,15655,15685,15717,15746,
+    15778,15800,15823,15843,15864,15888,15909,15930,15952,15988,16022,16058,16096,15952,16136,16172,
+    16209,16234,16278,16323,16371,16407,16443,16464,16509,16556,16579,16601,16622,16653,16684,16704,
+    16727,16748,16801,16828,16846,16866,16883,16905,16926,16944,16964,16982,17001,17035,17096,17124,
+    17153,17180,17199,17221,17265,17309,17355,17375,16509,17398,14111,17447,17486,17518,17560,17591,
+    17632,17663,17695,17729,17764,17809,17838,17868,17908,17940,17973,18016,18043,18105,18146,18178,
+    18213,18248,18282,18318,18345,18381,18418,18455,18488,18509,18546,18568,18455,18418,18588,18624,
+    18643,18664,18697,18714,18751,18769,18788,18810,18842,18862,18881,18910,18932,18954,18986,19008,
+    19040,19064,19098,19117,19146,19165,19194,19214,19244,19263,19282,19302,19336,19359,19380,19415,
+    19437,19473,19493,19516,19551,19589,19624,19660,19686,19727,19767,19805,19849,19871,19914,19937,
+    19978,20002,20044,20082,20121,20145,20183,20204,20239,20275,20314,20349,20382,20416,20455,20489,
+    20525,20562,20601,20619,20647,20676,20601,20619,20695,20712,20739,20759,20789,20808,20837,20855,
+    20872,20899,20919,20949,20971,21010,21049,21084,21123,0,21143,21163,21199,21245,21295,21345,
+    21399,21451,21486,21524,21574,21594,21604,21629,21644,21667,21680,21701,21712,21732,21742,21774,
+    21574,21809,21833,21869,21049,21902,21939,21976,22005,22036,22068,22095,22126,22146,22167,22203,
+    22238,22256,22284,22303,22332,22357,22332,22381,17180,22403,22433,22456,22489,22510,22529,22559,
+    22580,22598,22621,22651,22698,22744,22789,22836,22882,22928,22928,22972,22993,23039,23086,23137,
+    23159,23178,23201,23227,23248,23270,23294,23318,23341,23365,23388,23407,23428,23451,23473,23495,
+    23516,23537,23585,23630,23650,23667,23691,23712,23751,23785,23819,23845,23878,23906,23949,23971,
+    24011,24052,24081,24112,24141,24172,24215,24268,24323,24344,20525,19302,19437,24400,24432,24467,
+    24499,24520,24547,24575,24605,24622,24652,24679,24710,24743,24778,24811,24845,24879,21574,24918,
+    24938,24964,25008,25032,25056,25078,25114,25137,25174,25197,25234,25255,25292,25078,25313,25338,
+    25362,25382,25405,25427,25382,25456,25486,25507,25538,25362,25382,25569,25615,25638,25661,25683,
+    25700,25725,25751,25803,25855,25885,25905,25937,25990,26008,26028,26080,26117,26148,26176,26196,
+    26213,26235,26258,26291,26321,26354,26373,26395,26418,26441,26463,26493,26527,26560,26597,26634,
+    26671,26707,26742,24964,26790,26806,26853,26899,26946,26989,27037,27082,27100,27117,27136,27166,
+    27208,27238,27280,27299,27345,27362,27406,27426,27447,27491,27509,27554,27574,27629,27652,27710,
+    27757,27809,27857,27908,27954,28006,28054,28102,28139,28188,28239,28293,28293,28347,28391,28438,
+    28486,28535,28571,28600,28648,28694,28740,28787,28836,28883,28907,28931,28965,28995,29027,29045,
+    29066,29087,29111,29150,29186,29222,29248,29277,29306,29355,29404,29453,29500,29531,29562,29591,
+    29622,29653,29681,29709,23650,29735,23650,29753,29772,29796,29830,29851,29882,29928,29950,29998,
+    30045,30081,30109,30136,30165,30196,30226,30256,30295,30333,30360,30392,30422,30449,30497,30517,
+    30537,30556,30573,30622,30673,30694,30734,30763,30791,30821,30850,30881,30903,30941,30984,31023,
+    31055,31090,31116,31140,31171,31200,31225,31252,31280,31300,31332,31361,31388,31418,31441,31473,
+    31508,31544,31583,31614,31648,31680,31715,31745,31778,31823,31867,31913,31959,32003,32047,32091,
+    32136,32183,32231,22993,32278,32323,32367,32003,32413,31913,32456,32506,32554,32581,32607,32631,
+    32678,32701,32724,32754,32781,32829,32874,32921,32965,33008,33054,33079,33104,33130,33151,33177,
+    33199,33221,33259,33285,33323,33361,33387,33428,33457,33490,33526,33560,33597,33631,33653,33685,
+    33705,33727,33759,33801,33840,22238,22256,33873,33893,33911,33937,33968,34011,34028,34055,34077,
+    34099,34118,34138,34161,17096,34189,34206,34233,34254,33873,34285,34315,34333,34354,34374,34404,
+    34438,34469,34502,34538,34577,34597,34616,34645,34661,34680,34698,34739,34769,34786,34805,34824,
+    34870,34889,34935,34977,35008,35049,35079,35121,35152,35177,35204,35234,35260,35288,35321,35352,
+    35395,35436,35466,35507,35537,35579,35610,35653,35685,35726,35756,35800,35842,35873,35915,35946,
+    35987,36017,36034,36077,36109,36126,36144,36169,36195,36225,36253,36282,33685,36312,36338,36367,
+    36408,36425,36447,36466,25751,36483,36527,36570,36602,36619,36642,36658,36677,36706,36736,36762,
+    36791,36815,34099,36862,36880,36908,36948,36965,36980,36997,37017,37034,37054,37088,37132,37154,
+    37175,37207,37241,37259,37280,37299,37321,37330,37375,37420,37461,37506,37548,37592,37637,37679,
+    37719,37762,37803,37844,37886,37931,37980,38021,38043,38068,38092,38115,38139,38161,38184,38207,
+    38251,38272,38295,38319,38343,38367,38389,37886,38410,38453,38495,38537,38582,38624,38665,38707,
+    38752,38793,38841,38890,38935,38981,39028,39074,39101,39125,39150,39197,39217,39261,39282,39325,
+    39373,39416,39460,39494,39531,39575,39619,39654,39692,39736,39781,39826,39869,39914,39958,39993,
+    40031,40078,40121,40165,40200,40238,40272,40309,40355,40403,40452,40495,39826,40540,40582,40626,
+    40649,40668,40691,40715,40745,40775,40798,40818,40852,40880,40905,40924,40946,40967,40992,41017,
+    41041,41077,41116,41147,41163,41189,41208,41228,41248,41269,41286,40798,41305,41326,41352,41374,
+    41385,41374,41403,41414,41438,41460,41484,41510,41535,41552,41570,41594,41618,41641,41662,41688,
+    41714,41740,41763,41784,41803,41821,41838,41857,41890,41920,41937,41953,41984,42018,42052,42085,
+    42115,42136,42156,42178,42201,42224,42260,42293,42333,42351,42370,42392,42410,42430,42451,42474,
+    42493,42515,17001,42536,42554,42575,42609,42627,18418,42651,42706,42734,42759,42783,42804,42824,
+    42850,42873,42905,42925,42949,42971,42994,40775,43017,43040,42971,43067,43088,43112,43139,43171,
+    43195,43212,43247,43283,43319,43356,43390,43425,43466,39150,43506,43536,43569,43617,43644,43678,
+    43710,1277,43731,43753,43775,43799,43821,43845,43866,43885,43907,43927,43967,44001,44034,44066,
+    44101,44136,44174,44213,44252,44303,44344,44366,44391,44418,44449,37803,44477,44524,44569,44614,
+    44660,44706,44753,44798,44826,44854,44885,44905,44941,44980,45014,45051,45079,45107,45137,45164,
+    45190,884,45219,45240,45271,45300,45329,45360,45401,45442,45484,45526,45568,45610,45640,45671,
+    45705,45731,45756,45777,45807,45837,45871,45901,45931,45961,45986,46005,45871,46023,46056,46076,
+    46096,46123,46147,46169,46192,46218,46239,46265,46284,46312,46342,46372,4493,46402,46422,46442,
+    46491,46516,46535,46555,46601,46625,46649,46672,46696,46720,46747,46770,46793,46817,46842,46868,
+    46896,46942,46988,47010,47036,47060,47093,47129,47165,47199,47231,47266,47300,47335,47370,47402,
+    47438,47473,47300,47507,47543,47578,47600,47622,47646,47670,47709,47739,47776,47813,47854,47876,
+    47903,47925,47950,47970,47990,48019,48043,48067,48086,48121,48159,48193,48233,48268,48306,48340,
+    48377,48423,48449,48480,48509,48536,48566,48594,48620,48640,48663,48683,48703,48722,48743,48767,
+    48786,48811,48835,46123,48856,48891,48925,48958,48994,49026,49063,49100,49133,49170,49203,49242,
+    49278,49299,49319,49351,49388,49417,49447,49476,49504,49538,49566,49597,49631,49665,49695,49710,
+    49728,49744,49759,49778,49808,49838,49866,49898,49928,49956,49985,50013,50065,50094,50125,50150,
+    50173,50204,50233,50263,50296,50323,50357,50389,50421,50452,50485,50525,50565,50606,50648,50681,
+    50714,50756,50789,50827,50868,50904,50951,50995,51037,51081,51130,51177,51220,51265,51310,51354,
+    51397,51441,51469,51499,51521,51554,51575,51594,51617,51659,51701,51742,51783,51824,51856,51891,
+    51929,51961,52000,52036,52073,52113,52140,52182,52224,52253,52279,52320,52363,52395,52427,52459,
+    52493,52525,52558,52591,52626,52661,52692,52725,52363,52757,52793,52828,52869,52911,52953,52995,
+    53037,53077,53121,53162,53205,53246,53284,53321,53353,53395,53437,53480,53521,30333,53563,53604,
+    53645,53686,53728,53769,53812,53855,53898,53932,53966,53997,54030,54073,54114,37844,54155,54198,
+    54233,54266,54300,54330,54346,54365,54405,54439,54480,54525,54545,54568,54584,54603,54622,54644,
+    54685,54733,54752,54774,54792,54813,54830,54850,54870,54890,54914,54935,54955,54997,55038,55075,
+    55098,55135,55156,55181,55204,55224,976,55246,55270,55301,55336,55368,55402,55433,55456,55479,
+    55501,55537,55559,55582,55620,55661,55689,55704,55736,55774,55807,55847,55880,55899,55922,55941,
+    55963,55983,56004,56039,56069,56099,56130,56163,56187,56212,56233,56264,56295,56328,56360,56396,
+    56427,56449,56468,56507,56553,56579,56614,56642,56681,56719,56752,56783,56817,56851,56887,56921,
+    56955,56982,57009,57035,57063,57098,57136,56982,57164,57186,57209,57245,57277,57313,57345,57381,
+    57413,57449,57481,57517,57549,57585,57617,57649,57685,57717,57750,57781,57808,57834,57856,10171,
+    37154,57881,57915,57949,57990,58038,58072,58092,58133,46516,58157,58179,46535,58202,58226,58250,
+    58273,58300,58324,58366,58410,58446,58481,58524,58562,58607,58648,58696,58729,58768,58801,58840,
+    58872,58910,58950,58997,59038,59086,59128,59177,59217,0,59264,59295,59328,59369,59417,59459,
+    59508,59532,59566,59587,59618,59643,59666,59688,59723,59751,59803,59838,59876,59913,59944,59974,
+    60004,60034,60070,60109,60145,60183,60217,60255,60291,60326,60359,60393,60426,60463,60483,60504,
+    60522,60537,60568,60585,60604,60622,60640,60660,60682,60705,60730,60767,60803,60839,60875,60926,
+    60959,60997,61035,61072,39197,6423,61109,930,61129,61167,61190,61228,61267,61300,61338,61373,
+    61414,57717,61447,61477,61511,61547,61568,61605,61642,61697,61754,61784,61811,61840,61874,61906,
+    61965,62026,62085,62147,62208,62274,62340,62401,62462,62523,62581,62641,62703,62764,16828,62825,
+    62885,62907,62966,62987,61811,61784,62907,63048,63108,63170,63197,63235,63271,20489,63305,63341,
+    63376,63411,63445,63475,63504,63536,63572,63594,63651,63713,7348,63771,63800,63831,63861,63894,
+    63926,63957,63990,64023,64057,64075,64096,64122,64143,64161,64183,64203,64223,64247,64269,64291,
+    64310,64329,64351,64378,64407,64435,64464,64492,64512,64534,64553,64585,64617,64653,64688,64718,
+    50173,64751,64781,64812,64871,64933,64954,64972,65031,65092,65115,65173,65230,65258,65318,65345,
+    65401,65462,65524,65585,65647,65707,65769,65831,65889,65947,66007,66067,66091,66119,66149,30673,
+    66177,66236,66298,66356,66419,66480,65258,66542,66600,66665,66725,66781,66809,66871,66893,66957,
+    66988,67054,67117,67181,67198,67216,67233,67255,67272,67301,67366,67424,67484,67541,67565,67628,
+    67657,67717,67744,67770,67797,67825,67853,67881,67909,37017,67933,67959,67986,68010,68033,68057,
+    68085,68114,68140,34769,68168,68189,68207,68226,68250,24605,68279,68297,68318,68347,68373,68435,
+    68494,5811,68554,68577,68607,68639,68665,68687,66542,68747,30136,68774,62907,68813,68875,68936,
+    68955,69011,4862,69071,69100,69143,69182,69210,69252,69292,69330,69252,69370,69411,69452,69482,
+    69513,69541,69570,69599,69629,69667,69697,69728,69759,69791,69821,69851,69882,69912,69943,69985,
+    70023,70066,70105,70132,70178,70216,70256,70300,70341,70382,70423,70464,70492,70518,70547,70579,
+    70621,70651,70696,70713,70732,70784,70813,70843,70873,70904,70931,70959,70997,71026,71056,71093,
+    71134,71153,71190,71220,71261,69882,71289,71317,69292,71356,71382,71403,71425,71454,71485,71512,
+    71541,71569,71589,71616,71645,71667,71685,71713,71734,71753,71782,71804,71826,71858,24679,71883,
+    71906,71927,71950,71970,71993,72017,72048,72078,72103,72135,72159,72190,72212,72233,72256,72279,
+    72309,72329,72356,72377,72405,72428,72451,72479,72501,72525,72556,72585,72613,72634,72665,72684,
+    72721,72744,72785,72804,72827,72847,72868,72912,72942,72974,51891,73000,73025,73049,73077,73095,
+    73124,73164,73192,73220,73250,73278,73317,73346,73385,73415,73444,73471,73509,73539,73570,73601,
+    562,73629,73649,73688,73720,73748,73783,73809,73838,73874,73913,73941,73961,73999,74037,74074,
+    74106,74149,74179,74220,74273,74302,74330,74369,74406,74446,74477,74519,74557,74595,74635,74675,
+    74701,74738,74777,74816,74856,74895,74917,74938,74960,74982,75023,75062,75106,75150,75193,75223,
+    75254,75284,75315,75356,75385,75415,75448,75478,75512,13795,13826,13858,75547,75576,75606,75643,
+    75681,75709,75738,75777,75777,75806,75846,75889,75914,75942,75971,75998,76028,76028,76048,76086,
+    76107,76129,76151,76172,76211,76263,76317,76369,76399,1834,76429,76484,76501,76553,76593,76615,
+    76667,76687,76708,76726,76745,76764,76818,76847,76878,76908,76939,76958,77002,77035,77077,77120,
+    77145,77186,77227,77249,77277,77308,77338,77368,77411,77432,77454,77490,77523,77548,77600,77617,
+    77658,77699,77739,77782,77823,77844,77883,77926,77967,78011,78055,78096,78136,78178,78218,78260,
+    78302,78343,78382,73250,78423,78452,78480,78509,78548,78580,78613,78656,78700,78745,78778,78812,
+    73278,78856,78885,78925,78958,73192,79002,79041,79070,79110,79140,79181,79201,79256,79285,79324,
+    79355,79396,79426,79466,79500,79544,79578,79622,79651,79691,79720,79761,79792,79821,79861,79888,
+    79906,79930,79955,80015,80048,80079,80109,80138,73095,73124,80180,80211,80244,80275,80305,80345,
+    80376,80417,80447,80476,80505,80536,80564,80594,80634,80665,80698,80739,80780,80824,80855,80899,
+    80931,80974,81005,81038,81081,81114,81157,81189,81231,81261,80634,81292,81336,81381,81410,81451,
+    81483,81516,81544,81577,81621,78302,72974,81654,81683,81712,81740,81769,81802,81832,81863,81895,
+    81928,81971,82009,82047,82071,82091,82119,82150,82174,82197,82214,82256,82298,82341,82341,82375,
+    82393,82411,82445,17001,82465,16136,82487,82445,82505,82534,82555,82611,82664,82684,82710,82738,
+    82758,82776,82795,82829,82864,82895,82936,82958,83002,83035,83074,83128,83182,83210,83241,83275,
+    83305,83325,83350,83372,83404,83416,83436,83461,83485,83512,83538,83561,83586,83625,83651,83685,
+    36948,83720,83745,83768,83794,83821,83843,83865,83887,83909,83931,83843,83953,83976,84000,84033,
+    84064,84086,84119,84153,84184,84213,84245,84275,84299,84332,84363,84397,84429,84461,84491,84523,
+    84553,84581,84612,84638,84667,84695,84726,84752,84781,9185,84798,84814,84830,84830,84860,84892,
+    84922,84956,84978,85009,85044,85078,85110,85127,85153,85170,85189,85208,85239,85268,85300,85334,
+    85364,85396,85426,85442,85472,85482,85500,85518,85543,85564,85580,85598,85615,85635,85659,85685,
+    85709,85734,85758,85782,85800,85821,85839,85857,85876,85899,85916,85933,85952,85968,85990,86013,
+    86038,86060,86094,86126,86146,86184,30537,86219,86238,86279,86302,86324,86341,86377,86413,86413,
+    86454,86488,86514,86540,86567,86606,86643,86667,86690,86714,86735,86772,86809,86850,86876,86908,
+    86927,86966,87004,87041,87079,87101,87126,87163,87185,87209,87248,87287,87323,87350,87389,87426,
+    87463,87498,87536,87557,87595,87633,87671,87709,87747,87785,87815,87852,87889,87926,87943,87965,
+    87987,88011,88032,88060,88080,88103,88141,88176,88213,88238,87852,88276,88311,88350,88387,88424,
+    88461,88499,88536,88557,88583,88600,88632,88651,88673,88689,88708,88730,88767,88806,88844,88881,
+    88913,88943,88975,89005,89028,89051,89086,89114,89137,89174,89212,89234,89263,89295,89321,89350,
+    89371,89397,89415,89436,89467,89504,89537,89576,89595,89619,89640,89666,89688,33323,33361,89713,
+    89751,89777,89820,89850,89891,89920,89947,89990,90025,90058,90101,90136,90169,90201,90226,90260,
+    90297,90332,90365,90398,90439,90480,90514,90543,90579,90610,90645,90678,90707,90742,90773,90803,
+    114,90823,90847,90874,90897,90924,90952,90984,91013,91045,91079,91113,91152,91198,91231,91256,
+    91280,91307,91333,91361,91383,91406,91428,91455,91488,91521,91554,91591,91626,91660,91699,91729,
+    91752,91781,91814,96,114,91855,91874,91895,91933,91978,92000,92034,92074,92121,92162,92210,
+    92220,92244,92263,92288,92314,87163,87815,92336,92375,68665,92401,92437,92478,92520,92401,92556,
+    92591,92613,92648,92689,92724,92744,92763,92787,92822,92860,92883,92905,92927,92947,92971,92994,
+    93035,93076,93115,93154,93180,93220,93253,93286,93308,93331,93374,93394,93414,93436,93455,93480,
+    93519,93559,93594,93630,93667,93698,93732,93766,93804,88881,93836,93869,93911,93943,93974,93995,
+    94016,94039,94072,94087,94111,94145,94164,94198,94209,94233,94257,94279,94305,94327,94354,94379,
+    94404,94257,94429,94453,94477,94509,94530,94552,94574,10296,10296,94606,94630,94663,94694,94716,
+    94741,94764,94786,94820,94854,94887,94918,94950,94983,95016,95051,95085,95121,95157,95192,95216,
+    95233,95252,95286,95317,95350,95380,95420,95453,55098,95487,95521,4107,95535,95563,95593,95612,
+    95636,95660,95700,95735,95769,95803,95839,95869,95897,95934,95971,95998,96036,96065,96105,96134,
+    96174,96201,96239,1853,96263,1834,96280,96299,96319,96338,96363,96407,96441,96467,96494,96517,
+    96539,96585,96614,96641,96672,646,96694,96720,96743,96765,96786,96806,96824,96846,96874,96898,
+    96925,96954,96974,96984,97005,96974,96984,97029,97076,97120,97165,97193,96441,97220,97248,97278,
+    97308,97343,97381,97424,97469,97518,97554,97593,97619,97648,97675,97700,97716,97743,97771,97807,
+    97835,97871,97901,97939,97967,98003,98033,98071,98101,98139,98169,98207,98235,98271,98291,98313,
+    98337,25937,98383,98402,98425,98460,98498,98526,98560,98584,98599,98645,98669,98696,98725,98753,
+    98783,98799,98826,98855,98882,98911,98939,98969,98995,99023,99040,99057,99100,99132,99166,99192,
+    99220,99248,99278,99305,99334,99378,99419,99444,99471,99497,99525,99568,99600,99626,99654,99679,
+    99706,99731,99758,99785,99814,99845,99888,99931,99971,100011,100058,100084,100112,100138,100166,100193,
+    100222,100250,100280,100305,100332,100358,100386,100411,100438,100463,100490,100521,100569,100600,100634,100665,
+    100634,100665,100697,100722,100739,100764,100791,100825,100859,100879,100899,100923,100942,100968,100999,101024,
+    101056,101091,101122,101156,101184,101207,101231,100879,101256,101277,101303,101333,101358,101385,101385,101409,
+    101431,101453,101487,101518,101548,101575,101605,101637,101668,101701,101737,101769,101798,101826,101851,101880,
+    101906,101939,101969,102002,102032,102073,102111,102137,102170,102200,102240,102275,102313,102345,102374,102396,
+    31280,102417,102440,102462,102484,102507,102532,102555,102587,102616,102649,102679,102714,102746,102780,102813,
+    102822,102839,102866,102890,102917,102935,72159,102963,102996,103020,103055,103074,103103,103128,103156,103175,
+    103204,103223,103252,103276,103306,103325,103354,103374,103404,103423,103452,103479,103508,103534,42293,103572,
+    103592,103617,103658,103695,103695,103716,103738,103776,103817,103844,103870,103892,103915,103938,103959,103980,
+    104000,104021,104042,104064,104084,104108,104130,104159,104190,104221,104241,104263,104286,104309,104334,104354,
+    104379,104404,104435,104463,104484,104507,104526,104556,104583,104613,104640,104669,104695,102746,104720,104756,
+    104783,104803,104822,104783,104822,104842,104865,104886,104906,104926,104949,104241,104973,104992,105016,105050,
+    105081,105103,105132,105164,105199,105220,105251,105285,105325,105362,105397,105397,105432,105467,105502,105539,
+    105582,105603,105633,105661,105684,105704,105738,105772,105804,105837,105874,105907,105937,105970,106000,106021,
+    106051,106082,106116,106147,106181,106224,106269,106315,106340,106371,106391,106414,106450,106483,106512,106541,
+    106561,106598,106635,106666,101851,101880,106694,106726,106761,21833,106788,106815,106853,106892,106928,106964,
+    106993,107031,107060,107081,107112,107134,107166,2863,26395,107193,107210,107262,107294,107330,107365,107400,
+    107433,107456,107491,107510,107540,107573,107604,107634,107669,107705,107736,107771,107807,20455,107844,107881,
+    107922,107960,107995,108031,108067,108106,108134,108164,108193,108226,108263,108283,108305,108326,108353,108377,
+    108401,107060,108440,108467,108499,108539,108576,108612,108641,108667,108700,108735,108769,108789,108808,108832,
+    108856,108891,108931,108966,108999,109032,109071,109102,109134,109171,109191,109208,34333,109227,109208,109246,
+    109264,109285,109309,109325,109345,109365,109388,109409,109434,109477,24499,109516,109556,109597,109623,109652,
+    109688,109727,109758,109792,109835,109867,109898,109930,109966,47543,110000,110034,110056,110081,110116,110149,
+    110182,110213,110249,63376,110287,110322,110347,110383,110419,110457,110492,110531,110562,110595,110631,110664,
+    110699,110736,110775,110809,110842,110880,110918,110953,110986,111016,111033,111051,111072,111091,111110,111137,
+    71970,111156,111179,111197,111218,111239,111266,111303,111325,111345,111365,42115,111389,111414,111437,111459,
+    111501,111543,111586,110492,111627,111437,111661,111680,20416,111718,111741,111764,111806,111827,111865,111904,
+    111936,111970,112007,112041,112072,112105,112138,112170,112204,112236,112266,112296,112327,112359,112380,112398,
+    112359,111303,112422,112457,112491,112524,112558,112597,112634,112668,112705,112722,112758,112769,112780,112790,
+    112803,112822,36980,36997,112844,112868,112907,112934,112968,112999,113035,113069,113109,113142,113161,113194,
+    113224,113254,113287,113320,113354,110842,113392,42575,113425,113447,113473,113503,113532,113558,113581,113599,
+    113625,113652,113678,113701,113732,113755,113781,113804,113838,113872,113904,111110,15624,113924,113945,113975,
+    114006,70464,114035,114077,114094,114112,114132,114149,114170,114192,114210,114227,114265,114310,114346,114381,
+    114407,114435,114457,114482,83865,114503,114521,114540,114559,114586,114610,114636,114665,114696,114727,114750,
+    114780,114809,114839,114870,114903,114933,114965,114987,115008,115029,115063,115103,115137,115170,115209,115255,
+    115272,115311,115351,115373,115401,42136,115426,115458,115486,115520,115543,115585,115634,115667,89504,89537,
+    115706,115738,115776,115805,115835,115865,115899,115930,115960,115991,116021,116049,116082,116113,116143,116173,
+    116208,116236,116264,116294,116336,116372,116402,116437,116467,116495,116523,9459,116552,116580,116616,116644,
+    116680,116710,116748,116778,116816,116844,116880,116908,116944,116971,117006,117034,117070,117088,117107,117123,
+    117153,117191,117218,117253,117280,117315,117343,117372,117403,6775,-1,
 };
 
-static const char* const sentenceTexts[170] = {
-    "The children %s to the playground",
-    "The banks %s the check",
-    "The checks %s",
-    "The children %s the ball",
-    "The balls %s",
-    "The girls %s the wooden sticks",
-    "The wooden sticks %s",
-    "The coins %s",
-    "They %s the coin",
-    "The cars %s down the avenue",
-    "They %s the car down the avenue",
-    "They %s the glass tubes",
-    "The glass tubes %s",
-    "Sam and Sue %s",
-    "Sam cannot %s Sue",
-    "The ropes %s",
-    "The strong winds %s the rope",
-    "They %s the sheets",
-    "The sheets didn't %s",
-    "The horses %s across the field",
-    "They %s the bags on the table",
-    "The men %s the horses across the field",
-    "Our properties %s at this point",
-    "His fields %s mine at this point",
-    "They %s the hill",
-    "They %s up the hill",
-    "They %s the river",
-    "They %s down the river",
-    "They %s the countryside",
-    "They %s in the countryside",
-    "These men %s across the river",
-    "These men %s the river",
-    "They %s the food to the people",
-    "They %s the people the food",
-    "They %s more bread",
-    "They %s the object in the water",
-    "The men %s the bookshelves",
-    "They %s the money in the closet",
-    "The lights %s from the ceiling",
-    "They %s the lights from the ceiling",
-    "They %s their rifles on the cabinet",
-    "The chairs %s in the corner",
-    "The men %s the chairs",
-    "The women %s water into the bowl",
-    "Water and oil %s into the bowl",
-    "They %s the wire around the stick",
-    "The wires %s around the stick",
-    "They %s the bread with melted butter",
-    "They %s the cart with boxes",
-    "They %s the books into the box",
-    "They %s sugar over the cake",
-    "They %s the cake with sugar",
-    "They %s the fruit with a chemical",
-    "They %s a chemical into the fruit",
-    "They %s the field with rye",
-    "They %s rye in the field",
-    "They %s notices on the doors",
-    "They %s the doors with notices",
-    "They %s money on their grandchild",
-    "They %s their grandchild with money",
-    "They %s coins on the image",
-    "They %s the image with coins",
-    "They %s butter on the bread",
-    "They %s the lake with fish",
-    "The children %s the paper with grease",
-    "The children %s grease onto the paper",
-    "They %s papers over the floor",
-    "They %s the floor with papers",
-    "They %s the money",
-    "They %s the newspapers",
-    "They %s the goods",
-    "The men %s the boat",
-    "They %s the animals",
-    "The books %s the box",
-    "They %s the halls with holly",
-    "Holly flowers %s the halls",
-    "The wind storms %s the area with dust and dirt",
-    "Dust and dirt %s the area",
-    "The swollen rivers %s the area with water",
-    "The waters %s the area",
-    "They %s the cloth with water and alcohol",
-    "Water and alcohol %s the cloth",
-    "They %s the snow from the path",
-    "They %s the path of the snow",
-    "They %s the water from the sink",
-    "They %s the sink of water",
-    "They %s the parcel to their parents",
-    "They %s them the parcel",
-    "They %s cars to the tourists",
-    "They %s the tourists their cars",
-    "They %s the money to them",
-    "They %s them the money",
-    "They %s them the information",
-    "They %s the information to them",
-    "The parents %s a French poem to the children",
-    "The parents %s the children a French poem",
-    "They %s",
-    "They %s themselves",
-    "These balls %s easily",
-    "These glasses %s easily",
-    "These fabrics %s easily",
-    "They %s their earnings this year",
-    "Their earnings %s this year",
-    "The water %ss",
-    "They %s the water",
-    "The animals %s",
-    "They %s a long time",
-    "The car %ss the tree",
-    "John will %s angry",
-    "They %s in the city",
-    "They won't %s the story",
-    "They %s that there was a traffic accident",
-    "They %s whether there was a traffic accident",
-    "They %s her vice president",
-    "Did he %s his major works over a short period of time?",
-    "The chefs %s the vegetables",
-    "They %s the cape",
-    "The food does %s good",
-    "The music does %s good",
-    "The cool air does %s good",
-    "This food does %s well",
-    "It was %sing all day long",
-    "They %s him to write the letter",
-    "They %s him into writing the letter",
-    "They %s him from writing the letter",
-    "The bad news will %s him",
-    "The good news will %s her",
-    "The chef wants to %s the eggs",
-    "Sam wants to %s with Sue",
-    "The fighter managed to %s his opponent",
-    "These cars won't %s",
-    "The branches %s from the trees",
-    "The stock market is going to %s",
-    "The moon will soon %s",
-    "The business is going to %s",
-    "The airplane is sure to %s",
-    "They %s to move",
-    "They %s moving",
-    "Sam and Sue %s the movie",
-    "They want to %s the prisoners",
-    "They want to %s the doors",
-    "The doors %s",
-    "Did he %s his foot?",
-    "Did his feet %s?",
-    "They will %s the duet",
-    "They %s their hair",
-    "They %s the trees",
-    "They %s him of all his money",
-    "Lights %s on the horizon",
-    "The horizon is %sing with lights",
-    "The crowds %s in the streets",
-    "The streets %s with crowds",
-    "Cars %s in the streets",
-    "The streets %s with cars",
-    "You can hear animals %s in the meadows",
-    "The meadows %s with animals",
-    "The birds %s in the woods",
-    "The woods %s with many kinds of birds",
-    "The performance is likely to %s Sue",
-    "Sam and Sue %s over the results of the experiment",
-    "In the summer they like to go out and %s",
-    "The children %s in the rocking chair",
-    "There %s some children in the rocking chair",
-    "Some big birds %s in the tree",
-    "There %s some big birds in the tree",
-    "The men %s the area for animals",
-    "The men %s for animals in the area",
-    "The customs agents %s the bags for drugs",
-    "They %s him as chairman",
-    "They %s him \"Bobby\"",
+static const int32_t sentencesNotes[3995] = {
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+};
+
+static const int32_t kindEdges[1] = {
+    2147483647,
+};
+
+static const uint32_t edgeKinds[1] = {
+    0,
 };
 
 extern const ExtraStore gExtraStore = {
@@ -53680,10 +57673,17 @@ extern const ExtraStore gExtraStore = {
     .exceptionBaseStart = exceptionBaseStart,
     .exceptionBases = exceptionBases,
     .exceptionPool = exceptionPool,
-    .sentenceWordCount = 3420,
-    .sentenceWords = sentenceWords,
-    .sentenceStart = sentenceStart,
-    .sentences = sentences,
-    .sentenceTextCount = 170,
-    .sentenceTexts = sentenceTexts,
+    .fromEdition = 0,
+    .hasTagCounts = 1,
+    .editionPool = editionPool,
+    .iliIds = {0, iliIdsKeys, iliIdsStarts, iliIdsTexts, iliIdsNotes},
+    .wikidataIds = {0, wikidataIdsKeys, wikidataIdsStarts, wikidataIdsTexts, wikidataIdsNotes},
+    .synsetSources = {0, synsetSourcesKeys, synsetSourcesStarts, synsetSourcesTexts, synsetSourcesNotes},
+    .definitions = {0, definitionsKeys, definitionsStarts, definitionsTexts, definitionsNotes},
+    .examples = {0, examplesKeys, examplesStarts, examplesTexts, examplesNotes},
+    .pronunciations = {0, pronunciationsKeys, pronunciationsStarts, pronunciationsTexts, pronunciationsNotes},
+    .sentences = {3420, sentencesKeys, sentencesStarts, sentencesTexts, sentencesNotes},
+    .kindEdgeCount = 0,
+    .kindEdges = kindEdges,
+    .edgeKinds = edgeKinds,
 };

@@ -144,26 +144,8 @@ void noteUnmatchedTagCounts(const Dictionary& dictionary,
     }
 }
 
-// Each sentence's index among sentenceTexts, in sents.vrb's order.
-std::map<int32_t, int32_t> listSentenceTexts(const Dictionary& dictionary, ExtraTables& extra) {
-    std::map<int32_t, int32_t> indices;
-    for (const auto& [number, text] : dictionary.verbSentences) {
-        indices[number] = static_cast<int32_t>(extra.sentenceTexts.size());
-        extra.sentenceTexts.push_back(text);
-    }
-    return indices;
-}
-
-void noteSentences(const std::vector<int32_t>& numbers, const std::map<int32_t, int32_t>& indices,
-                   int32_t word, ExtraTables& extra) {
-    extra.sentenceWords.push_back(word);
-    extra.sentenceStart.push_back(static_cast<int32_t>(extra.sentences.size()));
-    for (int32_t number : numbers) extra.sentences.push_back(indices.at(number));
-}
-
 void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
     std::map<std::string_view, KeyedCount> counts = keyTagCounts(dictionary);
-    std::map<int32_t, int32_t> sentenceIndices = listSentenceTexts(dictionary, extra);
     int32_t number = 0;
     for (const Synset& synset : dictionary.synsets) {
         int32_t head = synset.satellite ? findHead(dictionary, synset) : -1;
@@ -180,12 +162,6 @@ void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
                     extra.tagCounts.push_back(static_cast<int32_t>(found->second.line->count));
                 }
             }
-            if (synset.pos == PosVerb && !dictionary.senseSentences.empty()) {
-                auto found =
-                    dictionary.senseSentences.find(spellSenseKey(dictionary, synset, word, head));
-                if (found != dictionary.senseSentences.end() && !found->second.empty())
-                    noteSentences(found->second, sentenceIndices, number, extra);
-            }
             ++number;
         }
     }
@@ -194,9 +170,6 @@ void fillWordTables(const Dictionary& dictionary, ExtraTables& extra) {
     extra.wordMarkers.push_back(0);
     extra.taggedWords.push_back(kEndKey);
     extra.tagCounts.push_back(0);
-    extra.sentenceWords.push_back(kEndKey);
-    extra.sentenceStart.push_back(static_cast<int32_t>(extra.sentences.size()));
-    extra.sentences.push_back(0);
 }
 
 // The edges in the image's order: the pointers that resolveEdges keeps,
@@ -318,6 +291,121 @@ void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables
     extra.exceptionBases.push_back(-1);
 }
 
+// Each text once in the pool, so that the many repeats (varieties, sources)
+// cost one copy.
+class PoolWriter {
+  public:
+    explicit PoolWriter(std::string& pool) : pool_(pool) {}
+
+    int32_t store(const std::string& text) {
+        auto [at, added] = offsets_.emplace(text, static_cast<int32_t>(pool_.size()));
+        if (added) {
+            pool_ += text;
+            pool_ += '\0';
+        }
+        return at->second;
+    }
+
+  private:
+    std::string& pool_;
+    std::map<std::string, int32_t> offsets_;
+};
+
+// One key's texts, with their notes ("" gives -1); a key without texts is
+// left out.
+void addTextRun(TextRunTable& table, int32_t key, const std::vector<std::string>& texts,
+                const std::vector<std::string>& notes, PoolWriter& pool) {
+    if (texts.empty()) return;
+    table.keys.push_back(key);
+    table.starts.push_back(static_cast<int32_t>(table.texts.size()));
+    for (size_t k = 0; k < texts.size(); ++k) {
+        table.texts.push_back(pool.store(texts[k]));
+        table.notes.push_back(k < notes.size() && !notes[k].empty() ? pool.store(notes[k]) : -1);
+    }
+}
+
+void endTextRuns(TextRunTable& table) {
+    table.keys.push_back(kEndKey);
+    table.starts.push_back(static_cast<int32_t>(table.texts.size()));
+    table.texts.push_back(-1);
+    table.notes.push_back(-1);
+}
+
+std::vector<std::string> listOne(const std::string& text) {
+    return text.empty() ? std::vector<std::string>() : std::vector<std::string>{text};
+}
+
+void fillSynsetTexts(const Synset& synset, int32_t s, ExtraTables& extra, PoolWriter& pool) {
+    addTextRun(extra.iliIds, s, listOne(synset.ili), {}, pool);
+    addTextRun(extra.wikidataIds, s, synset.wikidata, {}, pool);
+    addTextRun(extra.synsetSources, s, listOne(synset.origin), {}, pool);
+    addTextRun(extra.definitions, s, synset.definitions, {}, pool);
+    std::vector<std::string> texts, sources;
+    for (const Example& example : synset.examples) {
+        texts.push_back(example.text);
+        sources.push_back(example.source);
+    }
+    addTextRun(extra.examples, s, texts, sources, pool);
+}
+
+// The example sentences of a verb word's frames: the edition's, or those
+// sents.vrb gives the word's sense key in WordNet's format, the word at
+// each %s.
+std::vector<std::string> listFrameSentences(const Dictionary& dictionary, const Synset& synset,
+                                            const Word& word) {
+    if (dictionary.fromEdition || synset.pos != PosVerb) return word.sentences;
+    auto found = dictionary.senseSentences.find(spellSenseKey(dictionary, synset, word, -1));
+    std::vector<std::string> sentences;
+    if (found == dictionary.senseSentences.end()) return sentences;
+    for (int32_t number : found->second) {
+        const std::string& text = dictionary.verbSentences.at(number);
+        size_t hole = text.find("%s");
+        sentences.push_back(text.substr(0, hole) + word.text + text.substr(hole + 2));
+    }
+    return sentences;
+}
+
+void fillWordTexts(const Dictionary& dictionary, const Synset& synset, const Word& word,
+                   int32_t number, ExtraTables& extra, PoolWriter& pool) {
+    std::vector<std::string> values, varieties;
+    for (const Pronunciation& pronunciation : word.pronunciations) {
+        values.push_back(pronunciation.value);
+        varieties.push_back(pronunciation.variety);
+    }
+    addTextRun(extra.pronunciations, number, values, varieties, pool);
+    addTextRun(extra.sentences, number, listFrameSentences(dictionary, synset, word), {}, pool);
+}
+
+// The edition's identifiers, sources, definitions and examples apart,
+// pronunciations and frame sentences, and the morphosemantic kinds of its
+// derivations, in the image's order.
+void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
+    PoolWriter pool(extra.editionPool);
+    int32_t word = 0;
+    int32_t edge = 0;
+    for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
+        const Synset& synset = dictionary.synsets[s];
+        fillSynsetTexts(synset, static_cast<int32_t>(s), extra, pool);
+        for (const Word& each : synset.words)
+            fillWordTexts(dictionary, synset, each, word++, extra, pool);
+        for (const Pointer& pointer : synset.pointers) {
+            if (!dictionary.selected[pointer.targetPos]) continue;
+            if (pointer.kinds != 0) {
+                extra.kindEdges.push_back(edge);
+                extra.edgeKinds.push_back(pointer.kinds);
+            }
+            ++edge;
+        }
+    }
+    for (TextRunTable* table :
+         {&extra.iliIds, &extra.wikidataIds, &extra.synsetSources, &extra.definitions,
+          &extra.examples, &extra.pronunciations, &extra.sentences}) {
+        endTextRuns(*table);
+    }
+    extra.kindEdges.push_back(kEndKey);
+    extra.edgeKinds.push_back(0);
+}
+
 }  // namespace
 
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
@@ -330,6 +418,9 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     fillEdgeTables(dictionary, extra);
     fillFrameTables(dictionary, extra);
     fillExceptionTables(dictionary, tables, extra);
+    extra.fromEdition = dictionary.fromEdition;
+    extra.hasTagCounts = dictionary.hasTagCounts;
+    fillEditionTables(dictionary, extra);
     return extra;
 }
 
