@@ -178,6 +178,7 @@ def run_page(page, source, clone, work, environment):
 
 
 def main():
+    sys.stdout.reconfigure(line_buffering=True)
     source, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
     clone = os.path.join(work, "velk")
