@@ -108,6 +108,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b);
 std::string lowerAscii(std::string_view text);
 // Prints a command's error on standard error; returns kBadUsage.
 int reportUsageError(std::string_view message);
+
+// Takes --release ID out of the command line's words (before "--"): returns
+// -1 to go on when ID is this program's release (or none is given), else
+// the exit status of velk-ID run in this program's place (Release.cpp).
+int chooseRelease(std::vector<std::string_view>& words);
 // Reports an option the command does not know; returns kBadUsage.
 int reportUnknownOption(std::string_view option);
 // Prints "velk: MESSAGE" on standard error; returns kNotFound.
@@ -201,10 +206,13 @@ size_t printGroupHeading(const std::vector<Sense>& senses, size_t first);
 // Which edges of a relation code a name means.
 enum class InstanceKind { Either, Plain, Instance };
 
+// A name covers one relation code, or two where NLTK's reading of WordNet's
+// pointers joins them.
 struct RelationName {
     std::string_view name;
     int code;
     InstanceKind instance;
+    int alsoCode = -1;
 };
 
 // The relation a name means: Velk.h's RelationCode names (PartMeronym,

@@ -13,37 +13,55 @@ namespace {
 
 using enum InstanceKind;
 
-// Indexed by RelationCode; each follows both plain and instance edges.
+// Indexed by RelationCode; each follows both plain and instance edges. The
+// name is the code's own, spelt by the preprocessor.
+#define VELK_RELATION_NAME(code) \
+    { #code, code, Either }
 constexpr RelationName kVelkNames[VELK_RELATION_COUNT] = {
-    {"AlsoSee", AlsoSee, Either},
-    {"Antonym", Antonym, Either},
-    {"Attribute", Attribute, Either},
-    {"Cause", Cause, Either},
-    {"DerivedFromAdjective", DerivedFromAdjective, Either},
-    {"DerivationallyRelated", DerivationallyRelated, Either},
-    {"DomainTopic", DomainTopic, Either},
-    {"DomainRegion", DomainRegion, Either},
-    {"DomainUsage", DomainUsage, Either},
-    {"Entailment", Entailment, Either},
-    {"Hypernym", Hypernym, Either},
-    {"Hyponym", Hyponym, Either},
-    {"MemberHolonym", MemberHolonym, Either},
-    {"MemberMeronym", MemberMeronym, Either},
-    {"DomainMemberTopic", DomainMemberTopic, Either},
-    {"DomainMemberRegion", DomainMemberRegion, Either},
-    {"DomainMemberUsage", DomainMemberUsage, Either},
-    {"PartHolonym", PartHolonym, Either},
-    {"PartMeronym", PartMeronym, Either},
-    {"Participle", Participle, Either},
-    {"Pertainym", Pertainym, Either},
-    {"SimilarTo", SimilarTo, Either},
-    {"SubstanceHolonym", SubstanceHolonym, Either},
-    {"SubstanceMeronym", SubstanceMeronym, Either},
-    {"VerbGroup", VerbGroup, Either}};
+    VELK_RELATION_NAME(AlsoSee),
+    VELK_RELATION_NAME(Antonym),
+    VELK_RELATION_NAME(Attribute),
+    VELK_RELATION_NAME(Cause),
+    VELK_RELATION_NAME(DerivedFromAdjective),
+    VELK_RELATION_NAME(DerivationallyRelated),
+    VELK_RELATION_NAME(DomainTopic),
+    VELK_RELATION_NAME(DomainRegion),
+    VELK_RELATION_NAME(DomainUsage),
+    VELK_RELATION_NAME(Entailment),
+    VELK_RELATION_NAME(Hypernym),
+    VELK_RELATION_NAME(Hyponym),
+    VELK_RELATION_NAME(MemberHolonym),
+    VELK_RELATION_NAME(MemberMeronym),
+    VELK_RELATION_NAME(DomainMemberTopic),
+    VELK_RELATION_NAME(DomainMemberRegion),
+    VELK_RELATION_NAME(DomainMemberUsage),
+    VELK_RELATION_NAME(PartHolonym),
+    VELK_RELATION_NAME(PartMeronym),
+    VELK_RELATION_NAME(Participle),
+    VELK_RELATION_NAME(Pertainym),
+    VELK_RELATION_NAME(SimilarTo),
+    VELK_RELATION_NAME(SubstanceHolonym),
+    VELK_RELATION_NAME(SubstanceMeronym),
+    VELK_RELATION_NAME(VerbGroup),
+};
+#undef VELK_RELATION_NAME
+
+constexpr bool isIndexedByCode(const RelationName* names, int count) {
+    for (int code = 0; code < count; ++code) {
+        if (names[code].code != code) return false;
+    }
+    return true;
+}
+static_assert(isIndexedByCode(kVelkNames, VELK_RELATION_COUNT),
+              "kVelkNames must list Velk.h's RelationCode names in the order of their codes");
 
 // NLTK's names, plural as its methods are; hypernyms and hyponyms leave the
 // instance edges to instance_hypernyms and instance_hyponyms. Participle
-// has no NLTK method and keeps Velk's name alone.
+// has no NLTK method and keeps Velk's name alone. NLTK reads '\' as a
+// pertainym on every part of speech, where Velk names it
+// DerivedFromAdjective on adverbs, nouns and verbs. python/velk/wordnet.py's
+// _NLTK_RELATIONS is the same table, which tests/mirrors/check_headers.py
+// keeps equal to this one.
 constexpr RelationName kNltkNames[] = {
     {"hypernyms", Hypernym, Plain},
     {"instance_hypernyms", Hypernym, Instance},
@@ -69,7 +87,7 @@ constexpr RelationName kNltkNames[] = {
     {"similar_tos", SimilarTo, Either},
     {"antonyms", Antonym, Either},
     {"derivationally_related_forms", DerivationallyRelated, Either},
-    {"pertainyms", Pertainym, Either}};
+    {"pertainyms", Pertainym, Either, DerivedFromAdjective}};
 
 std::string_view dropPlural(std::string_view name) {
     return name.ends_with('s') ? name.substr(0, name.size() - 1) : name;
@@ -97,12 +115,8 @@ std::string labelEdge(int code, bool isInstance) {
     return std::string(nameRelation(code)) + (isInstance ? " (instance)" : "");
 }
 
-// NLTK reads '\' as a pertainym on every part of speech, where Velk names it
-// DerivedFromAdjective on adverbs, nouns and verbs.
 bool matchesRelation(const RelationName& relation, int code, bool isInstance) {
-    bool codeMatches =
-        relation.code == code || (relation.code == Pertainym && relation.name == "pertainyms" &&
-                                  code == DerivedFromAdjective);
+    bool codeMatches = relation.code == code || relation.alsoCode == code;
     return codeMatches &&
            (relation.instance == Either || (relation.instance == Instance) == isInstance);
 }

@@ -233,6 +233,8 @@ constexpr const char* kCommonHelp =
     "                show each synset's offset, lexicographer file, its words' sense\n"
     "                numbers, its gloss (wn -o, -a, -s, -g)\n"
     "  --batch       read one command line per line of standard input\n"
+    "  --release ID  the release to read: this program's (velk version names it),\n"
+    "                or another built beside it (wn31, oewn2025), run as velk-ID\n"
     "  --help, -h    help; --version: versions\n"
     "A WORD is one lemma (hot_dog or \"hot dog\"); an inflected word shows its base\n"
     "forms (dogs: showing dog). It names one sense as dog#2 (the second sense as\n"
@@ -416,6 +418,9 @@ bool readCommandLine(Arguments arguments, CommandLine& line) {
             line.options.glosses = true;
         } else if (argument == "--pos" || argument.starts_with("--pos=")) {
             if (!takePosOption(arguments, i, line)) return false;
+        } else if (argument == "--release" || argument.starts_with("--release=")) {
+            reportUsageError("--release is given once, on velk's command line");
+            return false;
         } else if (std::string wn = translateWnOption(argument); !wn.empty()) {
             std::string message(1, '\'');
             reportUsageError(message.append(argument).append("' is wn's; velk's is velk ") + wn);
@@ -643,5 +648,7 @@ int finishOutput(int status) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> words(argv + 1, argv + argc);
+    int status = chooseRelease(words);
+    if (status >= 0) return status;
     return finishOutput(runCommandLine(words, Options{}, false));
 }

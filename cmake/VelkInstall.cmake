@@ -3,13 +3,26 @@
 # -> Velk::velk and Velk::velkx), a pkg-config file for each library
 # (velk.pc, velkx.pc), the project's licence with WordNet's notice, the
 # documentation, and the Python package's source with the place of the
-# installed libvelkx written into it.
+# installed libvelkx written into it. Each further release of VELK_RELEASES
+# adds its own: libvelk-<id>, libvelkx-<id>, velk-<id>, Velk::velk-<id>,
+# Velk::velkx-<id>, velk-<id>.pc, velkx-<id>.pc and its notices, beside the
+# main release's under names of their own.
 include(CMakePackageConfigHelpers)
+
+set(velk_libraries velk velkx)
+set(velk_programs velk_cli)
+set(velk_notices ${VELK_RELEASE_NOTICES})
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  list(APPEND velk_libraries velk-${id} velkx-${id})
+  list(APPEND velk_programs velk_cli_${id})
+  list(APPEND velk_notices ${VELK_RELEASE_${id}_NOTICES})
+endforeach()
+list(REMOVE_DUPLICATES velk_notices)
 
 set(VELK_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Velk CACHE STRING
     "Where the CMake package files are installed, relative to the prefix")
 
-install(TARGETS velk velkx EXPORT VelkTargets
+install(TARGETS ${velk_libraries} EXPORT VelkTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
@@ -18,11 +31,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/Velk.h ${PROJECT_SOURCE_DIR}/include
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 # WordNet's licence asks for its notice on every copy of the database, and the
-# library is one: the notices of the release compiled in.
+# library is one: the notices of every release compiled in.
 set(VELK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velk CACHE STRING
     "Where the licence and WordNet's notice are installed, relative to the prefix")
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${VELK_RELEASE_NOTICES}
-        DESTINATION ${VELK_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices} DESTINATION ${VELK_INSTALL_DOCDIR})
 # The README and docs/ beside them, so that the README's links into docs/
 # hold in the installed tree.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${VELK_INSTALL_DOCDIR})
@@ -58,8 +70,8 @@ install(CODE [[
 
 # The host program finds the library beside it in the installed tree.
 file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-set_target_properties(velk_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
-install(TARGETS velk_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set_target_properties(${velk_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
+install(TARGETS ${velk_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Its manual page and its bash completion, where man and bash-completion
 # look for them under the prefix.
 install(FILES ${PROJECT_SOURCE_DIR}/cli/velk.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -113,3 +125,16 @@ endfunction()
 velk_install_pkg_config(velk "${PROJECT_DESCRIPTION}")
 velk_install_pkg_config(velkx "The companion library of Velk: word forms, identifiers, \
 relations, frames, glosses, taxonomy and similarity")
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  velk_install_pkg_config(velk-${id} "${PROJECT_DESCRIPTION}: ${VELK_RELEASE_${id}_NAME}")
+  velk_install_pkg_config(velkx-${id} "The companion library of Velk over ${VELK_RELEASE_${id}_NAME}")
+endforeach()
+
+# The further releases' companion libraries and notices, one line each
+# ("<id> <library> <notice>..."), for python/build-wheel.
+set(velk_release_lines "")
+foreach(id IN LISTS VELK_EXTRA_RELEASES)
+  list(JOIN VELK_RELEASE_${id}_NOTICES " " notices)
+  string(APPEND velk_release_lines "${id} $<TARGET_FILE:velkx-${id}> ${notices}\n")
+endforeach()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/velk-releases.txt CONTENT "${velk_release_lines}")

@@ -55,3 +55,27 @@ function(velk_identify_release folder prefix)
   set(${prefix}_ID ${id} PARENT_SCOPE)
   set(${prefix}_NOTICES ${notices} PARENT_SCOPE)
 endfunction()
+
+# velk_identify_extra_releases(<folders>)
+# Identifies each folder of VELK_RELEASES and sets, in the caller's scope,
+# VELK_EXTRA_RELEASES (their short names, in the order given) and, for each
+# short name <id>, VELK_RELEASE_<id>_DIR, _NAME, _NOTICES and _UPPER (the
+# short name in capitals, for the Windows names). A release given twice, or
+# the main one again, stops the configuration.
+function(velk_identify_extra_releases folders)
+  set(ids)
+  foreach(folder IN LISTS folders)
+    get_filename_component(folder ${folder} ABSOLUTE)
+    velk_identify_release(${folder} release)
+    if(release_ID STREQUAL VELK_RELEASE_ID OR release_ID IN_LIST ids)
+      message(FATAL_ERROR "VELK_RELEASES: ${release_NAME} (${folder}) is built already")
+    endif()
+    list(APPEND ids ${release_ID})
+    string(TOUPPER ${release_ID} upper)
+    set(VELK_RELEASE_${release_ID}_DIR ${folder} PARENT_SCOPE)
+    set(VELK_RELEASE_${release_ID}_NAME "${release_NAME}" PARENT_SCOPE)
+    set(VELK_RELEASE_${release_ID}_NOTICES ${release_NOTICES} PARENT_SCOPE)
+    set(VELK_RELEASE_${release_ID}_UPPER ${upper} PARENT_SCOPE)
+  endforeach()
+  set(VELK_EXTRA_RELEASES ${ids} PARENT_SCOPE)
+endfunction()

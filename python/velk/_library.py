@@ -11,6 +11,12 @@ The library is looked for, in this order:
  4. on the system's library path, by its file name and then through
     ctypes.util.find_library("velkx").
 
+Each further release a build makes beside the main one (RELEASES) has its
+own library, libvelkx-<id>.so.0 (VELKX-<ID>.DLL), looked for in the same
+order with the variable VELK_LIBRARY_<ID> (VELK_LIBRARY_OEWN2025), and its
+own reader module, which runs wordnet.py's code over that library
+(library_for_module).
+
 Every function and callback of the library uses the C calling convention
 (cdecl, also on 32-bit Windows), which is what ctypes.CDLL and
 ctypes.CFUNCTYPE call.
@@ -29,6 +35,10 @@ _IDENTIFICATION = ("@(#)$Workfile: _library.py $\n"
 # DLL's name on Windows.
 LIBRARY_NAME = "VELKX.DLL" if sys.platform == "win32" else "libvelkx.so.0"
 
+# The reader modules: module name -> the short name of its release, whose
+# library is libvelkx-<id> (None: the main release's libvelkx).
+RELEASES = {"velk.wordnet": None, "velk.wordnet2025": "oewn2025", "velk.wordnet31": "wn31"}
+
 # VelkX.h's result codes.
 VELKX_OK = 0
 VELKX_NOT_FOUND = 101
@@ -37,14 +47,26 @@ VELKX_BAD_ARGUMENT = -101
 VELKX_BUFFER_TOO_SMALL = -102
 VELKX_NO_MEMORY = -103
 VELKX_SIMULATED_ROOT = -1
+VELKX_COUNT_KINDS = 8
+VELKX_POS_NAME_SIZE = 10
 # VelkXLookupStep bits.
 VELKX_EXCEPTION_STEP = 1
 VELKX_RULE_STEP = 2
+VELKX_ALL_LOOKUP_STEPS = 7
 VELKX_TEXT_BUFFER_SIZE = 512
 VELK_WORD_BUFFER_SIZE = 72
 VELK_RELATION_COUNT = 25
 INT_MAX = 2**31 - 1
 INT_MIN = -(2**31)
+
+
+def library_file_name(release=None):
+    """libvelkx.so.0, or libvelkx-<release>.so.0 (VELKX-<RELEASE>.DLL)."""
+    if release is None:
+        return LIBRARY_NAME
+    if sys.platform == "win32":
+        return "VELKX-%s.DLL" % release.upper()
+    return "libvelkx-%s.so.0" % release
 
 
 def _installed_folder():
@@ -55,25 +77,26 @@ def _installed_folder():
     return LIBRARY_FOLDER
 
 
-def _candidate_paths():
-    yield os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_NAME)
-    configured = os.environ.get("VELK_LIBRARY")
+def _candidate_paths(release=None):
+    name = library_file_name(release)
+    yield os.path.join(os.path.dirname(os.path.abspath(__file__)), name)
+    configured = os.environ.get("VELK_LIBRARY" + ("_" + release.upper() if release else ""))
     if configured:
         yield configured
     installed = _installed_folder()
     if installed:
-        yield os.path.join(installed, LIBRARY_NAME)
-    yield LIBRARY_NAME
-    found = ctypes.util.find_library("velkx")
+        yield os.path.join(installed, name)
+    yield name
+    found = ctypes.util.find_library("velkx" + ("-" + release if release else ""))
     if found:
         yield found
 
 
-def load_library():
+def load_library(release=None):
     """The first library of the search order that loads; OSError naming
     every place tried when none does."""
     tried = []
-    for path in _candidate_paths():
+    for path in _candidate_paths(release):
         # A bare file name goes to the system's loader; a path must exist.
         if os.path.dirname(path) and not os.path.exists(path):
             tried.append(path + " (no such file)")
@@ -98,7 +121,12 @@ LemmaSynsetCallback = ctypes.CFUNCTYPE(c_int, c_int)
 LemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
 SynsetChildCallback = ctypes.CFUNCTYPE(c_int, c_int, c_int, c_int)
-# VelkX.h's callbacks.
+# VelkX.h's callbacks (tests/mirrors/check_headers.py checks every one
+# against the header, and says what to add when the header gains one).
+VelkXLemmaGroupCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int)
+VelkXSynsetWordCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
+ChildCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int)
+LookupSenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int, c_int)
 FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 SenseCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_int, c_int)
 EdgeCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int, c_int, c_int, c_int)
@@ -107,9 +135,12 @@ ExampleCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 PathCallback = ctypes.CFUNCTYPE(c_int, c_void_p, int_p, c_int)
 SynsetCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int)
 
-# name: (result type, argument types)
+# name: (result type, argument types), for every function of Velk.h and
+# VelkX.h.
 _PROTOTYPES = {
+    "getVelkVersion": (c_int, (int_p, int_p)),
     "getVelkSynsetCount": (c_int, ()),
+    "getVelkSenseFanout": (c_int, ()),
     "enumVelkLemmas": (c_int, (LemmaSynsetCallback, int_p, c_int, c_int, c_int, LemmaGroupCallback,
                                c_int, c_char_p, c_int, LemmaGroupCallback, c_int, c_int, c_int,
                                LemmaGroupCallback)),
@@ -120,6 +151,22 @@ _PROTOTYPES = {
     "calcVelkDepth": (c_int, (c_int, int_p, int_p, int_p)),
     "calcVelkSearchInfos": (c_int, (c_int, int_p, int_p, ctypes.POINTER(PathStep), int_p, c_int,
                                     c_int, c_int)),
+    "getVelkXResultText": (c_char_p, (c_int,)),
+    "getVelkXRelease": (c_int, (c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXCount": (c_int, (c_int, int_p)),
+    "getVelkXPosName": (c_int, (c_int, c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "parseVelkXPosName": (c_int, (c_char_p, int_p)),
+    "enumVelkXLemmas": (c_int, (SynsetCallback, c_void_p, int_p, c_int, c_int, c_int,
+                                VelkXLemmaGroupCallback, c_int, c_char_p, c_int,
+                                VelkXLemmaGroupCallback, c_int, c_int, c_int,
+                                VelkXLemmaGroupCallback)),
+    "enumVelkXSynsetWords": (c_int, (VelkXSynsetWordCallback, c_void_p, c_int)),
+    "enumVelkXSynsetChildren": (c_int, (ChildCallback, c_void_p, c_int, int_p, int_p)),
+    "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXLookupSenses": (c_int, (LookupSenseCallback, c_void_p, c_char_p, c_int, c_int)),
+    "enumVelkXWordEdges": (c_int, (EdgeCallback, c_void_p, c_int, c_int)),
+    "enumVelkXWordFrames": (c_int, (FrameCallback, c_void_p, c_int, c_int)),
+    "getVelkXTaxonomyDepth": (c_int, (c_int, int_p)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
@@ -160,3 +207,36 @@ def declare_functions(library):
 
 
 lib = declare_functions(load_library())
+_release_libraries = {None: lib}
+
+
+def library_for_module(name):
+    """The library of the reader module name (RELEASES): the main release's
+    for velk.wordnet, that release's for the others, loaded once."""
+    release = RELEASES[name]
+    if release not in _release_libraries:
+        _release_libraries[release] = declare_functions(load_library(release))
+    return _release_libraries[release]
+
+
+def run_reader(namespace):
+    """Runs wordnet.py's code in the namespace of another reader module, so
+    that it reads its own release's library (wordnet.py takes its library
+    from library_for_module(__name__))."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wordnet.py")
+    own_doc = namespace.get("__doc__")
+    with open(path, encoding="utf-8") as source:
+        exec(compile(source.read(), path, "exec"), namespace)
+    namespace["__doc__"] = own_doc
+
+
+def find_releases():
+    """The reader modules whose library this system has, in RELEASES' order."""
+    found = []
+    for name in RELEASES:
+        try:
+            library_for_module(name)
+        except OSError:
+            continue
+        found.append(name)
+    return found

@@ -26,7 +26,12 @@ from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFF
                            VELKX_NO_MEMORY, VELKX_NOT_FOUND, VELKX_OK, VELKX_RULE_STEP,
                            VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
                            FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
-                           PathStep, SenseCallback, SynsetCallback, SynsetWordCallback, lib)
+                           PathStep, SenseCallback, SynsetCallback, SynsetWordCallback,
+                           library_for_module)
+
+# The library of this module's release: libvelkx for velk.wordnet; the same
+# code runs as velk.wordnet2025 and velk.wordnet31 over theirs.
+lib = library_for_module(__name__)
 
 _IDENTIFICATION = ("@(#)$Workfile: wordnet.py $\n"
                    "@(#)$Revision: 0.72.0 $\n"

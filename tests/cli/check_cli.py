@@ -12,6 +12,7 @@ Graphviz for the graphs of --dot.
     check_cli.py usage VELK DICT
     check_cli.py manpage VELK PAGE
     check_cli.py readme VELK README
+    check_cli.py release VELK OWN_ID ID=DICT...
     check_cli.py searches VELK WN DOCS
 """
 import json
@@ -809,12 +810,37 @@ def check_searches(velk, wn, docs):
                               tally["json"][1], tally["json"][0]))
 
 
+# ---------------------------------------------------------------------------
+# --release: each further release's program answers from its own release
+# ---------------------------------------------------------------------------
+
+def check_release(velk, own, *pairs):
+    """velk --release ID runs velk-ID, which reads release ID: its synset
+    numbers end where that release's files count them to. pairs are ID=DICT."""
+    import wordnet_reader
+    for pair in pairs:
+        release, dict_dir = pair.split("=", 1)
+        count = wordnet_reader.count_synsets(dict_dir)
+        run([velk, "--release", release, "synset", str(count - 1)])
+        done = subprocess.run([velk, "--release=" + release, "synset", str(count)],
+                              capture_output=True, text=True)
+        expect(done.returncode == 2 and "(0 to %d)" % (count - 1) in done.stderr,
+               "velk --release %s synset %d: status %d, %r" % (release, count, done.returncode,
+                                                               done.stderr))
+    # The program's own release, and one that is not built.
+    expect(run([velk, "--release", own, "dog"]) == run([velk, "dog"]), "--release " + own)
+    done = subprocess.run([velk, "--release", "wn99", "dog"], capture_output=True, text=True)
+    expect(done.returncode == 2 and done.stdout == "" and
+           "--release wn99: no such release" in done.stderr, "--release wn99: %r" % done.stderr)
+    run([velk, "--batch"], status=2, stdin="--release %s dog\n" % own)
+
+
 def main():
     check, arguments = sys.argv[1], sys.argv[2:]
     {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
      "batch": check_batch, "completion": check_completion, "usage": check_usage,
      "manpage": check_manpage, "readme": check_readme,
-     "searches": check_searches}[check](*arguments)
+     "searches": check_searches, "release": check_release}[check](*arguments)
     if FAILURES:
         sys.exit("%d failure(s)" % len(FAILURES))
 

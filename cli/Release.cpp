@@ -1,0 +1,98 @@
+// --release ID: the release a velk command reads. Each program is linked with
+// one release's companion library: velk with the main release's, velk-ID with
+// that of the further release ID (built with -DVELK_RELEASES). Given another
+// release than its own, the program runs velk-ID from its own folder in its
+// place, with the same arguments less the option.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(_WIN32)
+#include <process.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "Commands.h"
+
+VELK_IDENTIFY(sReleaseId, "Release.cpp");
+
+namespace velkcli {
+
+namespace {
+
+// The folder of the running program, with its separator; empty when it
+// cannot be told.
+std::string findProgramFolder() {
+    char path[4096];
+#if defined(_WIN32)
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return "";
+    std::string text(path, length);
+    size_t end = text.find_last_of("\\/");
+#else
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof path) return "";
+    std::string text(path, static_cast<size_t>(length));
+    size_t end = text.find_last_of('/');
+#endif
+    return end == std::string::npos ? "" : text.substr(0, end + 1);
+}
+
+// Runs velk-ID beside this program with arguments; returns its exit status,
+// or reports why it cannot be run.
+int runReleaseProgram(std::string_view id, const std::vector<std::string>& arguments) {
+#if defined(_WIN32)
+    std::string program = findProgramFolder() + "velk-" + std::string(id) + ".exe";
+#else
+    std::string program = findProgramFolder() + "velk-" + std::string(id);
+#endif
+    std::vector<const char*> argv = {program.c_str()};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+#if defined(_WIN32)
+    intptr_t status = _spawnv(_P_WAIT, program.c_str(), argv.data());
+    if (status != -1) return static_cast<int>(status);
+#else
+    execv(program.c_str(), const_cast<char* const*>(argv.data()));
+#endif
+    if (errno == ENOENT) {
+        return reportUsageError("--release " + std::string(id) +
+                                ": no such release beside this "
+                                "program (" +
+                                program + "; this one reads " VELK_CLI_RELEASE ")");
+    }
+    std::fprintf(stderr, "velk: cannot run %s: %s\n", program.c_str(), std::strerror(errno));
+    return 2;
+}
+
+}  // namespace
+
+int chooseRelease(std::vector<std::string_view>& words) {
+    for (size_t i = 0; i < words.size() && words[i] != "--"; ++i) {
+        std::string_view id;
+        size_t taken = 1;
+        if (words[i].starts_with("--release=")) {
+            id = words[i].substr(10);
+        } else if (words[i] == "--release") {
+            if (i + 1 == words.size()) return reportUsageError("--release needs a release");
+            id = words[i + 1];
+            taken = 2;
+        } else {
+            continue;
+        }
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(i),
+                    words.begin() + static_cast<std::ptrdiff_t>(i + taken));
+        if (id == VELK_CLI_RELEASE) return -1;
+        if (id.empty()) return reportUsageError("--release needs a release");
+        return runReleaseProgram(id, std::vector<std::string>(words.begin(), words.end()));
+    }
+    return -1;
+}
+
+}  // namespace velkcli

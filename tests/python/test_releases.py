@@ -1,0 +1,91 @@
+"""Several releases in one process: velk.wordnet (the main release) beside
+the reader of each further release a build made with VELK_RELEASES
+(velk.wordnet2025, velk.wordnet31), each over its own library and each
+checked against that release's own independent reading: NLTK's reader of
+its folder for WordNet's format, a plain reading of the YAML with
+python3-yaml for the Open English WordNet. The build gives each further
+release's library as VELK_LIBRARY_<ID> and its folder as
+VELK_RELEASE_DIR_<ID>."""
+import atexit
+import functools
+import importlib
+import os
+import shutil
+
+import pytest
+import yaml
+
+from conftest import DICT_DIR
+
+WORDS = [("dog", "n"), ("run", "v"), ("good", "a"), ("quickly", "r")]
+# Reader module -> the short name of its release.
+READERS = {"velk.wordnet2025": "oewn2025", "velk.wordnet31": "wn31"}
+
+
+def release_folder(release):
+    folder = os.environ.get("VELK_RELEASE_DIR_" + release.upper())
+    if not folder or not os.environ.get("VELK_LIBRARY_" + release.upper()):
+        pytest.skip("the build made no %s library (configure with -DVELK_RELEASES)" % release)
+    return folder
+
+
+@functools.lru_cache(maxsize=None)
+def nltk_reader(folder):
+    import wordnet_reader
+
+    reader, copy = wordnet_reader.open_reader(folder)
+    atexit.register(shutil.rmtree, copy)
+    return reader
+
+
+def senses_from_nltk(folder, word, pos):
+    return [(s.lemma_names(), s.definition()) for s in nltk_reader(folder).synsets(word, pos)]
+
+
+@functools.lru_cache(maxsize=None)
+def read_yaml(path):
+    loader = getattr(yaml, "CSafeLoader", yaml.SafeLoader)
+    with open(path, encoding="utf-8") as f:
+        return yaml.load(f, Loader=loader)
+
+
+def senses_from_yaml(folder, word, pos):
+    """The entry's senses in order, each synset's members and definitions,
+    read from the YAML files as they stand."""
+    entry = read_yaml(os.path.join(folder, "yaml", "entries-%s.yaml" % word[0]))[word]
+    wanted = [sense["synset"] for key, value in entry.items() if key in (pos, "s" if pos == "a"
+                                                                          else pos)
+              for sense in value["sense"]]
+    synsets = {}
+    for name in os.listdir(os.path.join(folder, "yaml")):
+        if name.startswith({"n": "noun.", "v": "verb.", "a": "adj.", "r": "adv."}[pos]):
+            synsets.update(read_yaml(os.path.join(folder, "yaml", name)))
+    return [([m.replace(" ", "_") for m in synsets[s]["members"]],
+             "; ".join(synsets[s]["definition"])) for s in wanted]
+
+
+def expected_senses(folder, word, pos):
+    if os.path.exists(os.path.join(folder, "data.noun")):
+        return senses_from_nltk(folder, word, pos)
+    return senses_from_yaml(folder, word, pos)
+
+
+def answered(reader, word, pos):
+    return [(s.lemma_names(), s.definition()) for s in reader.synsets(word, pos)]
+
+
+@pytest.mark.parametrize("module, release", sorted(READERS.items()))
+def test_one_process_reads_both_releases(module, release):
+    folder = release_folder(release)
+    main = importlib.import_module("velk.wordnet")
+    other = importlib.import_module(module)
+    assert other.lib is not main.lib
+    assert other.Synset is not main.Synset
+    differ = 0
+    for word, pos in WORDS:
+        assert answered(main, word, pos) == expected_senses(DICT_DIR, word, pos), (word, pos)
+        assert answered(other, word, pos) == expected_senses(folder, word, pos), (module, word)
+        differ += answered(main, word, pos) != answered(other, word, pos)
+    # The two are different releases, asked alternately in one process.
+    assert differ > 0
+    assert main.synset("dog.n.01").definition() == expected_senses(DICT_DIR, "dog", "n")[0][1]
