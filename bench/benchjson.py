@@ -70,10 +70,14 @@ def write_results(path, program, entries):
         out.write("\n")
 
 
-def parse_peer_arguments(doc, default_dict):
+def parse_peer_arguments(doc, default_dict, library=False):
     """The options every peer script takes: --output, --dict and
-    --repetitions; the description is the first paragraph of doc."""
+    --repetitions, and with library --library (the libvelkx.so.0 of a build,
+    for the scripts that time the Python package); the description is the
+    first paragraph of doc."""
     parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    if library:
+        parser.add_argument("--library", required=True, help="libvelkx.so.0 of a build")
     parser.add_argument("--output", required=True, help="the JSON file to write")
     parser.add_argument("--dict", default=default_dict)
     parser.add_argument("--repetitions", type=int, default=5)

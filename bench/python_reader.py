@@ -28,7 +28,7 @@ import shutil
 import subprocess
 import sys
 
-from benchjson import time_median, write_results
+from benchjson import parse_peer_arguments, time_median, write_results
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "oracle"))
@@ -36,17 +36,6 @@ sys.path.insert(0, os.path.join(HERE, "..", "python"))
 import wordnet_reader  # noqa: E402
 
 WORDS = 1000
-
-
-def parse_arguments():
-    import argparse
-
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--library", required=True, help="libvelkx.so.0 of a build")
-    parser.add_argument("--output", required=True, help="the JSON file to write")
-    parser.add_argument("--dict", default=wordnet_reader.DEFAULT_DICT)
-    parser.add_argument("--repetitions", type=int, default=5)
-    return parser.parse_args()
 
 
 def draw_words(reader):
@@ -150,7 +139,7 @@ def time_first_lookup(runner, program, repetitions):
 
 
 def main():
-    args = parse_arguments()
+    args = parse_peer_arguments(__doc__, wordnet_reader.DEFAULT_DICT, library=True)
     os.environ["VELK_LIBRARY"] = os.path.abspath(args.library)
     from velk import wordnet as velk_wn
 

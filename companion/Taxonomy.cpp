@@ -592,3 +592,263 @@ VELK_API int VELK_CALL calcVelkXLchSimilarity(int a, int b, int simulateRoot, do
 }
 
 }  // extern "C"
+
+// ===========================================================================
+// Information content
+// ===========================================================================
+
+// A frequency table: one value per synset, then the total of each PosCode.
+static size_t getFrequencyTableSize() {
+    return static_cast<size_t>(getSynsetCount(&gImageRoot)) + kPosCodeCount;
+}
+
+// A synset of one level of the walk up from a synset, and how many times
+// NLTK's ic() lists it there: its walk (_iter_hypernym_lists) lists a
+// hypernym once for each synset of the level below that reaches it before
+// it has been seen, and so its own hypernyms as many times in turn.
+struct LevelMember {
+    int32_t synset;
+    double times;
+};
+
+using Level = GrowingArray<LevelMember, 32>;
+
+static bool isSeen(const GrowingArray<int32_t, 64>* seen, int32_t synset) {
+    for (int32_t i = 0; i < seen->count; ++i) {
+        if (seen->items[i] == synset) return true;
+    }
+    return false;
+}
+
+// The next level: the hypernyms of the level's synsets not seen yet, each
+// with the times of the synsets that reach it added up.
+static bool climbLevel(const Level* level, const GrowingArray<int32_t, 64>* seen, Level* next) {
+    next->count = 0;
+    bool complete = true;
+    for (int32_t i = 0; i < level->count && complete; ++i) {
+        forEachHypernym(level->items[i].synset, [&](int32_t target) {
+            if (!complete || isSeen(seen, target)) return;
+            for (int32_t j = 0; j < next->count; ++j) {
+                if (next->items[j].synset == target) {
+                    next->items[j].times += level->items[i].times;
+                    return;
+                }
+            }
+            complete = appendItem(next, LevelMember{target, level->items[i].times});
+        });
+    }
+    return complete;
+}
+
+// Adds a weight to the synset and its hypernyms as NLTK's ic() adds a
+// corpus word's weight to one of its synsets, and once to the total of its
+// part of speech.
+static bool addToAncestry(double* frequencies, int32_t synset, double weight) {
+    GrowingArray<int32_t, 64> seen;
+    Level levels[2];
+    if (!appendItem(&levels[0], LevelMember{synset, 1})) return false;
+    for (int current = 0; levels[current].count > 0; current = 1 - current) {
+        const Level* level = &levels[current];
+        for (int32_t i = 0; i < level->count; ++i) {
+            frequencies[level->items[i].synset] += weight * level->items[i].times;
+            if (!appendItem(&seen, level->items[i].synset)) return false;
+        }
+        if (!climbLevel(level, &seen, &levels[1 - current])) return false;
+    }
+    frequencies[getSynsetCount(&gImageRoot) + getSynsetPos(&gImageRoot, synset)] += weight;
+    return true;
+}
+
+// The sum of the tag counts of a synset's words.
+static double sumTagCounts(int32_t synset, int32_t* nextTagged) {
+    int32_t end = getWordNumber(synset, 0) + getSynsetWordCount(&gImageRoot, synset);
+    double sum = 0;
+    for (; *nextTagged < gExtraStore.taggedWordCount && gExtraStore.taggedWords[*nextTagged] < end;
+         ++*nextTagged) {
+        sum += gExtraStore.tagCounts[*nextTagged];
+    }
+    return sum;
+}
+
+// Every synset and total starts at the smoothing (when positive, as in
+// NLTK's ic()); each synset's tag counts then go to it and its hypernyms.
+// Words are numbered synset by synset and the tagged ones listed in that
+// order, so one pass over both finds each synset's counts.
+static int fillTagFrequencies(double smoothing, double* frequencies) {
+    size_t size = getFrequencyTableSize();
+    for (size_t k = 0; k < size; ++k) frequencies[k] = smoothing > 0 ? smoothing : 0;
+    int32_t nextTagged = 0;
+    int32_t synsetCount = getSynsetCount(&gImageRoot);
+    for (int32_t s = 0; s < synsetCount; ++s) {
+        double sum = sumTagCounts(s, &nextTagged);
+        if (sum > 0 && !addToAncestry(frequencies, s, sum)) return VELKX_NO_MEMORY;
+    }
+    return VELKX_OK;
+}
+
+// The table of the tag counts with NLTK's default smoothing, made on a
+// thread's first use and kept for the thread: the image never changes.
+struct FrequencyHolder {
+    double* frequencies = nullptr;
+    ~FrequencyHolder() { releaseBlock(frequencies); }
+};
+
+static constinit thread_local FrequencyHolder tTagFrequencies;
+constexpr double kDefaultSmoothing = 1.0;
+
+static int findTagFrequencies(const double** frequencies) {
+    if (gExtraStore.taggedWordCount == 0) return VELKX_NOT_IN_RELEASE;
+    if (tTagFrequencies.frequencies == nullptr) {
+        double* made = static_cast<double*>(obtainBlock(sizeof(double) * getFrequencyTableSize()));
+        if (made == nullptr) return VELKX_NO_MEMORY;
+        if (fillTagFrequencies(kDefaultSmoothing, made) != VELKX_OK) {
+            releaseBlock(made);
+            return VELKX_NO_MEMORY;
+        }
+        tTagFrequencies.frequencies = made;
+    }
+    *frequencies = tTagFrequencies.frequencies;
+    return VELKX_OK;
+}
+
+// The host's table, of the one size a table has, or the tag counts' for
+// null.
+static int chooseFrequencies(const double* given, size_t size, const double** frequencies) {
+    if (given == nullptr) return size == 0 ? findTagFrequencies(frequencies) : VELKX_BAD_ARGUMENT;
+    if (size != getFrequencyTableSize()) return VELKX_BAD_ARGUMENT;
+    *frequencies = given;
+    return VELKX_OK;
+}
+
+// NLTK's information_content: VELKX_INFINITY for a frequency of 0, else
+// -log(frequency / total). A frequency over a total of 0 is VELKX_NOT_FOUND
+// (NLTK divides by zero); a ratio below zero, or not a number,
+// VELKX_BAD_ARGUMENT (NLTK's logarithm refuses it).
+static int measureContent(const double* frequencies, int32_t synset, double* content) {
+    double frequency = frequencies[synset];
+    if (frequency == 0) {
+        *content = VELKX_INFINITY;
+        return VELKX_OK;
+    }
+    double total = frequencies[getSynsetCount(&gImageRoot) + getSynsetPos(&gImageRoot, synset)];
+    if (total == 0) return VELKX_NOT_FOUND;
+    double ratio = frequency / total;
+    if (!(ratio >= 0)) return VELKX_BAD_ARGUMENT;
+    *content = -std::log(ratio);
+    return VELKX_OK;
+}
+
+// The contents of a and b and the greatest content among their common
+// hypernyms, with the first synset that has it in a's breadth-first order
+// (0 and -1 when they have none).
+struct PairContents {
+    double a;
+    double b;
+    double subsumer;
+    int32_t subsumerSynset;
+};
+
+static int measurePairContents(const double* frequencies, int32_t a, int32_t b,
+                               PairContents* contents) {
+    int result = measureContent(frequencies, a, &contents->a);
+    if (result == VELKX_OK) result = measureContent(frequencies, b, &contents->b);
+    if (result != VELKX_OK) return result;
+    Ancestry above;
+    Ancestry aboveB;
+    if (!gatherAncestors(&above, a) || !gatherAncestors(&aboveB, b)) return VELKX_NO_MEMORY;
+    contents->subsumer = 0;
+    contents->subsumerSynset = -1;
+    for (int32_t i = 0; i < above.members.count; ++i) {
+        int32_t synset = above.members.items[i].synset;
+        if (findAncestor(&aboveB, synset) < 0) continue;
+        double content = 0;
+        result = measureContent(frequencies, synset, &content);
+        if (result != VELKX_OK) return result;
+        if (contents->subsumerSynset < 0 || content > contents->subsumer) {
+            contents->subsumer = content;
+            contents->subsumerSynset = synset;
+        }
+    }
+    return VELKX_OK;
+}
+
+// The checks every measure makes, then the pair's contents.
+static int measureChecked(const double* given, size_t size, int a, int b, const double* result,
+                          PairContents* contents) {
+    if (!isSynset(a) || !isSynset(b) || result == nullptr) return VELKX_BAD_ARGUMENT;
+    if (getSynsetPos(&gImageRoot, a) != getSynsetPos(&gImageRoot, b)) return VELKX_BAD_ARGUMENT;
+    const double* frequencies = nullptr;
+    int found = chooseFrequencies(given, size, &frequencies);
+    if (found != VELKX_OK) return found;
+    return measurePairContents(frequencies, a, b, contents);
+}
+
+extern "C" {
+
+VELK_API int VELK_CALL getVelkXTagFrequencies(double smoothing, double* frequencies, size_t size) {
+    if (frequencies == nullptr || size != getFrequencyTableSize()) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.taggedWordCount == 0) return VELKX_NOT_IN_RELEASE;
+    return fillTagFrequencies(smoothing, frequencies);
+}
+
+VELK_API int VELK_CALL calcVelkXInformationContent(const double* frequencies, size_t size,
+                                                   int synset, double* content) {
+    if (!isSynset(synset) || content == nullptr) return VELKX_BAD_ARGUMENT;
+    const double* chosen = nullptr;
+    int result = chooseFrequencies(frequencies, size, &chosen);
+    return result == VELKX_OK ? measureContent(chosen, synset, content) : result;
+}
+
+VELK_API int VELK_CALL calcVelkXInformationContents(const double* frequencies, size_t size, int a,
+                                                    int b, double* contents, int* subsumer) {
+    PairContents pair{};
+    if (subsumer == nullptr) return VELKX_BAD_ARGUMENT;
+    int result = measureChecked(frequencies, size, a, b, contents, &pair);
+    if (result != VELKX_OK) return result;
+    contents[0] = pair.a;
+    contents[1] = pair.b;
+    contents[2] = pair.subsumer;
+    *subsumer = pair.subsumerSynset;
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL calcVelkXResSimilarity(const double* frequencies, size_t size, int a, int b,
+                                              double* similarity) {
+    PairContents pair{};
+    int result = measureChecked(frequencies, size, a, b, similarity, &pair);
+    if (result == VELKX_OK) *similarity = pair.subsumer;
+    return result;
+}
+
+VELK_API int VELK_CALL calcVelkXJcnSimilarity(const double* frequencies, size_t size, int a, int b,
+                                              double* similarity) {
+    // NLTK answers a synset with itself before it reads the table.
+    if (a == b && isSynset(a) && similarity != nullptr) {
+        const double* chosen = nullptr;
+        int result = chooseFrequencies(frequencies, size, &chosen);
+        if (result == VELKX_OK) *similarity = VELKX_INFINITY;
+        return result;
+    }
+    PairContents pair{};
+    int result = measureChecked(frequencies, size, a, b, similarity, &pair);
+    if (result != VELKX_OK) return result;
+    double difference = pair.a + pair.b - 2 * pair.subsumer;
+    if (pair.a == 0 || pair.b == 0) {
+        *similarity = 0;
+    } else {
+        *similarity = difference == 0 ? VELKX_INFINITY : 1 / difference;
+    }
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL calcVelkXLinSimilarity(const double* frequencies, size_t size, int a, int b,
+                                              double* similarity) {
+    PairContents pair{};
+    int result = measureChecked(frequencies, size, a, b, similarity, &pair);
+    if (result != VELKX_OK) return result;
+    if (pair.a + pair.b == 0) return VELKX_NOT_FOUND;
+    *similarity = 2.0 * pair.subsumer / (pair.a + pair.b);
+    return VELKX_OK;
+}
+
+}  // extern "C"

@@ -32,8 +32,11 @@
  *    handed to a callback is valid only during that call. A callback
  *    returns 0 to go on, anything else to stop the enumeration; the
  *    function then still returns VELKX_OK.
- *  - No function keeps state between calls: all of them may run at the same
+ *  - No call changes what another answers: all of them may run at the same
  *    time on any number of threads, and a callback may call any of them.
+ *    The one value kept between calls is each thread's own: the depth of a
+ *    part of speech's taxonomy, found by the first calcVelkXLchSimilarity
+ *    or getVelkXTaxonomyDepth for it on that thread.
  *  - Texts are those of WordNet's files with underscores as spaces; lookups
  *    ignore the case of A-Z only.
  *  - Every function and callback uses the C calling convention, cdecl
@@ -532,6 +535,75 @@ VELK_API int VELK_CALL calcVelkXWupSimilarity(int a, int b, int simulateRoot, do
  * (no path, or a depth of 0), VELKX_BAD_ARGUMENT (also: a and b of
  * different parts of speech), VELKX_NO_MEMORY. */
 VELK_API int VELK_CALL calcVelkXLchSimilarity(int a, int b, int simulateRoot, double* similarity);
+
+/* ======================================================================
+ * Information content
+ * ====================================================================== */
+
+/* Resnik's, Jiang-Conrath's and Lin's similarities as NLTK's reader
+ * computes them from an information-content table: a table of
+ * frequencies, one double per synset number (0 to getVelkSynsetCount() -
+ * 1), then the total of each PosCode (NLTK's ic[pos][0]), so of
+ * getVelkSynsetCount() + 4 doubles in all, its size given with it. A host
+ * makes one from NLTK's IC files (ic-brown.dat, ...: each OFFSETPOS to its
+ * synset through getVelkXSynsetAtOffset) or from its own corpus; a null
+ * table with size 0 is the one of WordNet's own tag counts
+ * (getVelkXTagFrequencies with smoothing 1, NLTK's default), made on a
+ * thread's first such call and kept for that thread (one double per
+ * synset); VELKX_NOT_IN_RELEASE when the compiled release has no tag
+ * counts (the Open English WordNet).
+ *
+ * The information content of a synset is VELKX_INFINITY when its
+ * frequency is 0, else -log(frequency / total of its part of speech). The
+ * subsumer's is the greatest content among the common hypernyms of the
+ * two synsets (their hypernyms, instance ones included, each synset
+ * counting as its own), 0 when they have none. With c1, c2 the two
+ * synsets' contents and cs the subsumer's: Resnik cs; Lin 2 cs / (c1 +
+ * c2); Jiang-Conrath VELKX_INFINITY for a synset with itself, else 0 when
+ * c1 or c2 is 0, else VELKX_INFINITY when c1 + c2 - 2 cs is 0, else 1 / (c1
+ * + c2 - 2 cs).
+ *
+ * Results: VELKX_OK; VELKX_BAD_ARGUMENT (a synset number out of range, a
+ * null result pointer, a table whose size is not the one above, two
+ * synsets of different parts of speech, a frequency whose ratio to its
+ * total is below 0 or not a number); VELKX_NOT_FOUND (a frequency other
+ * than 0 over a total of 0, and for Lin c1 + c2 of 0: NLTK divides by
+ * zero); VELKX_NOT_IN_RELEASE; VELKX_NO_MEMORY. */
+
+/* NLTK's stand-in for an infinite content or similarity. */
+#define VELKX_INFINITY 1e300
+
+/* Fills the host's table (getVelkSynsetCount() + 4 doubles) with the
+ * frequencies of WordNet's tag counts (cntlist.rev), as NLTK's ic() counts
+ * a corpus word that has one synset: every synset and total starts at
+ * smoothing (when above 0); the sum of each synset's words' tag counts is
+ * added to the total of its part of speech and to the synset and its
+ * hypernyms as NLTK's walk up lists them, level by level (a hypernym
+ * reached from two synsets of one level counts twice, as do its own
+ * hypernyms). VELKX_OK,
+ * VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (frequencies null, size not
+ * that), VELKX_NO_MEMORY. */
+VELK_API int VELK_CALL getVelkXTagFrequencies(double smoothing, double* frequencies, size_t size);
+
+/* The information content of one synset. */
+VELK_API int VELK_CALL calcVelkXInformationContent(const double* frequencies, size_t size,
+                                                   int synset, double* content);
+
+/* The three contents the measures combine: contents[0] and contents[1]
+ * those of a and b, contents[2] the subsumer's, and through subsumer the
+ * common hypernym that has it (the first in a breadth-first walk up from
+ * a), or -1 when the synsets have no common hypernym (contents[2] is then
+ * 0). The results above; VELKX_BAD_ARGUMENT also for subsumer null. */
+VELK_API int VELK_CALL calcVelkXInformationContents(const double* frequencies, size_t size, int a,
+                                                    int b, double* contents, int* subsumer);
+
+/* NLTK's res_similarity, jcn_similarity, lin_similarity. */
+VELK_API int VELK_CALL calcVelkXResSimilarity(const double* frequencies, size_t size, int a, int b,
+                                              double* similarity);
+VELK_API int VELK_CALL calcVelkXJcnSimilarity(const double* frequencies, size_t size, int a, int b,
+                                              double* similarity);
+VELK_API int VELK_CALL calcVelkXLinSimilarity(const double* frequencies, size_t size, int a, int b,
+                                              double* similarity);
 
 #ifdef __cplusplus
 }

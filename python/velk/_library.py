@@ -46,6 +46,7 @@ VELKX_NOT_IN_RELEASE = 102
 VELKX_BAD_ARGUMENT = -101
 VELKX_BUFFER_TOO_SMALL = -102
 VELKX_NO_MEMORY = -103
+VELKX_INFINITY = 1e300
 VELKX_SIMULATED_ROOT = -1
 VELKX_COUNT_KINDS = 8
 VELKX_POS_NAME_SIZE = 10
@@ -114,6 +115,7 @@ class PathStep(ctypes.Structure):
 
 c_int, c_char_p, c_void_p, c_double = ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_double
 int_p = ctypes.POINTER(c_int)
+double_p = ctypes.POINTER(c_double)
 size_t = ctypes.c_size_t
 
 # Velk.h's callbacks.
@@ -169,6 +171,7 @@ _PROTOTYPES = {
     "getVelkXTaxonomyDepth": (c_int, (c_int, int_p)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
     "getVelkXLookupSynsets": (c_int, (c_char_p, c_int, c_int, int_p, size_t,
                                       ctypes.POINTER(size_t))),
@@ -195,6 +198,13 @@ _PROTOTYPES = {
     "calcVelkXPathSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
     "calcVelkXWupSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
     "calcVelkXLchSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
+    "getVelkXRelease": (c_int, (c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXTagFrequencies": (c_int, (c_double, double_p, size_t)),
+    "calcVelkXInformationContent": (c_int, (double_p, size_t, c_int, double_p)),
+    "calcVelkXInformationContents": (c_int, (double_p, size_t, c_int, c_int, double_p, int_p)),
+    "calcVelkXResSimilarity": (c_int, (double_p, size_t, c_int, c_int, double_p)),
+    "calcVelkXJcnSimilarity": (c_int, (double_p, size_t, c_int, c_int, double_p)),
+    "calcVelkXLinSimilarity": (c_int, (double_p, size_t, c_int, c_int, double_p)),
 }
 
 

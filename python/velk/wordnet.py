@@ -18,12 +18,15 @@ nothing kept goes stale, and at most one object per synset and per sense is
 kept.
 """
 import ctypes
+import re
 import threading
 import warnings
+from collections import defaultdict
 
 from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFFER_SIZE,
                            VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP,
-                           VELKX_NO_MEMORY, VELKX_NOT_FOUND, VELKX_OK, VELKX_RULE_STEP,
+                           VELKX_INFINITY, VELKX_NO_MEMORY, VELKX_NOT_FOUND,
+                           VELKX_NOT_IN_RELEASE, VELKX_OK, VELKX_RULE_STEP,
                            VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
                            FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
                            PathStep, SenseCallback, SynsetCallback, SynsetWordCallback,
@@ -42,7 +45,10 @@ __all__ = [
     "NOUN", "VERB", "ADJ", "ADJ_SAT", "ADV", "POS_LIST", "WordNetError", "Synset", "Lemma",
     "synsets", "synset", "synset_from_pos_and_offset", "lemma", "lemma_from_key", "lemmas",
     "morphy", "all_synsets", "all_lemma_names", "path_similarity", "wup_similarity",
-    "lch_similarity", "RELATIONS",
+    "lch_similarity", "RELATIONS", "ic", "information_content", "res_similarity",
+    "jcn_similarity", "lin_similarity", "TAG_COUNT_IC", "words", "synonyms",
+    "synset_from_sense_key", "lemma_count", "of2ss", "ss2of", "get_version", "langs",
+    "license", "readme", "citation", "digraph",
 ]
 
 NOUN, VERB, ADJ, ADJ_SAT, ADV = "n", "v", "a", "s", "r"
@@ -113,6 +119,7 @@ class _Buffers:
         self.needed_ref = ctypes.byref(self.needed)
         self.text = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
         self.synsets = (ctypes.c_int * 256)()
+        self.contents = (ctypes.c_double * 3)()
 
 
 def _buffers():
@@ -378,6 +385,42 @@ def _find_morphy(form, pos, check_exceptions):
         if found:
             return found[0][0]
     return None
+
+
+# The lemmatizer's answers, by (word, pos): the database never changes, so
+# an answer never goes stale; emptied when it holds this many.
+_lemmatized = {}
+_LEMMATIZED_KEPT = 1 << 16
+
+
+def _lemmatize(word, pos):
+    """NLTK's WordNetLemmatizer: the first shortest base form of NLTK's
+    morphology of word in pos, else word."""
+    lemma = _lemmatized.get((word, pos))
+    if lemma is None:
+        code = _POS_CODES.get(_require_text(pos, "pos"))
+        if code is None:
+            raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+        bases = _base_form_texts(_require_text(word, "word"), code)
+        lemma = min(bases, key=len) if bases else word
+        if len(_lemmatized) >= _LEMMATIZED_KEPT:
+            _lemmatized.clear()
+        _lemmatized[(word, pos)] = lemma
+    return lemma
+
+
+def _base_form_texts(form, code):
+    """The base forms of NLTK's morphology of form in a PosCode, in its
+    order. For a form of the library's word buffer without underscores
+    (which its lookup reads as spaces) the library's base forms are NLTK's:
+    the one step NLTK lacks takes collocations apart."""
+    if "_" not in form and _is_index_form(form):
+        result, forms = _collect(lib.enumVelkXBaseForms, _take_form, None, form.encode("ascii"),
+                                 code)
+        if result != VELKX_NO_MEMORY:
+            _check(result)
+            return [_decode(base) for base in forms]
+    return [base for base, _ in _base_forms(form, code)]
 
 
 # ===========================================================================
@@ -663,6 +706,9 @@ class Synset:
                                "part of speech." % (self, other))
         return self._similarity(lib.calcVelkXLchSimilarity, other, simulate_root)
 
+    # res_similarity, jcn_similarity and lin_similarity are the module's
+    # functions (Information content, below).
+
     # --- walks over any relation -----------------------------------------
 
     def closure(self, rel, depth=-1):
@@ -680,14 +726,43 @@ class Synset:
                 queue.extend((child, level + 1) for child in rel(synset) if child not in visited)
 
     def tree(self, rel, depth=-1, cut_mark=None):
-        """[synset, tree of each synset rel gives, ...], depth levels deep;
-        cut_mark (when given) where the depth ran out."""
-        result = [self]
-        if depth != 0:
-            result += [child.tree(rel, depth - 1, cut_mark) for child in rel(self)]
-        elif cut_mark:
-            result.append(cut_mark)
-        return result
+        """[synset, tree of each synset rel gives, ...], depth levels deep, as
+        NLTK's tree(): a synset already on the branch is not walked again
+        (with cut_mark, "Cycle(synset,depth,cut_mark)" stands in its place),
+        and cut_mark (when given) ends a branch where the depth ran out."""
+        return _depth_first_tree(self, rel, depth, cut_mark, None, True)
+
+    def acyclic_tree(self, children=iter, depth=-1, cut_mark=None, traversed=None):
+        """As tree(), but each synset walked once in the whole tree (NLTK's
+        acyclic_depth_first): a spanning tree, depth first."""
+        return _depth_first_tree(self, children, depth, cut_mark, traversed, False)
+
+    def mst(self, children=iter):
+        """NLTK's unweighted_minimum_spanning_tree: the breadth-first spanning
+        tree, each synset reached by fewest edges, children in rel's order."""
+        return _breadth_first_tree(self, children)
+
+    def hypernym_distances(self, distance=0, simulate_root=False):
+        """{(synset, d)}: each synset above this one (and this one at
+        distance) at the distance of each hypernym path to it, instance
+        hypernyms included; with simulate_root also NLTK's *ROOT* one edge
+        above the farthest."""
+        distances = {(self, distance)}
+        pending = [(self, distance)]
+        # The hypernyms of an image hold no cycle; one could not make this
+        # walk endless.
+        limit = distance + _synset_count()
+        while pending:
+            synset, at = pending.pop()
+            if at >= limit:
+                continue
+            for above in synset._hypernyms_then_instances():
+                if (above, at + 1) not in distances:
+                    distances.add((above, at + 1))
+                    pending.append((above, at + 1))
+        if simulate_root:
+            distances.add((_ROOT, max(d for _, d in distances) + 1))
+        return distances
 
     # --- Velk's searches over any set of relations -------------------------
 
@@ -820,6 +895,82 @@ def _require_english(lang):
 def _require_synset(other):
     if not isinstance(other, Synset):
         raise TypeError("expected a Synset, not %s" % type(other).__name__)
+
+
+# ===========================================================================
+# Trees over any relation (NLTK's acyclic walks)
+# ===========================================================================
+
+def _children_of(node, children):
+    """An iterator over children(node); none when that is no iterable, as
+    NLTK's walks pass over a TypeError."""
+    try:
+        return iter(children(node))
+    except TypeError:
+        return iter(())
+
+
+def _next_child(iterator):
+    try:
+        return next(iterator, _NO_CHILD)
+    except TypeError:
+        return _NO_CHILD
+
+
+_NO_CHILD = object()
+
+
+def _depth_first_tree(root, children, depth, cut_mark, traversed, per_branch):
+    """NLTK's acyclic depth-first trees without recursion: [node, subtree,
+    ...]. A child met before (on its branch when per_branch, anywhere in the
+    tree otherwise) is not walked again; with cut_mark it leaves
+    "Cycle(child,depth,cut_mark)", depth that of its level, and cut_mark
+    ends each branch cut by the depth."""
+    if traversed is None:
+        traversed = {root}
+    tree = [root]
+    # Each level: its tree, its children not yet read, its depth, and the
+    # synsets met (its branch's own set when per_branch).
+    levels = [(tree, _children_of(root, children) if depth != 0 else None, depth, traversed)]
+    if depth == 0 and cut_mark:
+        tree.append(cut_mark)
+    while levels:
+        branch, pending, level_depth, met = levels[-1]
+        child = _NO_CHILD if pending is None else _next_child(pending)
+        if child is _NO_CHILD:
+            levels.pop()
+            continue
+        if child in met:
+            if cut_mark:
+                branch.append("Cycle(%s,%d,%s)" % (child, level_depth - 1, cut_mark))
+            continue
+        if per_branch:
+            met = met | {child}
+        else:
+            met.add(child)
+        subtree = [child]
+        branch.append(subtree)
+        if level_depth - 1 != 0:
+            levels.append((subtree, _children_of(child, children), level_depth - 1, met))
+        elif cut_mark:
+            subtree.append(cut_mark)
+    return tree
+
+
+def _breadth_first_tree(root, children):
+    """NLTK's unweighted_minimum_spanning_tree: each node's children are
+    those of its children(node) not queued before, in that order."""
+    tree = [root]
+    subtrees = {root: tree}
+    queue, queued = [root], {root}
+    for node in queue:
+        for child in children(node):
+            if child not in queued:
+                queued.add(child)
+                queue.append(child)
+                subtrees[child] = [child]
+                subtrees[node].append(subtrees[child])
+    return tree
 
 
 # ===========================================================================
@@ -1150,6 +1301,437 @@ def wup_similarity(synset1, synset2, verbose=False, simulate_root=True):
 def lch_similarity(synset1, synset2, verbose=False, simulate_root=True):
     _require_synset(synset1)
     return synset1.lch_similarity(synset2, verbose, simulate_root)
+
+
+# ===========================================================================
+# Information content
+# ===========================================================================
+
+# NLTK's stand-in for an infinite content or similarity.
+_INF = VELKX_INFINITY
+# The IC of WordNet's own tag counts, by this name: wn.ic("wordnet").
+TAG_COUNT_IC = "wordnet"
+# A frequency table of VelkX.h: one value per synset, then one total per
+# PosCode.
+_TABLE_SIZE = _synset_count() + 4
+_Table = ctypes.c_double * _TABLE_SIZE
+
+_offsets_lock = threading.Lock()
+_offsets = []
+_numbers_at = []
+
+
+def _offset_tables():
+    """The data file offset of every synset number, and per PosCode
+    {offset: synset number}; read once, then shared, never changed."""
+    with _offsets_lock:
+        if not _offsets:
+            offsets = [_read_int(lib.getVelkXSynsetOffset, n)[1] for n in range(_synset_count())]
+            _numbers_at.extend({offsets[n]: n for n in block} for block in _POS_BLOCKS)
+            _offsets.extend(offsets)
+    return _offsets, _numbers_at
+
+
+class _FrequencyTable:
+    """An IC dictionary read into VelkX.h's table, with the parts of speech
+    it has entries for and the contents of the pairs measured with it, each
+    worked out once. A dictionary is read at its first use: changes made to
+    it afterwards are not seen (NLTK's measures read the dictionary itself
+    each time)."""
+
+    def __init__(self, ic, table):
+        self.ic = ic
+        self.table = table
+        self.letters = frozenset(letter for letter in ic if letter in _POS_CODES)
+        self.contents = {}
+
+
+# The tables of the IC dictionaries used last, by id (each holds its
+# dictionary, so no other object takes that id while it is kept).
+_tables = {}
+_tables_lock = threading.Lock()
+_TABLES_KEPT = 16
+
+
+def _keep_table(ic, table):
+    kept = _FrequencyTable(ic, table)
+    with _tables_lock:
+        while len(_tables) >= _TABLES_KEPT:
+            del _tables[next(iter(_tables))]
+        _tables[id(ic)] = kept
+    return kept
+
+
+def _read_ic(ic):
+    """An IC dictionary as NLTK's measures read it, {pos letter: {offset:
+    frequency}} with the total at offset 0, as a frequency table; entries at
+    no synset's offset are never read, by NLTK's measures either."""
+    if not hasattr(ic, "items"):
+        raise TypeError("an information content dictionary must be a mapping, not %s"
+                        % type(ic).__name__)
+    table = _Table()
+    _, numbers_at = _offset_tables()
+    for letter, values in ic.items():
+        # NLTK reads a satellite's content from "a".
+        if letter not in POS_LIST:
+            continue
+        code = _POS_CODES[letter]
+        numbers = numbers_at[code]
+        for offset, value in values.items():
+            if offset == 0:
+                table[_synset_count() + code] = value
+            else:
+                number = numbers.get(offset)
+                if number is not None:
+                    table[number] = value
+    return table
+
+
+def _frequency_table(ic):
+    kept = _tables.get(id(ic))
+    if kept is None or kept.ic is not ic:
+        kept = _keep_table(ic, _read_ic(ic))
+    return kept
+
+
+def _tag_count_ic(smoothing):
+    """NLTK's IC dictionary of WordNet's own tag counts: as ic() counts a
+    corpus, each synset's tag counts added to it and its hypernyms."""
+    table = _Table()
+    result = lib.getVelkXTagFrequencies(float(smoothing), table, _TABLE_SIZE)
+    if result == VELKX_NOT_IN_RELEASE:
+        raise WordNetError("the compiled release has no tag counts, so no information content")
+    _check(result)
+    offsets, _ = _offset_tables()
+    ic = {letter: defaultdict(float) for letter in POS_LIST}
+    for code, letter in enumerate(_POS_LETTERS):
+        values = ic[letter]
+        values[0] = table[_synset_count() + code]
+        for number in _POS_BLOCKS[code]:
+            if table[number] != 0:
+                values[offsets[number]] = table[number]
+    _keep_table(ic, table)
+    return ic
+
+
+def _ancestry(synset):
+    """The offsets NLTK's ic() adds a weight to for a synset: those of its
+    walk up (_iter_hypernym_lists), level by level, where a hypernym that
+    two synsets of one level reach before it is seen comes twice."""
+    offsets = synset.__dict__.get("_ancestry_kept")
+    if offsets is None:
+        seen, level, listed = set(), [synset], []
+        while level:
+            seen.update(level)
+            listed.extend(level)
+            level = [above for below in level for above in below._hypernyms_then_instances()
+                     if above not in seen]
+        offsets = _remember(synset, "_ancestry_kept", tuple(s.offset() for s in listed))
+    return offsets
+
+
+def _ic_key(synset):
+    return ADJ if synset.pos() == ADJ_SAT else synset.pos()
+
+
+def ic(corpus, weight_senses_equally=False, smoothing=1.0):
+    """An information content dictionary, as NLTK's ic() makes it: from a
+    corpus (anything with words()), each word's count shared among its
+    synsets (or given whole to each with weight_senses_equally) and added to
+    each synset and its hypernyms, every synset and total starting at
+    smoothing when above 0. ic("wordnet") counts WordNet's own sense tag
+    counts instead, compiled into the library."""
+    if isinstance(corpus, str):
+        if corpus != TAG_COUNT_IC:
+            raise ValueError("ic() takes a corpus (an object with words()) or %r, not %r"
+                             % (TAG_COUNT_IC, corpus))
+        return _tag_count_ic(smoothing)
+    counts = {}
+    for word in corpus.words():
+        counts[word] = counts.get(word, 0) + 1
+    made = {letter: defaultdict(float) for letter in POS_LIST}
+    if smoothing > 0.0:
+        offsets, _ = _offset_tables()
+        for code, letter in enumerate(_POS_LETTERS):
+            made[letter][0] = smoothing
+            for number in _POS_BLOCKS[code]:
+                made[letter][offsets[number]] = smoothing
+    for word, count in counts.items():
+        found = synsets(word)
+        if not found:
+            continue
+        weight = float(count)
+        if not weight_senses_equally:
+            weight /= float(len(found))
+        for synset in found:
+            values = made[_ic_key(synset)]
+            for offset in _ancestry(synset):
+                values[offset] += weight
+            values[0] += weight
+    return made
+
+
+def _table_for(synset, ic):
+    """The frequency table of an IC dictionary, which must have entries for
+    the synset's part of speech."""
+    kept = _frequency_table(ic)
+    key = _ic_key(synset)
+    if key not in kept.letters:
+        raise WordNetError("Information content file has no entries for part-of-speech: %s"
+                           % key)
+    return kept
+
+
+# The most pair contents a table keeps; emptied when it holds this many.
+_CONTENTS_KEPT = 1 << 16
+
+
+def _contents(synset1, synset2, ic):
+    """The contents of the two synsets and of their most informative common
+    hypernym, as NLTK's _lcs_ic: (c1, c2, cs), cs 0 when there is none; kept
+    with the dictionary's table. The kept ones are answered first: each was
+    checked when made."""
+    kept = _tables.get(id(ic))
+    if (kept is not None and kept.ic is ic and type(synset1) is Synset
+            and type(synset2) is Synset):
+        found = kept.contents.get((synset1._number, synset2._number))
+        if found is not None:
+            return found
+    return _work_out_contents(synset1, synset2, ic)
+
+
+def _work_out_contents(synset1, synset2, ic):
+    _require_synset(synset1)
+    _require_synset(synset2)
+    if synset1.pos() != synset2.pos():
+        raise WordNetError("Computing the least common subsumer requires %s and %s to have the "
+                           "same part of speech." % (synset1, synset2))
+    kept = _table_for(synset1, ic)
+    pair = (synset1._number, synset2._number)
+    buffers = _buffers()
+    contents = buffers.contents
+    result = _measure_contents(kept.table, _TABLE_SIZE, pair[0], pair[1], contents,
+                               buffers.value_ref)
+    if result != VELKX_OK:
+        _refuse_contents(result)
+    found = (contents[0], contents[1], contents[2] if buffers.value.value >= 0 else 0)
+    if len(kept.contents) >= _CONTENTS_KEPT:
+        kept.contents.clear()
+    kept.contents[pair] = found
+    return found
+
+
+# Called for every IC measure: looked up in the library once.
+_measure_contents = lib.calcVelkXInformationContents
+
+
+def _refuse_contents(result):
+    """NLTK's errors for a table it cannot divide by or take the logarithm
+    of."""
+    if result == VELKX_NOT_FOUND:
+        raise ZeroDivisionError("float division by zero")
+    if result == VELKX_BAD_ARGUMENT:
+        raise ValueError("math domain error")
+    _check(result)
+    raise WordNetError("velk: the library gave result %d" % result)
+
+
+def information_content(synset, ic):
+    """NLTK's information_content: 1e300 for a frequency of 0, else
+    -log(frequency / total of the part of speech)."""
+    _require_synset(synset)
+    table = _table_for(synset, ic).table
+    buffers = _buffers()
+    result = lib.calcVelkXInformationContent(table, _TABLE_SIZE, synset._number,
+                                             buffers.contents)
+    if result != VELKX_OK:
+        _refuse_contents(result)
+    return buffers.contents[0]
+
+
+def res_similarity(synset1, synset2, ic, verbose=False):
+    return _contents(synset1, synset2, ic)[2]
+
+
+def jcn_similarity(synset1, synset2, ic, verbose=False):
+    # One Synset per synset: the same synset is the same object.
+    if synset1 is synset2 or synset1 == synset2:
+        return _INF
+    content1, content2, subsumer = _contents(synset1, synset2, ic)
+    # A root or a synset of frequency 0 gives 0, as in NLTK.
+    if content1 == 0 or content2 == 0:
+        return 0
+    difference = content1 + content2 - 2 * subsumer
+    if difference == 0:
+        return _INF
+    return 1 / difference
+
+
+def lin_similarity(synset1, synset2, ic, verbose=False):
+    content1, content2, subsumer = _contents(synset1, synset2, ic)
+    return (2.0 * subsumer) / (content1 + content2)
+
+
+# The methods are the functions: NLTK prints nothing for verbose in these
+# three either.
+Synset.res_similarity = res_similarity
+Synset.jcn_similarity = jcn_similarity
+Synset.lin_similarity = lin_similarity
+
+
+
+# ===========================================================================
+# The rest of NLTK's reader
+# ===========================================================================
+
+def words(lang="eng"):
+    """Every lemma name, as all_lemma_names()."""
+    return all_lemma_names(lang=lang)
+
+
+def synonyms(word, lang="eng"):
+    """For each synset of word, the other lemma names of the synset, sorted."""
+    return [sorted(set(found.lemma_names(lang=lang)) - {word})
+            for found in synsets(word, lang=lang)]
+
+
+def synset_from_sense_key(sense_key):
+    """The synset of the lemma a sense key names."""
+    return lemma_from_key(sense_key).synset()
+
+
+def lemma_count(lemma):
+    """The tag count of a lemma (its count())."""
+    if not isinstance(lemma, Lemma):
+        raise TypeError("expected a Lemma, not %s" % type(lemma).__name__)
+    return lemma.count()
+
+
+def of2ss(of):
+    """The synset of an identifier "OFFSET-POS" ("02084071-n")."""
+    _require_text(of, "of")
+    return synset_from_pos_and_offset(of[-1], int(of[:8]))
+
+
+def ss2of(ss):
+    """The identifier "OFFSET-POS" of a synset; None for None."""
+    if ss:
+        return "%08d-%s" % (ss.offset(), ss.pos())
+    return None
+
+
+def _release():
+    return _read_text(lib.getVelkXRelease)
+
+
+def get_version():
+    """The release's version, "3.0", as NLTK reads it from the data files'
+    licence lines."""
+    found = re.search(r"(\d+(?:\.\d+)?)", _release())
+    return found.group(1) if found else None
+
+
+def langs():
+    """The languages of the reader: English alone."""
+    return ["eng"]
+
+
+def _package_text(name):
+    import os
+
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name),
+              encoding="utf-8") as text:
+        return text.read()
+
+
+_CITATION = """@book{_Fellbaum:1998,
+  booktitle = "{WordNet}: An Electronic Lexical Database",
+  address = "Cambridge, MA",
+  editor = "Fellbaum, Christiane",
+  publisher = "MIT Press",
+  year = 1998,
+}
+"""
+
+
+def _document(text, lang):
+    if lang != "eng":
+        return "Language %s is not supported." % lang
+    return text()
+
+
+def license(lang="eng"):
+    """WordNet's licence, which the package carries (WORDNET-LICENSE)."""
+    return _document(lambda: _package_text("WORDNET-LICENSE"), lang)
+
+
+def readme(lang="eng"):
+    """What the reader holds: the release compiled into the library."""
+    return _document(lambda: "%s, compiled into velk's library: %d synsets.\n"
+                     % (_release(), _synset_count()), lang)
+
+
+def citation(lang="eng"):
+    """The reference WordNet's authors ask users to cite, in BibTeX."""
+    return _document(lambda: _CITATION, lang)
+
+
+def _unload():
+    """NLTK's corpus loader frees its reader's tables; velk keeps none to
+    free."""
+
+
+def _edge_closure(start, rel, maxdepth):
+    """The edges (node, child) that a breadth-first walk over rel from start
+    meets, each once, maxdepth levels deep (-1: all), as NLTK's
+    edge_closure."""
+    edges, found = set(), []
+    walked, queue = set(), [(start, 0)]
+    for node, depth in queue:
+        walked.add(node)
+        if depth == maxdepth:
+            continue
+        for child in _children_of(node, rel):
+            if child not in walked:
+                queue.append((child, depth + 1))
+            if (node, child) not in edges:
+                edges.add((node, child))
+                found.append((node, child))
+    return found
+
+
+def _node_name(node):
+    return node.name() if isinstance(node, Synset) else node._name
+
+
+def digraph(inputs, rel=lambda s: s.hypernyms(), pos=None, maxdepth=-1, shapes=None,
+            attr=None, verbose=False):
+    """The graph of rel from each input (a Synset, a Lemma, or a word for
+    its lemmas in pos), in Graphviz's DOT language, as NLTK's digraph
+    writes it: the graph's attributes, then each edge, sorted, after the
+    shape of each of its nodes whose repr holds a key of shapes."""
+    synsets_found, edges = set(), set()
+    for node in inputs:
+        if type(node) is Synset:
+            synsets_found.add(node)
+        elif type(node) is Lemma:
+            synsets_found.add(node.synset())
+            edges.add((node, node.synset()))
+        elif isinstance(node, str):
+            for found in lemmas(node, pos):
+                synsets_found.add(found.synset())
+                edges.add((found, found.synset()))
+    for synset in synsets_found:
+        edges.update(_edge_closure(synset, rel, maxdepth))
+    lines = ["digraph G {\n"]
+    lines += ["%s = %s;\n" % item for item in (attr or {}).items()]
+    for edge in sorted(edges, key=lambda e: (_node_name(e[0]), _node_name(e[1]))):
+        for text, shape in (shapes or {}).items():
+            lines += ['"%s" [shape = %s];\n' % (node, shape) for node in edge
+                      if text in repr(node)]
+        lines.append('"%s" -> "%s";\n' % edge)
+    lines.append("}\n")
+    return "".join(lines)
 
 
 def __dir__():

@@ -67,6 +67,68 @@ TEST(TaxonomyChain, MeasuresTheWholeChain) {
     EXPECT_NEAR(similarity, -std::log(101.0 / (2.0 * kLast)), 1e-12);
 }
 
+// A frequency table as a host makes one: every synset counted once, with
+// its hyponyms, so synset i, above synsets 0 to i, has i + 1, and the nouns'
+// total is every synset. The chain's image has no tag counts, like the Open
+// English WordNet.
+std::vector<double> countEverySynsetOnce() {
+    const int count = getVelkSynsetCount();
+    std::vector<double> frequencies(static_cast<size_t>(count) + 4, 0.0);
+    for (int i = 0; i < count; ++i) frequencies[static_cast<size_t>(i)] = i + 1;
+    frequencies[static_cast<size_t>(count) + PosNoun] = count;
+    return frequencies;
+}
+
+double contentOf(int synset) {
+    return -std::log((synset + 1.0) / getVelkSynsetCount());
+}
+
+TEST(TaxonomyChain, MeasuresInformationContentAlongTheChain) {
+    std::vector<double> table = countEverySynsetOnce();
+    const double* frequencies = table.data();
+    const size_t size = table.size();
+    // The common hypernyms of 0 and 100 are 100 and up: 100 has the most
+    // content.
+    double value = 0;
+    EXPECT_EQ(calcVelkXResSimilarity(frequencies, size, 0, 100, &value), VELKX_OK);
+    EXPECT_NEAR(value, contentOf(100), 1e-12);
+    EXPECT_EQ(calcVelkXJcnSimilarity(frequencies, size, 0, 100, &value), VELKX_OK);
+    EXPECT_NEAR(value, 1 / (contentOf(0) - contentOf(100)), 1e-12);
+    EXPECT_EQ(calcVelkXLinSimilarity(frequencies, size, 0, 100, &value), VELKX_OK);
+    EXPECT_NEAR(value, 2 * contentOf(100) / (contentOf(0) + contentOf(100)), 1e-12);
+    double contents[3] = {};
+    int subsumer = 0;
+    EXPECT_EQ(calcVelkXInformationContents(frequencies, size, 100, 0, contents, &subsumer),
+              VELKX_OK);
+    EXPECT_EQ(subsumer, 100);
+    EXPECT_EQ(calcVelkXJcnSimilarity(frequencies, size, 7, 7, &value), VELKX_OK);
+    EXPECT_EQ(value, VELKX_INFINITY);
+    // The root's content is 0: jcn 0 beside it, and Lin of the root with
+    // itself divides by zero.
+    EXPECT_EQ(calcVelkXJcnSimilarity(frequencies, size, 0, findRoot(), &value), VELKX_OK);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(calcVelkXLinSimilarity(frequencies, size, findRoot(), findRoot(), &value),
+              VELKX_NOT_FOUND);
+    // A frequency of 0 has NLTK's infinite content.
+    table[3] = 0;
+    EXPECT_EQ(calcVelkXInformationContent(frequencies, size, 3, &value), VELKX_OK);
+    EXPECT_EQ(value, VELKX_INFINITY);
+    table[3] = -1;
+    EXPECT_EQ(calcVelkXInformationContent(frequencies, size, 3, &value), VELKX_BAD_ARGUMENT);
+    table[size - 4 + PosNoun] = 0;
+    EXPECT_EQ(calcVelkXInformationContent(frequencies, size, 5, &value), VELKX_NOT_FOUND);
+    EXPECT_EQ(calcVelkXInformationContent(frequencies, size - 1, 5, &value), VELKX_BAD_ARGUMENT);
+}
+
+TEST(TaxonomyChain, HasNoTagCountInformationContent) {
+    std::vector<double> table = countEverySynsetOnce();
+    double value = 0;
+    EXPECT_EQ(getVelkXTagFrequencies(1.0, table.data(), table.size()), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(calcVelkXResSimilarity(nullptr, 0, 0, 100, &value), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(calcVelkXInformationContent(nullptr, 0, 0, &value), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(calcVelkXInformationContent(nullptr, 5, 0, &value), VELKX_BAD_ARGUMENT);
+}
+
 // 300 synsets below the root outgrow every first size three times over, and
 // keep the refusals few.
 TEST(TaxonomyChain, EveryRefusedBlockGivesNoMemory) {
@@ -75,11 +137,16 @@ TEST(TaxonomyChain, EveryRefusedBlockGivesNoMemory) {
     double similarity = 0;
     std::vector<Path> paths;
     std::vector<int> lowest;
+    std::vector<double> frequencies = countEverySynsetOnce();
     std::function<int()> calls[] = {
         [&] { return calcVelkXMaxDepth(start, &depth); },
         [&] { return enumVelkXHypernymPaths(keepPath, &paths, start); },
         [&] { return enumVelkXLowestCommonHypernyms(keepSynset, &lowest, start, start + 1, 0, 0); },
         [&] { return calcVelkXWupSimilarity(start, start + 1, 0, &similarity); },
+        [&] {
+            return calcVelkXResSimilarity(frequencies.data(), frequencies.size(), start, start + 1,
+                                          &similarity);
+        },
     };
     for (size_t c = 0; c < std::size(calls); ++c) {
         failing_heap::failRequest(0);

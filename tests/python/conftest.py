@@ -46,3 +46,21 @@ def velk_wn():
     from velk import wordnet
 
     return wordnet
+
+
+@pytest.fixture(scope="session")
+def nltk_sensed(nltk_reader):
+    """NLTK's reader over a copy of the files with index.sense, which
+    Debian's lack and NLTK's lemma_from_key reads: written from NLTK's own
+    keys and tag counts of every lemma."""
+    import tempfile
+
+    import wordnet_reader
+
+    reader, folder = nltk_reader
+    sensed = tempfile.mkdtemp(prefix="velk-wordnet-sensed-")
+    for name in os.listdir(folder):
+        shutil.copy(os.path.join(folder, name), sensed)
+    wordnet_reader.write_index_sense(reader, sensed)
+    yield wordnet_reader._Reader(sensed, None)
+    shutil.rmtree(sensed)

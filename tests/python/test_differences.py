@@ -88,7 +88,7 @@ def test_namespace_holds_nltk_names_and_documented_additions(nltk_wn, velk_wn):
 
     shown = {name for name in dir(velk_wn) if not name.startswith("_")}
     # velk's additions, each in docs/python.md.
-    additions = {"RELATIONS"}
+    additions = {"RELATIONS", "TAG_COUNT_IC"}
     assert shown - set(dir(nltk_wn)) - set(dir(nltk_reader)) == additions
     assert not shown & {"ctypes", "lib", "threading", "warnings", "VELKX_OK", "VELKX_NOT_FOUND",
                         "INT_MAX", "EdgeCallback"}
