@@ -4,7 +4,8 @@ tracked files: a block that fails fails the run.
 
     run_blocks.py SOURCE WORK
 
-Each page's blocks (indented four spaces, outside fences) are sorted thus:
+Each page's blocks (indented four spaces, outside fences; a blank line
+parts a block into alternatives, each taken alone) are sorted thus:
  - a transcript (lines starting "$ ") is left to tests/cli, which compares
    what velk prints with it;
  - a block that no reader can run as it stands (a placeholder path, root,
@@ -47,6 +48,8 @@ SKIPPED = {
     "cmake -S . -B build -G Ninja -DVELK_WORDNET_DIR=/path/to/dict": "/path/to/dict: the reader's",
     "cmake -S . -B build-wn31 -G Ninja -DVELK_WORDNET_DIR=/path/to/dict": "/path/to/dict: the reader's",
     "sed -n 's/^  [0-9]* \\{0,1\\}//p' /path/to/dict": "/path/to/dict: the reader's",
+    'cmake -S . -B build -G Ninja "-DVELK_RELEASES=':
+        "builds the images of two more releases, minutes long",
     "build/tools/velkgen --input /usr/share/wordnet --output data":
         "rewrites data/; tests/generator checks the committed image against the generator",
     "cmake -S . -B build -G Ninja && cmake --build build\ncmake -S . -B build-win-x86_64":
@@ -80,9 +83,10 @@ def read_blocks(text):
             while i < len(lines) and (lines[i].startswith("    ") or not lines[i].strip()):
                 body.append(lines[i][4:])
                 i += 1
-            while body and not body[-1].strip():
-                body.pop()
-            blocks.append(("indent", None, "\n".join(body)))
+            # Blank lines part one block's alternatives, each run alone.
+            for chunk in "\n".join(body).split("\n\n"):
+                if chunk.strip():
+                    blocks.append(("indent", None, chunk.strip("\n")))
             continue
         i += 1
     return blocks
