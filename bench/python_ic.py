@@ -89,7 +89,7 @@ def main():
         ic = velk_wn.ic("wordnet")
         readers = {
             "velk": make_works(velk_wn, WordNetLemmatizer(), pairs, words, ic,
-                               velk_wn._lemmatized.clear,
+                               velk_wn._answers.clear,
                                lambda: velk_wn._frequency_table(ic).contents.clear()),
             "nltk": make_works(nltk_wn, nltk.stem.wordnet.WordNetLemmatizer(), pairs, words, ic),
         }

@@ -66,15 +66,27 @@ def make_works(wn, words):
             "py_wup_1000": similarities}
 
 
-def draw_gloss_words(reader, count, seed):
+def read_glosses(folder):
+    """The gloss of every line of the four data files, read from the files
+    themselves: reading them through NLTK's reader (all_synsets) would fill
+    its synset cache before the first reads are timed."""
+    glosses = []
+    for part in ("noun", "verb", "adj", "adv"):
+        with open(os.path.join(folder, "data." + part), "rb") as lines:
+            glosses.extend(line.split(b" | ", 1)[1].decode("latin-1") for line in lines
+                           if not line.startswith(b"  ") and b" | " in line)
+    return glosses
+
+
+def draw_gloss_words(folder, count, seed):
     """count words of the glosses of synsets drawn at random, in the order
     drawn: inflected forms, function words and words WordNet lacks among
     them, as a host's text has them."""
     draw = random.Random(seed)
-    synsets = list(reader.all_synsets())
+    glosses = read_glosses(folder)
     words = []
     while len(words) < count:
-        gloss = draw.choice(synsets).definition()
+        gloss = draw.choice(glosses)
         words.extend(word.lower() for word in re.findall(r"[A-Za-z][A-Za-z'-]*", gloss))
     return words[:count]
 
@@ -147,7 +159,7 @@ def main():
     try:
         words = draw_words(nltk_wn)
         readers = {"velk": make_works(velk_wn, words), "nltk": make_works(nltk_wn, words)}
-        gloss_words = draw_gloss_words(nltk_wn, WORDS, 19)
+        gloss_words = draw_gloss_words(args.dict, WORDS, 19)
         offsets = read_noun_offsets(args.dict)
         warm_offsets = draw_offsets(offsets, 1, 23)[0]
         # The untimed first run takes a batch too.

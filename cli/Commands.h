@@ -22,9 +22,10 @@ namespace velkcli {
 using Arguments = std::span<const std::string_view>;
 
 // Exit statuses, the same for every command and for a batch.
-constexpr int kFound = 0;     // an answer was printed
-constexpr int kNotFound = 1;  // a well-formed question without an answer, or a write error
-constexpr int kBadUsage = 2;  // the command line is wrong; nothing was printed
+constexpr int kFound = 0;         // an answer was printed
+constexpr int kNotFound = 1;      // a well-formed question without an answer, or a write error
+constexpr int kBadUsage = 2;      // the command line is wrong; nothing was printed
+constexpr int kDamagedImage = 3;  // the compiled image holds a number outside its arrays
 
 constexpr int kAnyPartOfSpeech = -1;
 constexpr int kPartsOfSpeech = 4;

@@ -1,6 +1,7 @@
 // The facts of a synset that the velk commands print: part of speech, words,
 // NLTK's name and sense keys.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -147,9 +148,15 @@ std::string showSynset(int synset, const Options& options) {
     return shown;
 }
 
+// A damaged image is no answer to print from: the command ends with the
+// companion's reason instead of indexing a word the synset lacks.
 std::vector<Edge> listEdges(int synset) {
     EdgeList list{synset, {}};
-    enumVelkXSynsetEdges(keepEdge, &list, synset);
+    int result = enumVelkXSynsetEdges(keepEdge, &list, synset);
+    if (result == VELKX_BAD_IMAGE) {
+        std::fprintf(stderr, "velk: synset %d: %s\n", synset, getVelkXResultText(result));
+        std::exit(kDamagedImage);
+    }
     return list.edges;
 }
 

@@ -17,8 +17,8 @@ VELK_IDENTIFY(sIdentifiersId, "Identifiers.cpp");
 // ===========================================================================
 
 int copyTextOut(const char* text, size_t length, char* buffer, size_t size, size_t* needed) {
-    if (needed != nullptr) *needed = length + 1;
     if (buffer == nullptr && size != 0) return VELKX_BAD_ARGUMENT;
+    if (needed != nullptr) *needed = length + 1;
     if (length + 1 > size) return VELKX_BUFFER_TOO_SMALL;
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
@@ -119,7 +119,10 @@ static const ResultText kResultTexts[] = {
     {VELKX_NOT_IN_RELEASE, "the compiled release holds no such data"},
     {VELKX_BAD_ARGUMENT, "a number out of range, a null pointer or an unknown part of speech"},
     {VELKX_BUFFER_TOO_SMALL, "the text did not fit in the buffer"},
-    {VELKX_NO_MEMORY, "working memory could not be obtained"}};
+    {VELKX_NO_MEMORY, "working memory could not be obtained"},
+    {VELKX_BAD_IMAGE,
+     "the compiled image holds a number outside its arrays (made from a damaged dictionary past "
+     "the generator's checks)"}};
 
 // Every name parseVelkXPosName takes; getVelkXPosName gives, per PosCode,
 // the one of each VelkXPosNameKind.
@@ -340,6 +343,7 @@ VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count) {
     if (count == nullptr || !isSynsetNumber(&gImageRoot, synset) || !isWordOfSynset(synset, word)) {
         return VELKX_BAD_ARGUMENT;
     }
+    if (!gExtraStore.hasTagCounts) return VELKX_NOT_IN_RELEASE;
     int32_t at = findSparseKey(gExtraStore.taggedWords, gExtraStore.taggedWordCount,
                                getWordNumber(synset, word));
     *count = at < 0 ? 0 : gExtraStore.tagCounts[at];

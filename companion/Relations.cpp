@@ -14,12 +14,29 @@ bool isInstanceEdge(int32_t edge) {
     return findSparseKey(gExtraStore.instanceEdges, gExtraStore.instanceEdgeCount, edge) >= 0;
 }
 
+// Whether an edge's word numbers (from 1, 0 for the whole synset) name
+// words its two synsets have: the generator refuses a dictionary where one
+// does not, but an image made past its checks may still hold one.
+static bool namesWordsOfItsSynsets(const SynsetStore* store, int32_t synset, int32_t k,
+                                   uint16_t words) {
+    int32_t target = static_cast<int32_t>(getEdgeTarget(store, synset, k));
+    return isSynsetNumber(&gImageRoot, target) &&
+           (words >> kWordShift) <= getSynsetWordCount(&gImageRoot, synset) &&
+           (words & 0xFF) <= getSynsetWordCount(&gImageRoot, target);
+}
+
 // Reports the synset's edges, all of them (word -1) or those leaving one
-// word; the host's word numbers count from 0, the module's from 1.
-static void reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
+// word; the host's word numbers count from 0, the module's from 1. An edge
+// whose words its synsets lack makes the whole call VELKX_BAD_IMAGE, with
+// nothing reported.
+static int reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
     const SynsetStore* store = gImageRoot.synsetStore;
     uint32_t first = getFirstEdge(store, synset);
     int32_t count = getSynsetEdgeCount(store, synset);
+    for (int32_t k = 0; k < count; ++k) {
+        uint16_t words = gExtraStore.edgeWords[static_cast<int32_t>(first) + k];
+        if (!namesWordsOfItsSynsets(store, synset, k, words)) return VELKX_BAD_IMAGE;
+    }
     for (int32_t k = 0; k < count; ++k) {
         int32_t edge = static_cast<int32_t>(first) + k;
         uint16_t words = gExtraStore.edgeWords[edge];
@@ -29,17 +46,17 @@ static void reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, 
         if (callback(host, k, getEdgeCode(store, synset, k),
                      static_cast<int>(getEdgeTarget(store, synset, k)), source, target,
                      isInstanceEdge(edge) ? 1 : 0) != 0) {
-            return;
+            break;
         }
     }
+    return VELKX_OK;
 }
 
 extern "C" {
 
 VELK_API int VELK_CALL enumVelkXSynsetEdges(VelkXEdgeCallback callback, void* host, int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
-    reportEdges(callback, host, synset, -1);
-    return VELKX_OK;
+    return reportEdges(callback, host, synset, -1);
 }
 
 VELK_API int VELK_CALL enumVelkXWordEdges(VelkXEdgeCallback callback, void* host, int synset,
@@ -48,8 +65,7 @@ VELK_API int VELK_CALL enumVelkXWordEdges(VelkXEdgeCallback callback, void* host
         !isWordOfSynset(synset, word)) {
         return VELKX_BAD_ARGUMENT;
     }
-    reportEdges(callback, host, synset, word);
-    return VELKX_OK;
+    return reportEdges(callback, host, synset, word);
 }
 
 }  // extern "C"
@@ -141,6 +157,7 @@ extern "C" {
 
 VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size, size_t* needed) {
     if (!isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.fromEdition) return copyEditionText(synset, false, buffer, size, needed);
     char gloss[kGlossBufferSize];
     char definition[kGlossBufferSize];
     getGlossText(&gImageRoot, synset, gloss);
@@ -156,6 +173,10 @@ VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size,
 
 VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
+    if (gExtraStore.fromEdition) {
+        reportEditionExamples(synset, callback, host);
+        return VELKX_OK;
+    }
     char gloss[kGlossBufferSize];
     getGlossText(&gImageRoot, synset, gloss);
     int number = 0;

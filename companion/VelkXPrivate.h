@@ -44,6 +44,19 @@ constexpr int kMorphosemanticKindCount =
     static_cast<int>(sizeof kMorphosemanticKinds / sizeof kMorphosemanticKinds[0]);
 constexpr int kReversedKindShift = 16;
 
+// Texts by key (a synset, or a word in image order), for what only the Open
+// English WordNet's edition holds: keys ascending (keyCount of them, then
+// kEndKey), each key's run of texts from starts[k] to starts[k + 1], each
+// text an offset into the edition's pool with a note beside it (an
+// example's source, a pronunciation's variety; -1 for none).
+struct TextRuns {
+    int32_t keyCount;
+    const int32_t* keys;
+    const int32_t* starts;
+    const int32_t* texts;
+    const int32_t* notes;
+};
+
 // The companion's one record. Field order is part of the module's format.
 struct ExtraStore {
     const char* release;
@@ -81,6 +94,19 @@ struct ExtraStore {
     const int32_t* exceptionBaseStart;  // per form, plus one
     const int32_t* exceptionBases;      // lemma entries of the form's part of speech
     const char* exceptionPool;
+    int32_t fromEdition;   // read from the Open English WordNet's YAML
+    int32_t hasTagCounts;  // 0: the release counts no tags
+    const char* editionPool;
+    TextRuns iliIds;  // by synset
+    TextRuns wikidataIds;
+    TextRuns synsetSources;
+    TextRuns definitions;
+    TextRuns examples;        // notes: their sources
+    TextRuns pronunciations;  // by word; notes: their varieties
+    TextRuns sentences;       // by word: the examples of its verb frames
+    int32_t kindEdgeCount;
+    const int32_t* kindEdges;   // derivations with morphosemantic kinds, and
+    const uint32_t* edgeKinds;  //   their kinds
 };
 
 extern const ExtraStore gExtraStore;
@@ -155,5 +181,11 @@ int32_t findSenseNumber(int32_t synset, int32_t word);
 // The synset's sense key for one word into buffer (kSenseKeyBufferSize
 // bytes); returns its length.
 size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer);
+// In a release read from the Open English WordNet's YAML: the synset's
+// definitions joined by "; ", or with its examples the whole gloss, into a
+// host's buffer as copyTextOut hands texts back.
+int copyEditionText(int32_t synset, bool withExamples, char* buffer, size_t size, size_t* needed);
+// Its examples as the edition gives them.
+void reportEditionExamples(int32_t synset, VelkXExampleCallback callback, void* host);
 
 #endif  // VELKX_PRIVATE_H

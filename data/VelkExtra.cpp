@@ -11,7 +11,7 @@
 VELK_IDENTIFY_GENERATED(sVelkExtraId, "VelkExtra.cpp");
 
 // This run's content hash, which the summary header must carry too.
-static_assert(kImageContentHash == 0xC85B603CAC59F4B0ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
+static_assert(kImageContentHash == 0xA4DD2377452264A5ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
 
 static const uint32_t synsetOffsets[117659] = {
     1740,1930,2137,2452,2684,3553,3993,4258,4475,5787,5930,6024,6150,6269,6400,6484,
@@ -52788,6 +52788,129 @@ static const char exceptionPool[] =
     "zippiest\0"
     "";
 
+static const char editionPool[] =
+    "";
+
+static const int32_t iliIdsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t iliIdsStarts[1] = {
+    0,
+};
+
+static const int32_t iliIdsTexts[1] = {
+    -1,
+};
+
+static const int32_t iliIdsNotes[1] = {
+    -1,
+};
+
+static const int32_t wikidataIdsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t wikidataIdsStarts[1] = {
+    0,
+};
+
+static const int32_t wikidataIdsTexts[1] = {
+    -1,
+};
+
+static const int32_t wikidataIdsNotes[1] = {
+    -1,
+};
+
+static const int32_t synsetSourcesKeys[1] = {
+    2147483647,
+};
+
+static const int32_t synsetSourcesStarts[1] = {
+    0,
+};
+
+static const int32_t synsetSourcesTexts[1] = {
+    -1,
+};
+
+static const int32_t synsetSourcesNotes[1] = {
+    -1,
+};
+
+static const int32_t definitionsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t definitionsStarts[1] = {
+    0,
+};
+
+static const int32_t definitionsTexts[1] = {
+    -1,
+};
+
+static const int32_t definitionsNotes[1] = {
+    -1,
+};
+
+static const int32_t examplesKeys[1] = {
+    2147483647,
+};
+
+static const int32_t examplesStarts[1] = {
+    0,
+};
+
+static const int32_t examplesTexts[1] = {
+    -1,
+};
+
+static const int32_t examplesNotes[1] = {
+    -1,
+};
+
+static const int32_t pronunciationsKeys[1] = {
+    2147483647,
+};
+
+static const int32_t pronunciationsStarts[1] = {
+    0,
+};
+
+static const int32_t pronunciationsTexts[1] = {
+    -1,
+};
+
+static const int32_t pronunciationsNotes[1] = {
+    -1,
+};
+
+static const int32_t sentencesKeys[1] = {
+    2147483647,
+};
+
+static const int32_t sentencesStarts[1] = {
+    0,
+};
+
+static const int32_t sentencesTexts[1] = {
+    -1,
+};
+
+static const int32_t sentencesNotes[1] = {
+    -1,
+};
+
+static const int32_t kindEdges[1] = {
+    2147483647,
+};
+
+static const uint32_t edgeKinds[1] = {
+    0,
+};
+
 extern const ExtraStore gExtraStore = {
     .release = "WordNet 3.0",
     .synsetCount = 117659,
@@ -52820,4 +52943,17 @@ extern const ExtraStore gExtraStore = {
     .exceptionBaseStart = exceptionBaseStart,
     .exceptionBases = exceptionBases,
     .exceptionPool = exceptionPool,
+    .fromEdition = 0,
+    .hasTagCounts = 1,
+    .editionPool = editionPool,
+    .iliIds = {0, iliIdsKeys, iliIdsStarts, iliIdsTexts, iliIdsNotes},
+    .wikidataIds = {0, wikidataIdsKeys, wikidataIdsStarts, wikidataIdsTexts, wikidataIdsNotes},
+    .synsetSources = {0, synsetSourcesKeys, synsetSourcesStarts, synsetSourcesTexts, synsetSourcesNotes},
+    .definitions = {0, definitionsKeys, definitionsStarts, definitionsTexts, definitionsNotes},
+    .examples = {0, examplesKeys, examplesStarts, examplesTexts, examplesNotes},
+    .pronunciations = {0, pronunciationsKeys, pronunciationsStarts, pronunciationsTexts, pronunciationsNotes},
+    .sentences = {0, sentencesKeys, sentencesStarts, sentencesTexts, sentencesNotes},
+    .kindEdgeCount = 0,
+    .kindEdges = kindEdges,
+    .edgeKinds = edgeKinds,
 };

@@ -244,7 +244,11 @@ VELK_API int VELK_CALL enumVelkSynsetWords(SynsetWordCallback callback, int syns
  * neither frees nor writes it. Every call on one thread returns the same
  * address and overwrites the text of that thread's previous call, so the
  * text is valid until the thread's next call or its end. A number that names
- * no synset gives the empty text. */
+ * no synset gives the empty text. A gloss longer than the buffer holds (23
+ * synsets of the Open English WordNet 2025 edition, the longest 996 bytes)
+ * is kept cut to its longest start of at most VELK_GLOSS_BUFFER_SIZE - 1
+ * bytes that ends at a UTF-8 character boundary; the companion's
+ * getVelkXGloss gives it whole. */
 VELK_API const char* VELK_CALL getVelkSynsetGloss(int synset);
 
 /* Calls childCallback for each edge leaving the synset, in stored order,

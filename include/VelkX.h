@@ -21,12 +21,18 @@
  *    included, 3 adverb).
  *  - Arguments are checked: a number out of range, an unknown part of
  *    speech or a null pointer where one is needed gives VELKX_BAD_ARGUMENT
- *    and writes nothing.
+ *    and writes nothing at all, through no pointer (needed included), and
+ *    reports nothing through a callback.
  *  - Texts go into buffers the host owns, given with their size in bytes.
  *    When a text with its NUL does not fit, the call writes nothing to the
  *    buffer, returns VELKX_BUFFER_TOO_SMALL and stores the size needed
  *    (NUL included) through needed; needed (may be null) receives that size
- *    on success too. buffer may be null when size is 0.
+ *    on success too. buffer may be null when size is 0 (a null buffer with
+ *    another size is refused as above).
+ *  - An image made from a damaged dictionary past the generator's checks
+ *    (a word number past its synset's words, say) gets no read outside its
+ *    arrays: a call that meets such a number returns VELKX_BAD_IMAGE and
+ *    reports nothing.
  *  - Callbacks are called synchronously, on the calling thread, before the
  *    function returns, with the host pointer given to the function. A text
  *    handed to a callback is valid only during that call. A callback
@@ -70,6 +76,7 @@ extern "C" {
 #define VELKX_BAD_ARGUMENT -101  /* a number out of range, a null pointer, a bad part of speech */
 #define VELKX_BUFFER_TOO_SMALL -102 /* the text did not fit; *needed holds the size */
 #define VELKX_NO_MEMORY -103        /* working memory could not be obtained */
+#define VELKX_BAD_IMAGE -104 /* the image holds a number past its arrays: made unchecked */
 
 /* The text of a result code, Velk.h's or this header's ("a well-formed
  * question without an answer" for VELKX_NOT_FOUND), as LMDB's mdb_strerror
@@ -85,7 +92,10 @@ extern "C" {
 VELK_API const char* VELK_CALL getVelkXResultText(int code);
 
 /* Size of a buffer that holds any sense key, lexicographer file name,
- * definition part or frame text of the compiled image with its NUL. */
+ * synset id or frame text of the compiled image with its NUL, and any
+ * definition or gloss of WordNet's releases; the Open English WordNet's
+ * longest are longer (getVelkXGloss: 996 bytes in the 2025 edition), so a
+ * host asks again with the size needed. */
 #define VELKX_TEXT_BUFFER_SIZE VELK_GLOSS_BUFFER_SIZE
 
 /* ======================================================================
@@ -357,7 +367,9 @@ VELK_API int VELK_CALL getVelkXSenseOfKey(const char* key, int* synset, int* wor
 
 /* The number of times the sense was tagged in WordNet's semantic
  * concordances (cntlist.rev, or index.sense where a release has it; 0 where
- * neither lists it). VELKX_OK, VELKX_BAD_ARGUMENT. */
+ * neither lists it). VELKX_OK, VELKX_NOT_IN_RELEASE (the release counts no
+ * tags: the Open English WordNet's editions; nothing is written),
+ * VELKX_BAD_ARGUMENT. */
 VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count);
 
 /* ======================================================================
@@ -409,17 +421,114 @@ VELK_API int VELK_CALL getVelkXFrameText(int frame, char* buffer, size_t size, s
  * ====================================================================== */
 
 /* The definition part of the synset's gloss: the text before the first
- * quoted example, without the "; " that separates them. VELKX_OK,
- * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+ * quoted example, without the "; " that separates them. In a release read
+ * from the Open English WordNet's YAML, the synset's definitions as the
+ * edition gives them, whole, joined by "; " (four synsets of the 2025
+ * edition have two). VELKX_OK, VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
 VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size, size_t* needed);
 
 /* Receives one example of a gloss: its number from 0 and its text without
  * the quotes. */
 typedef int(VELK_CALL* VelkXExampleCallback)(void* host, int number, const char* example);
 
-/* The quoted examples of the synset's gloss, in order. VELKX_OK,
- * VELKX_BAD_ARGUMENT. */
+/* The quoted examples of the synset's gloss, in order; in a release read
+ * from the Open English WordNet's YAML, the edition's examples as it gives
+ * them, quotes inside them kept. VELKX_OK, VELKX_BAD_ARGUMENT. */
 VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset);
+
+/* The whole gloss of the synset, as getVelkSynsetGloss gives it but never
+ * cut: in the Open English WordNet's releases the definitions, then the
+ * examples in quotes, separated by "; ", as WordNet's data files write a
+ * gloss. VELKX_OK, VELKX_BUFFER_TOO_SMALL (a gloss may be longer than
+ * VELKX_TEXT_BUFFER_SIZE: ask again with *needed), VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXGloss(int synset, char* buffer, size_t size, size_t* needed);
+
+/* ======================================================================
+ * The Open English WordNet's own data
+ *
+ * Its YAML edition holds what WordNet's files do not: a synset's ILI and
+ * Wikidata ids and source, where an example comes from, the pronunciations
+ * of an entry, the example sentences of a sense's verb frames and the
+ * morphosemantic kind of a derivation. In a release compiled from WordNet's
+ * own files these functions return VELKX_NOT_IN_RELEASE and write nothing
+ * (the synset ids excepted, which every release has). docs/other-releases.md
+ * gives how the edition maps onto the image.
+ * ====================================================================== */
+
+/* The synset's id as the edition and NLTK's readers write it: the 8-digit
+ * offset (getVelkXSynsetOffset), '-', and its type letter n, v, a, s
+ * (satellite) or r: "02086723-n". In every release. VELKX_OK,
+ * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSynsetId(int synset, char* buffer, size_t size, size_t* needed);
+
+/* The synset of an id as getVelkXSynsetId writes it (the letter s and a
+ * both name an adjective, a satellite or not). VELKX_OK, VELKX_NOT_FOUND (no
+ * such synset, or not an id), VELKX_BAD_ARGUMENT (a null pointer). */
+VELK_API int VELK_CALL getVelkXSynsetOfId(const char* id, int* synset);
+
+/* The synset's Interlingual Index id ("i42247"). VELKX_OK, VELKX_NOT_FOUND
+ * (the synset has none), VELKX_NOT_IN_RELEASE, VELKX_BUFFER_TOO_SMALL,
+ * VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXIliId(int synset, char* buffer, size_t size, size_t* needed);
+
+/* Receives one text of a list: its number from 0 and the text, which is the
+ * library's and stays valid while the library is loaded. */
+typedef int(VELK_CALL* VelkXTextCallback)(void* host, int number, const char* text);
+
+/* The synset's Wikidata ids ("Q187668"), in the edition's order; none for
+ * most synsets. VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXWikidataIds(VelkXTextCallback callback, void* host, int synset);
+
+/* The source the edition names for the synset ("Colloquial WordNet").
+ * VELKX_OK, VELKX_NOT_FOUND (it names none), VELKX_NOT_IN_RELEASE,
+ * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXSynsetSource(int synset, char* buffer, size_t size,
+                                            size_t* needed);
+
+/* The source of the synset's example number (from 0, as enumVelkXExamples
+ * numbers them): "John Galsworthy", or "" when the edition names none.
+ * VELKX_OK, VELKX_NOT_FOUND (no such example), VELKX_NOT_IN_RELEASE,
+ * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL getVelkXExampleSource(int synset, int number, char* buffer, size_t size,
+                                             size_t* needed);
+
+/* Receives one pronunciation: its number from 0, the text (IPA, UTF-8) and
+ * its variety ("GB", "US", ...; "" when the edition names none); both
+ * texts are the library's and stay valid while it is loaded. */
+typedef int(VELK_CALL* VelkXPronunciationCallback)(void* host, int number, const char* value,
+                                                   const char* variety);
+
+/* The pronunciations of a word of a synset: those of the edition's entry
+ * the sense belongs to (a homograph's entry has its own), in its order.
+ * VELKX_OK (none reported when the entry gives none), VELKX_NOT_IN_RELEASE,
+ * VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXPronunciations(VelkXPronunciationCallback callback, void* host,
+                                               int synset, int word);
+
+/* The example sentences the edition gives for the verb frames of a word of
+ * a synset (its `sent` list: "The good news will abash her"), in order.
+ * VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT. */
+VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXTextCallback callback, void* host, int synset,
+                                               int word);
+
+/* Receives a morphosemantic kind of a derivation edge: its name as the
+ * edition writes it ("agent", "body_part", "by_means_of", "destination",
+ * "event", "instrument", "location", "material", "property", "result",
+ * "state", "undergoer", "uses", "vehicle"; the library's text, valid while
+ * it is loaded), and reversed 0 when the edition writes it from the edge's
+ * source word to its target word, 1 when from the target word to the source
+ * word: the edition gives abdicate the agent abdicator, so the edge from
+ * abdicate to abdicator reports "agent" 0 and the one back "agent" 1. */
+typedef int(VELK_CALL* VelkXKindCallback)(void* host, const char* kind, int reversed);
+
+/* The morphosemantic kinds of edge number edge of the synset (0 to its edge
+ * count - 1, as enumVelkXSynsetEdges numbers them): the edition's
+ * morphosemantic relations are stored as DerivationallyRelated edges, and
+ * one edge may have several kinds; none for a plain derivation or another
+ * relation. VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (an edge
+ * number out of range). */
+VELK_API int VELK_CALL enumVelkXDerivationKinds(VelkXKindCallback callback, void* host,
+                                                int synset, int edge);
 
 /* ======================================================================
  * Taxonomy and similarity

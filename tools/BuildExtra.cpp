@@ -291,6 +291,102 @@ void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables
     extra.exceptionBases.push_back(-1);
 }
 
+// Each text once in the pool, so that the many repeats (varieties, sources)
+// cost one copy.
+class PoolWriter {
+  public:
+    explicit PoolWriter(std::string& pool) : pool_(pool) {}
+
+    int32_t store(const std::string& text) {
+        auto [at, added] = offsets_.emplace(text, static_cast<int32_t>(pool_.size()));
+        if (added) {
+            pool_ += text;
+            pool_ += '\0';
+        }
+        return at->second;
+    }
+
+  private:
+    std::string& pool_;
+    std::map<std::string, int32_t> offsets_;
+};
+
+// One key's texts, with their notes ("" gives -1); a key without texts is
+// left out.
+void addTextRun(TextRunTable& table, int32_t key, const std::vector<std::string>& texts,
+                const std::vector<std::string>& notes, PoolWriter& pool) {
+    if (texts.empty()) return;
+    table.keys.push_back(key);
+    table.starts.push_back(static_cast<int32_t>(table.texts.size()));
+    for (size_t k = 0; k < texts.size(); ++k) {
+        table.texts.push_back(pool.store(texts[k]));
+        table.notes.push_back(k < notes.size() && !notes[k].empty() ? pool.store(notes[k]) : -1);
+    }
+}
+
+void endTextRuns(TextRunTable& table) {
+    table.keys.push_back(kEndKey);
+    table.starts.push_back(static_cast<int32_t>(table.texts.size()));
+    table.texts.push_back(-1);
+    table.notes.push_back(-1);
+}
+
+std::vector<std::string> listOne(const std::string& text) {
+    return text.empty() ? std::vector<std::string>() : std::vector<std::string>{text};
+}
+
+void fillSynsetTexts(const Synset& synset, int32_t s, ExtraTables& extra, PoolWriter& pool) {
+    addTextRun(extra.iliIds, s, listOne(synset.ili), {}, pool);
+    addTextRun(extra.wikidataIds, s, synset.wikidata, {}, pool);
+    addTextRun(extra.synsetSources, s, listOne(synset.origin), {}, pool);
+    addTextRun(extra.definitions, s, synset.definitions, {}, pool);
+    std::vector<std::string> texts, sources;
+    for (const Example& example : synset.examples) {
+        texts.push_back(example.text);
+        sources.push_back(example.source);
+    }
+    addTextRun(extra.examples, s, texts, sources, pool);
+}
+
+void fillWordTexts(const Word& word, int32_t number, ExtraTables& extra, PoolWriter& pool) {
+    std::vector<std::string> values, varieties;
+    for (const Pronunciation& pronunciation : word.pronunciations) {
+        values.push_back(pronunciation.value);
+        varieties.push_back(pronunciation.variety);
+    }
+    addTextRun(extra.pronunciations, number, values, varieties, pool);
+    addTextRun(extra.sentences, number, word.sentences, {}, pool);
+}
+
+// The edition's identifiers, sources, definitions and examples apart,
+// pronunciations and frame sentences, and the morphosemantic kinds of its
+// derivations, in the image's order.
+void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
+    PoolWriter pool(extra.editionPool);
+    int32_t word = 0;
+    int32_t edge = 0;
+    for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
+        const Synset& synset = dictionary.synsets[s];
+        fillSynsetTexts(synset, static_cast<int32_t>(s), extra, pool);
+        for (const Word& each : synset.words) fillWordTexts(each, word++, extra, pool);
+        for (const Pointer& pointer : synset.pointers) {
+            if (!dictionary.selected[pointer.targetPos]) continue;
+            if (pointer.kinds != 0) {
+                extra.kindEdges.push_back(edge);
+                extra.edgeKinds.push_back(pointer.kinds);
+            }
+            ++edge;
+        }
+    }
+    for (TextRunTable* table :
+         {&extra.iliIds, &extra.wikidataIds, &extra.synsetSources, &extra.definitions,
+          &extra.examples, &extra.pronunciations, &extra.sentences}) {
+        endTextRuns(*table);
+    }
+    extra.kindEdges.push_back(kEndKey);
+    extra.edgeKinds.push_back(0);
+}
+
 }  // namespace
 
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
@@ -303,6 +399,9 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     fillEdgeTables(dictionary, extra);
     fillFrameTables(dictionary, extra);
     fillExceptionTables(dictionary, tables, extra);
+    extra.fromEdition = dictionary.fromEdition;
+    extra.hasTagCounts = dictionary.hasTagCounts;
+    fillEditionTables(dictionary, extra);
     return extra;
 }
 

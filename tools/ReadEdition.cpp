@@ -895,6 +895,7 @@ Dictionary readEdition(const std::filesystem::path& folder,
     dictionary.selected = selected;
     dictionary.release = "Open English WordNet";
     dictionary.hasTagCounts = false;
+    dictionary.fromEdition = true;
     std::filesystem::path files = findEditionFiles(folder);
     std::vector<YamlFile> parsed = loadFiles(files);
     Edition edition;

@@ -166,6 +166,8 @@ struct Dictionary {
     // Whether the release counts how often its senses were tagged: WordNet's
     // releases do (0 where no list names a sense), the edition does not.
     bool hasTagCounts = true;
+    // Read from the Open English WordNet's YAML edition.
+    bool fromEdition = false;
 };
 
 struct LemmaRecord {
@@ -219,6 +221,17 @@ struct ImageTables {
     int32_t maxSynsetEdges = 0;
 };
 
+// Texts by key (a synset, a word in image order): the keys ascending, each
+// one's run of texts as offsets into the edition's pool, and beside each
+// text a note (a pronunciation's variety, an example's source; -1 for
+// none). Ends as the module's sparse tables do.
+struct TextRunTable {
+    std::vector<int32_t> keys;
+    std::vector<int32_t> starts;  // per key, plus one
+    std::vector<int32_t> texts;
+    std::vector<int32_t> notes;
+};
+
 // The companion's module (VelkExtra.cpp): what the image leaves out, as
 // indices into the image's arrays.
 struct ExtraTables {
@@ -244,6 +257,20 @@ struct ExtraTables {
     std::vector<int32_t> exceptionBases;      // lemma entries of the form's part of speech
     std::string exceptionPool;                // forms the trie lacks, each with its NUL
     int32_t lexicalEdgeCount = 0;
+    // What only the Open English WordNet's edition holds; empty tables for
+    // WordNet's format.
+    bool fromEdition = false;
+    bool hasTagCounts = true;
+    std::string editionPool;  // each text once, with its NUL
+    TextRunTable iliIds;      // by synset
+    TextRunTable wikidataIds;
+    TextRunTable synsetSources;
+    TextRunTable definitions;
+    TextRunTable examples;            // notes: their sources
+    TextRunTable pronunciations;      // by word; notes: their varieties
+    TextRunTable sentences;           // by word
+    std::vector<int32_t> kindEdges;   // derivations with morphosemantic kinds, ascending,
+    std::vector<uint32_t> edgeKinds;  //   and their kinds (bits of kMorphosemanticKinds)
     int64_t unmatchedTagCounts = 0;  // for InputNotes
 };
 

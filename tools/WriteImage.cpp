@@ -108,6 +108,10 @@ void appendStringLiteral(std::string& out, std::string_view text) {
     out += '"';
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n' || c == '\t' || c == '\r') {
+            out += c == '\n' ? "\\n" : c == '\t' ? "\\t" : "\\r";
+            continue;
+        }
         if (c == '\0') {
             out += "\\0";
             continue;
@@ -476,6 +480,24 @@ void appendSparseFields(std::string& out, const char* count, const char* name,
     appendField(out, name, name);
 }
 
+// The edition's text tables by the names the module gives them.
+std::vector<std::pair<const char*, const TextRunTable*>> listTextRuns(const ExtraTables& extra) {
+    return {{"iliIds", &extra.iliIds},
+            {"wikidataIds", &extra.wikidataIds},
+            {"synsetSources", &extra.synsetSources},
+            {"definitions", &extra.definitions},
+            {"examples", &extra.examples},
+            {"pronunciations", &extra.pronunciations},
+            {"sentences", &extra.sentences}};
+}
+
+void appendTextRuns(std::string& out, const std::string& name, const TextRunTable& table) {
+    appendArray(out, "int32_t", (name + "Keys").c_str(), table.keys, kNumbersPerLine);
+    appendArray(out, "int32_t", (name + "Starts").c_str(), table.starts, kNumbersPerLine);
+    appendArray(out, "int32_t", (name + "Texts").c_str(), table.texts, kNumbersPerLine);
+    appendArray(out, "int32_t", (name + "Notes").c_str(), table.notes, kNumbersPerLine);
+}
+
 void appendExtraStore(std::string& out, const ExtraTables& extra) {
     out += "\nextern const ExtraStore gExtraStore = {\n";
     out += "    .release = ";
@@ -505,6 +527,21 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
                              "exceptionBaseStart", "exceptionBases", "exceptionPool"}) {
         appendField(out, name, name);
     }
+    appendField(out, "fromEdition", extra.fromEdition ? 1 : 0);
+    appendField(out, "hasTagCounts", extra.hasTagCounts ? 1 : 0);
+    appendField(out, "editionPool", "editionPool");
+    for (const auto& [name, table] : listTextRuns(extra)) {
+        std::string value = "{";
+        value += std::to_string(table->keys.size() - 1);
+        for (const char* part : {"Keys", "Starts", "Texts", "Notes"}) {
+            value += ", ";
+            value += name;
+            value += part;
+        }
+        appendField(out, name, value + "}");
+    }
+    appendSparseFields(out, "kindEdgeCount", "kindEdges", extra.kindEdges);
+    appendField(out, "edgeKinds", "edgeKinds");
     out += "};\n";
 }
 
@@ -541,6 +578,10 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "int32_t", "exceptionBaseStart", extra.exceptionBaseStart, kNumbersPerLine);
     appendArray(out, "int32_t", "exceptionBases", extra.exceptionBases, kNumbersPerLine);
     appendPool(out, "exceptionPool", extra.exceptionPool);
+    appendPool(out, "editionPool", extra.editionPool);
+    for (const auto& [name, table] : listTextRuns(extra)) appendTextRuns(out, name, *table);
+    appendArray(out, "int32_t", "kindEdges", extra.kindEdges, kNumbersPerLine);
+    appendArray(out, "uint32_t", "edgeKinds", extra.edgeKinds, kNumbersPerLine);
     appendExtraStore(out, extra);
     return draft;
 }

@@ -46,6 +46,7 @@ VELKX_NOT_IN_RELEASE = 102
 VELKX_BAD_ARGUMENT = -101
 VELKX_BUFFER_TOO_SMALL = -102
 VELKX_NO_MEMORY = -103
+VELKX_BAD_IMAGE = -104
 VELKX_INFINITY = 1e300
 VELKX_SIMULATED_ROOT = -1
 VELKX_COUNT_KINDS = 8
@@ -136,6 +137,9 @@ FrameCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int)
 ExampleCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 PathCallback = ctypes.CFUNCTYPE(c_int, c_void_p, int_p, c_int)
 SynsetCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int)
+TextCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+PronunciationCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_char_p)
+KindCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_char_p, c_int)
 
 # name: (result type, argument types), for every function of Velk.h and
 # VelkX.h.
@@ -189,6 +193,16 @@ _PROTOTYPES = {
     "getVelkXFrameText": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
     "getVelkXDefinition": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
     "enumVelkXExamples": (c_int, (ExampleCallback, c_void_p, c_int)),
+    "getVelkXGloss": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXSynsetId": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXSynsetOfId": (c_int, (c_char_p, int_p)),
+    "getVelkXIliId": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "enumVelkXWikidataIds": (c_int, (TextCallback, c_void_p, c_int)),
+    "getVelkXSynsetSource": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXExampleSource": (c_int, (c_int, c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "enumVelkXPronunciations": (c_int, (PronunciationCallback, c_void_p, c_int, c_int)),
+    "enumVelkXFrameSentences": (c_int, (TextCallback, c_void_p, c_int, c_int)),
+    "enumVelkXDerivationKinds": (c_int, (KindCallback, c_void_p, c_int, c_int)),
     "calcVelkXMinDepth": (c_int, (c_int, int_p)),
     "calcVelkXMaxDepth": (c_int, (c_int, int_p)),
     "enumVelkXHypernymPaths": (c_int, (PathCallback, c_void_p, c_int)),

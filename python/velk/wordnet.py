@@ -387,25 +387,17 @@ def _find_morphy(form, pos, check_exceptions):
     return None
 
 
-# The lemmatizer's answers, by (word, pos): the database never changes, so
-# an answer never goes stale; emptied when it holds this many.
-_lemmatized = {}
-_LEMMATIZED_KEPT = 1 << 16
-
-
 def _lemmatize(word, pos):
     """NLTK's WordNetLemmatizer: the first shortest base form of NLTK's
-    morphology of word in pos, else word."""
-    lemma = _lemmatized.get((word, pos))
+    morphology of word in pos, else word; kept per (word, pos)."""
+    key = (_lemmatize, word, pos)
+    lemma = _answers.get(key)
     if lemma is None:
         code = _POS_CODES.get(_require_text(pos, "pos"))
         if code is None:
             raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
         bases = _base_form_texts(_require_text(word, "word"), code)
-        lemma = min(bases, key=len) if bases else word
-        if len(_lemmatized) >= _LEMMATIZED_KEPT:
-            _lemmatized.clear()
-        _lemmatized[(word, pos)] = lemma
+        lemma = _keep_answer(key, min(bases, key=len) if bases else word)
     return lemma
 
 
@@ -549,11 +541,13 @@ class Synset:
         return list(self._lemmas())
 
     def lemma_names(self, lang="eng"):
-        _require_english(lang)
-        return list(self._words())
+        if lang != "eng":
+            _require_english(lang)
+        return list(self._words_kept or self._words())
 
     def definition(self, lang="eng"):
-        _require_english(lang)
+        if lang != "eng":
+            _require_english(lang)
         definition = self._definition
         if definition is None:
             definition = self._definition = _read_text(lib.getVelkXDefinition, self._number)
@@ -788,7 +782,18 @@ def _add_relation_methods():
     for relation in _NLTK_RELATIONS:
         if relation in _LEMMA_ONLY:
             continue
-        setattr(Synset, relation, lambda self, r=relation: self._related(r))
+        setattr(Synset, relation, _make_relation_method(relation))
+
+
+def _make_relation_method(relation):
+    """A relation's method: the kept tuple as a list, once worked out."""
+
+    def related(self):
+        found = self._relations.get(relation)
+        return list(found) if found is not None else self._related(relation)
+
+    related.__name__ = relation
+    return related
 
 
 class _SimulatedRoot(Synset):
@@ -1158,6 +1163,15 @@ def lemmas(lemma, pos=None, lang="eng"):
 
 def synset(name):
     """The synset "lemma.pos.nn" names: the nn-th sense of lemma in pos."""
+    if type(name) is str:
+        found = _answers.get((synset, name))
+        if found is None:
+            found = _keep_answer((synset, name), _find_synset(name))
+        return found
+    return _find_synset(name)
+
+
+def _find_synset(name):
     _require_text(name, "name")
     parts = name.lower().rsplit(".", 2)
     if len(parts) != 3:
@@ -1554,8 +1568,9 @@ def res_similarity(synset1, synset2, ic, verbose=False):
 
 
 def jcn_similarity(synset1, synset2, ic, verbose=False):
-    # One Synset per synset: the same synset is the same object.
-    if synset1 is synset2 or synset1 == synset2:
+    # One Synset per synset: two Synsets are the same synset when they are
+    # the same object.
+    if synset1 is synset2 or (type(synset2) is not Synset and synset1 == synset2):
         return _INF
     content1, content2, subsumer = _contents(synset1, synset2, ic)
     # A root or a synset of frequency 0 gives 0, as in NLTK.

@@ -29,6 +29,12 @@ int countFrame(void*, int, int) {
 int countExample(void*, int, const char*) {
     return ++gReports, 0;
 }
+int countPronunciation(void*, int, const char*, const char*) {
+    return ++gReports, 0;
+}
+int countKind(void*, const char*, int) {
+    return ++gReports, 0;
+}
 int countLookupSense(void*, int, const char*, int, int, int) {
     return ++gReports, 0;
 }
@@ -65,6 +71,7 @@ std::vector<int> badWords() {
 TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     int value = 7;
     char text[VELKX_TEXT_BUFFER_SIZE] = "untouched";
+    size_t needed = 7;
     gReports = 0;
     for (int synset : badSynsets()) {
         SCOPED_TRACE(synset);
@@ -74,31 +81,50 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXAdjectiveMarker(synset, 0, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSenseNumber(synset, 0, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXTagCount(synset, 0, &value), VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXSenseKey(synset, 0, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseKey(synset, 0, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetEdges(countEdge, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetFrames(countFrame, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXDefinition(synset, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXExamples(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXGloss(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSynsetId(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXIliId(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXWikidataIds(countExample, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSynsetSource(synset, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXExampleSource(synset, 0, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, synset, 0),
+                  VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetChildren(countChild, nullptr, synset, nullptr, followEveryCode()),
                   VELKX_BAD_ARGUMENT);
     }
+    for (int edge : {-1, 100000, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, edge), VELKX_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(getVelkXExampleSource(0, -1, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
     for (int word : badWords()) {
         SCOPED_TRACE(word);
         EXPECT_EQ(getVelkXAdjectiveMarker(0, word, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSenseNumber(0, word, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXTagCount(0, word, &value), VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, 0, word),
+                  VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, word), VELKX_BAD_ARGUMENT);
     }
-    for (int bad : {-1, 0, 36, INT_MAX, INT_MIN}) {
-        EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+    int frameCount = 0;
+    getVelkXCount(VelkXFrames, &frameCount);
+    for (int bad : {-1, 0, frameCount + 1, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXFrameText(bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
-        EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     int synsets[4] = {7, 7, 7, 7};
     size_t count = 7;
@@ -110,9 +136,9 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXExceptionBases(countForm, nullptr, "geese", bad), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, "dogs", bad, 3),
                   VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXPosName(bad, VelkXPosWord, text, sizeof text, nullptr),
+        EXPECT_EQ(getVelkXPosName(bad, VelkXPosWord, text, sizeof text, &needed),
                   VELKX_BAD_ARGUMENT);
-        EXPECT_EQ(getVelkXPosName(PosNoun, bad, text, sizeof text, nullptr), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXPosName(PosNoun, bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
     for (int bad : {-1, VELKX_ALL_LOOKUP_STEPS + 1, 16, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, bad, synsets, 4, &count), VELKX_BAD_ARGUMENT);
@@ -122,6 +148,7 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(value, 7);
+    EXPECT_EQ(needed, 7u);
     EXPECT_EQ(count, 7u);
     EXPECT_EQ(synsets[0], 7);
     EXPECT_STREQ(text, "untouched");
@@ -153,6 +180,12 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXSynsetFrames(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXWordFrames(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXExamples(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetOfId(nullptr, &synset), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetOfId("00001740-n", nullptr), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXWikidataIds(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXPronunciations(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXFrameSentences(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXDerivationKinds(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(nullptr, nullptr, "dogs", -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, nullptr, -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSynsetWords(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
@@ -173,12 +206,18 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     // A null array of size 0 asks for the number of synsets.
     EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, 3, nullptr, 0, &count), VELKX_BUFFER_TOO_SMALL);
     EXPECT_GT(count, 4u);
-    // A null buffer with a size is refused; with size 0 it asks for the size.
-    size_t needed = 0;
+    // A null buffer with a size is refused, writing no size either; with
+    // size 0 it asks for the size.
+    size_t needed = 7;
     EXPECT_EQ(getVelkXRelease(nullptr, sizeof text, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXPosName(PosNoun, VelkXPosWord, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSenseKey(0, 0, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXDefinition(0, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLexFileName(0, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXFrameText(1, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(needed, 7u);
     EXPECT_EQ(getVelkXRelease(nullptr, 0, &needed), VELKX_BUFFER_TOO_SMALL);
     EXPECT_GT(needed, 0u);
-    EXPECT_EQ(getVelkXPosName(PosNoun, VelkXPosWord, nullptr, 8, &needed), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(gReports, 0);
 }
 
@@ -196,6 +235,8 @@ TEST(CompanionLimits, SmallBuffersGetTheSizeNeeded) {
         {"frame", [](char* b, size_t s, size_t* n) { return getVelkXFrameText(8, b, s, n); }},
         {"key", [](char* b, size_t s, size_t* n) { return getVelkXSenseKey(0, 0, b, s, n); }},
         {"definition", [](char* b, size_t s, size_t* n) { return getVelkXDefinition(0, b, s, n); }},
+        {"gloss", [](char* b, size_t s, size_t* n) { return getVelkXGloss(0, b, s, n); }},
+        {"id", [](char* b, size_t s, size_t* n) { return getVelkXSynsetId(0, b, s, n); }},
         {"pos name",
          [](char* b, size_t s, size_t* n) { return getVelkXPosName(2, VelkXPosWord, b, s, n); }},
     };
@@ -236,6 +277,11 @@ TEST(CompanionLimits, UnknownWordsAndKeysAreNotFound) {
     }
     EXPECT_EQ(gReports, 0);
     int found = -5;
+    for (const char* id : {"", "00001740", "00001740-", "00001740-x", "00001740-nn", "0000174-n",
+                           "0000174x-n", "00000001-n"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(getVelkXSynsetOfId(id, &found), VELKX_NOT_FOUND);
+    }
     EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, 1, &found), VELKX_NOT_FOUND);
     EXPECT_EQ(getVelkXSynsetAtOffset(PosNoun, -1, &found), VELKX_NOT_FOUND);
     for (const char* name : {"", "nouns", "no", "x", "adjectives", "satellite", "n ", " n",
@@ -305,13 +351,53 @@ TEST(CompanionLimits, LemmaArgumentsAreTakenAsVelkTakesThem) {
               VELKX_OK);
 }
 
+// Every synset's id names it again; the letter s only a satellite, and a
+// satellite also under the letter a.
+TEST(CompanionLimits, SynsetIdsNameTheirSynsets) {
+    char id[VELKX_TEXT_BUFFER_SIZE];
+    int failures = 0;
+    for (int synset = 0; synset < getVelkSynsetCount(); ++synset) {
+        int found = -1, satellite = 0;
+        ASSERT_EQ(getVelkXSynsetId(synset, id, sizeof id, nullptr), VELKX_OK);
+        getVelkXSatellite(synset, &satellite);
+        failures += getVelkXSynsetOfId(id, &found) != VELKX_OK || found != synset;
+        failures += (id[9] == 's') != (satellite == 1);
+        id[9] = 'a';
+        failures +=
+            satellite == 1 && (getVelkXSynsetOfId(id, &found) != VELKX_OK || found != synset);
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// What only the Open English WordNet's edition holds is no zero or empty
+// text in a WordNet release: a named result, nothing written.
+TEST(CompanionLimits, TheEditionsOwnDataIsNotInAWordNetRelease) {
+    char release[64];
+    getVelkXRelease(release, sizeof release, nullptr);
+    if (std::strncmp(release, "WordNet", 7) != 0) GTEST_SKIP() << "release " << release;
+    char text[8] = "abc";
+    int value = 7;
+    gReports = 0;
+    EXPECT_EQ(getVelkXIliId(0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(getVelkXSynsetSource(0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(getVelkXExampleSource(0, 0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXWikidataIds(countExample, nullptr, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(getVelkXTagCount(0, 0, &value), VELKX_OK);
+    EXPECT_STREQ(text, "abc");
+    EXPECT_EQ(gReports, 0);
+}
+
 // Every result code of both headers has a text of its own, and no number
 // of the one header's codes means something else in the other's (but done,
 // 0); any other number gets the one text for unknown codes, never null.
 TEST(CompanionLimits, ResultCodesAreDistinctAndNamed) {
     const int velkCodes[] = {VELK_OK, VELK_SEARCH_FAILED, VELK_PATH_SEARCH_FAILED};
     const int velkxCodes[] = {VELKX_OK,           VELKX_NOT_FOUND,        VELKX_NOT_IN_RELEASE,
-                              VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY};
+                              VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY,
+                              VELKX_BAD_IMAGE};
     const std::string unknown = getVelkXResultText(INT_MIN);
     std::vector<std::string> texts;
     for (int code : velkCodes) texts.push_back(getVelkXResultText(code));
@@ -328,10 +414,10 @@ TEST(CompanionLimits, ResultCodesAreDistinctAndNamed) {
         for (size_t j = 0; j < i; ++j) EXPECT_NE(texts[i], texts[j]);
     }
     // Refusals are negative, answers other than done positive.
-    for (int code : {VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY})
+    for (int code : {VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY, VELKX_BAD_IMAGE})
         EXPECT_LT(code, 0);
     for (int code : {VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE}) EXPECT_GT(code, 0);
-    for (int other : {2, -2, 100, 103, -100, -104, INT_MAX, INT_MIN + 1}) {
+    for (int other : {2, -2, 100, 103, -100, -105, INT_MAX, INT_MIN + 1}) {
         SCOPED_TRACE(other);
         ASSERT_NE(getVelkXResultText(other), nullptr);
         EXPECT_EQ(unknown, getVelkXResultText(other));

@@ -11,7 +11,9 @@ parts-of-speech byte, 0 for all, then the eight files in PosCode order, data
 before index, split by 0x1E). lines/: one input per file of each fixture, in
 the form fuzz_lines decodes (a byte naming the reader and the part of speech,
 then the lines). exports/: byte runs of a few lengths for fuzz_exports, whose
-every input is a valid run of calls.
+every input is a valid run of calls. strings/: words, inflected forms,
+collocations and sense keys of WordNet 3.0 for fuzz_strings (a part of speech
+byte, a lookup steps byte, then the text).
 """
 import os
 import random
@@ -36,6 +38,16 @@ def write(path, data):
         f.write(data)
 
 
+# (pos + 2 as fuzz_strings reads it back, -1 for every part of speech;
+# lookup steps; text).
+STRING_SEEDS = [
+    (-1, 7, "dogs"), (0, 7, "geese"), (1, 7, "ran"), (2, 7, "better"), (3, 7, "best"),
+    (0, 3, "axes"), (1, 2, "flies"), (-1, 4, "attorneys general"), (0, 7, "Canis familiaris"),
+    (-1, 7, "dog%1:05:00::"), (-1, 7, "able%5:00:00:capable:00"), (-1, 0, "noun"),
+    (-1, 7, "Hyphen-ated"), (1, 7, "looked up"), (-1, 7, ""), (0, 7, "a" * 80),
+]
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -52,6 +64,9 @@ def main():
                 if text:
                     write(os.path.join(corpus, "lines", "%s-%s.%s" % (name, kind, part)),
                           bytes([reader * 4 + pos]) + text)
+    for pos, steps, text in STRING_SEEDS:
+        write(os.path.join(corpus, "strings", text.replace("%", "-").replace(":", "-")
+                           .replace(" ", "_") or "empty"), bytes([pos + 2, steps]) + text.encode())
     generator = random.Random(20)
     for length in (16, 64, 256, 1024):
         write(os.path.join(corpus, "exports", "bytes-%d" % length),

@@ -1,13 +1,15 @@
 // The lemma lookup by index against the reference pass over every entry
 // (enumerateLemmasByFullPass), on the full image: the same callbacks with the
 // same arguments in the same order, over a table of configurations and over
-// every distinct lemma of the image.
+// every distinct lemma of the image, in random order and in upper case.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -272,7 +274,13 @@ TEST(LemmaLookupSweep, EveryLemmaInUpperCaseFindsTheSensesOfTheReferencePass) {
     size_t senses = 0;
     for (const LemmaSenses& lemma : lemmas) senses += lemma.synsets.size();
     EXPECT_EQ(senses, static_cast<size_t>(gLemmaIndex.senseCount));
-    for (size_t k = 0; k < lemmas.size(); k += kSampleStride) {
+    // In random order (fixed seed), so that no lookup finds its run in the
+    // cache lines the one before it read.
+    std::vector<size_t> order(lemmas.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(19));
+    for (size_t j = 0; j < order.size(); j += kSampleStride) {
+        size_t k = order[j];
         std::string upper = uppercase(lemmas[k].lemma);
         EXPECT_THAT(lookUpLemma(upper.c_str()), ElementsAreArray(lemmas[k].synsets))
             << "lemma \"" << upper << "\"";

@@ -8,6 +8,7 @@ Inputs: every form of the four exception lists, and every 20th lemma of
 each index with each ending of its part of speech's rules."""
 import os
 
+import pytest
 from conftest import DICT_DIR, PARTS
 ENDINGS = {0: ["", "s", "ses", "ves", "xes", "men", "ies"], 1: ["", "s", "ies", "es", "ed", "ing"],
            2: ["", "er", "est"], 3: ["", "ly"]}
@@ -72,9 +73,10 @@ KEPT_FORMS = ["saw", "geese", "dogs", "running", "best", "qqqq", "Dogs", "hardro
 
 
 def test_kept_answers_stay_nltks(velk_wn, nltk_wn):
-    """synsets(), morphy() and synset_from_pos_and_offset keep their answers
-    per question: asked again, in any order, each is still NLTK's, and a
-    list handed out may be changed without changing the next answer."""
+    """synsets(), morphy(), synset() and synset_from_pos_and_offset keep
+    their answers per question: asked again, in any order, each is still
+    NLTK's, a refusal is made again, and a list handed out may be changed
+    without changing the next answer."""
     questions = [(form, pos, check) for form in KEPT_FORMS for pos in (None, "n", "v", "a")
                  for check in (True, False)]
     for round_ in range(2):
@@ -86,6 +88,10 @@ def test_kept_answers_stay_nltks(velk_wn, nltk_wn):
             found.append(None)
             assert velk_wn.morphy(form, pos, check) == nltk_wn.morphy(form, pos, check), (
                 form, pos, check)
+    for _ in range(2):
+        assert velk_wn.synset("Dog.N.01").name() == nltk_wn.synset("Dog.N.01").name()
+        with pytest.raises(velk_wn.WordNetError):
+            velk_wn.synset("dog.n.99")
     dog = nltk_wn.synset("dog.n.01").offset()
     assert [velk_wn.synset_from_pos_and_offset("n", dog).name() for _ in range(2)] == [
         "dog.n.01", "dog.n.01"]
