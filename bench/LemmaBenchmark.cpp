@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRunner.h"
 #include "PrincetonMain.h"
 #include "Velk.h"
 #include "VelkPrivate.h"
@@ -161,18 +162,27 @@ void VelkFullPass(benchmark::State& state) {
     state.counters["senses"] = gSenses;
 }
 
-BENCHMARK(VelkLookupDog)->Name("lemma_lookup_dog/velk")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrincetonLookupDog)->Name("lemma_lookup_dog/princeton")->Unit(benchmark::kMicrosecond);
-BENCHMARK(VelkLookup1000)->Name("lemma_lookup_1000/velk")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrincetonLookup1000)->Name("lemma_lookup_1000/princeton")->Unit(benchmark::kMicrosecond);
-BENCHMARK(VelkLookupRandom)->Name("lemma_lookup_random/velk")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrincetonLookupRandom)
-    ->Name("lemma_lookup_random/princeton")
+BENCHMARK(VelkLookupDog)->Name("lemma_lookup_dog" VELK_BENCH_RUNNER)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelkLookup1000)
+    ->Name("lemma_lookup_1000" VELK_BENCH_RUNNER)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(VelkFullPass)->Name("lemma_full_pass/velk")->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelkLookupRandom)
+    ->Name("lemma_lookup_random" VELK_BENCH_RUNNER)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(VelkFullPass)->Name("lemma_full_pass" VELK_BENCH_RUNNER)->Unit(benchmark::kMicrosecond);
+
+void registerPrinceton() {
+    benchmark::RegisterBenchmark("lemma_lookup_dog/princeton", PrincetonLookupDog)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("lemma_lookup_1000/princeton", PrincetonLookup1000)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("lemma_lookup_random/princeton", PrincetonLookupRandom)
+        ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (kWithPeers) registerPrinceton();
     return runBesidePrinceton(argc, argv);
 }

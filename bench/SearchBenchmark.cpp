@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchRunner.h"
 #include "Velk.h"
 #include "VelkPrivate.h"
 
@@ -211,7 +212,8 @@ void registerDistances(const WeightCase& w, const StartCase& s) {
     std::string work = nameWork("distances", w, s);
     DistanceRuns runs = makeDistanceRuns(w);
     checkDistances(work, runs, s.starts);
-    addDistanceBenchmark(work + "/velk", runs.velk, s.starts);
+    addDistanceBenchmark(work + VELK_BENCH_RUNNER, runs.velk, s.starts);
+    if (!kWithPeers) return;
     addDistanceBenchmark(work + "/boost", runs.boost, s.starts);
     if (runs.bfs) addDistanceBenchmark(work + "/bfs", runs.bfs, s.starts);
     if (s.starts.size() == 1) addDistanceBenchmark(work + "/reference", runs.reference, s.starts);
@@ -269,8 +271,8 @@ void registerDepth(const WeightCase& w, const StartCase& s) {
             stop(work + ": reference and Velk differ from " + std::to_string(s.starts[i]));
         }
     }
-    addDepthBenchmark(work + "/velk", runVelkDepth, w, s, distances);
-    addDepthBenchmark(work + "/reference", runReferenceDepth, w, s, distances);
+    addDepthBenchmark(work + VELK_BENCH_RUNNER, runVelkDepth, w, s, distances);
+    if (kWithPeers) addDepthBenchmark(work + "/reference", runReferenceDepth, w, s, distances);
 }
 
 // --- Every shortest path between fixed pairs -------------------------------
@@ -346,12 +348,15 @@ void registerPaths() {
             state.counters["paths"] = static_cast<double>(paths);
         };
     };
-    benchmark::RegisterBenchmark("paths_enum_hyp_100/velk", listAll(callVelkPaths))
+    benchmark::RegisterBenchmark("paths_enum_hyp_100" VELK_BENCH_RUNNER, listAll(callVelkPaths))
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("paths_enum_hyp_100/reference", listAll(callReferencePaths))
-        ->Unit(benchmark::kMillisecond);
+    if (kWithPeers) {
+        benchmark::RegisterBenchmark("paths_enum_hyp_100/reference", listAll(callReferencePaths))
+            ->Unit(benchmark::kMillisecond);
+    }
     // Distances, depth and listing together, as the velk path command runs them.
-    benchmark::RegisterBenchmark("paths_hyp_100/velk", [pairs, hyp](benchmark::State& state) {
+    benchmark::RegisterBenchmark("paths_hyp_100" VELK_BENCH_RUNNER, [pairs,
+                                                                     hyp](benchmark::State& state) {
         PathPair pair = {0, 0, Distances(getVelkSynsetCount()), 0};
         for (auto _ : state) {
             for (const PathPair& fixed : *pairs) {

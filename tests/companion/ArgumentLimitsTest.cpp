@@ -344,8 +344,10 @@ TEST(CompanionLimits, LemmaArgumentsAreTakenAsVelkTakesThem) {
     gReports = 0;
     enumVelkLemmas([](int) { return ++gReports, 0; }, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1,
                    nullptr, 0, 0, 2, nullptr);
+    // Every sense of the full index: 206,941 in WordNet 3.0, some 185,000 in
+    // the Open English WordNet 2025 edition.
     EXPECT_EQ(senses, gReports);
-    EXPECT_GT(senses, 200000);
+    EXPECT_GT(senses, 150000);
     EXPECT_EQ(enumVelkXLemmas(nullptr, nullptr, nullptr, 0, 0, 0, nullptr, 0, nullptr, 1, nullptr,
                               0, 0, 2, nullptr),
               VELKX_OK);

@@ -31,6 +31,9 @@ def nltk_reader():
     """NLTK's reader and the folder of its copy of the files."""
     import wordnet_reader
 
+    if not os.path.exists(os.path.join(DICT_DIR, "data.noun")):
+        pytest.skip("NLTK's WordNet reader reads WordNet's database files, and %s holds none"
+                    % DICT_DIR)
     reader, folder = wordnet_reader.open_reader(DICT_DIR)
     yield reader, folder
     shutil.rmtree(folder)
