@@ -7,6 +7,7 @@
 #include <climits>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "FailingHeap.h"
 #include "Velk.h"
@@ -47,6 +48,15 @@ std::vector<Call> makeSynsetCalls() {
         {"path", true, [](int a, int b) { return calcVelkXPathSimilarity(a, b, 1, &similarity); }},
         {"wup", true, [](int a, int b) { return calcVelkXWupSimilarity(a, b, 1, &similarity); }},
         {"lch", true, [](int a, int b) { return calcVelkXLchSimilarity(a, b, 1, &similarity); }},
+        // The information content of WordNet's tag counts (a null table).
+        {"content", false,
+         [](int a, int) { return calcVelkXInformationContent(nullptr, 0, a, &similarity); }},
+        {"res", true,
+         [](int a, int b) { return calcVelkXResSimilarity(nullptr, 0, a, b, &similarity); }},
+        {"jcn", true,
+         [](int a, int b) { return calcVelkXJcnSimilarity(nullptr, 0, a, b, &similarity); }},
+        {"lin", true,
+         [](int a, int b) { return calcVelkXLinSimilarity(nullptr, 0, a, b, &similarity); }},
     };
 }
 
@@ -66,6 +76,9 @@ TEST(TaxonomyLimits, SynsetNumbersOutOfRange) {
 
 TEST(TaxonomyLimits, NullPointersAndUnknownPartsOfSpeech) {
     int depth = 0;
+    double contents[3] = {};
+    double similarity = 0;
+    std::vector<double> table(static_cast<size_t>(getVelkSynsetCount()) + 4, 1.0);
     struct Case {
         const char* what;
         int result;
@@ -79,6 +92,16 @@ TEST(TaxonomyLimits, NullPointersAndUnknownPartsOfSpeech) {
         {"wup", calcVelkXWupSimilarity(0, 1, 0, nullptr)},
         {"lch", calcVelkXLchSimilarity(0, 1, 0, nullptr)},
         {"taxonomy depth", getVelkXTaxonomyDepth(PosNoun, nullptr)},
+        {"content", calcVelkXInformationContent(nullptr, 0, 0, nullptr)},
+        {"contents", calcVelkXInformationContents(nullptr, 0, 0, 1, nullptr, &depth)},
+        {"contents subsumer", calcVelkXInformationContents(nullptr, 0, 0, 1, contents, nullptr)},
+        {"res", calcVelkXResSimilarity(nullptr, 0, 0, 1, nullptr)},
+        {"jcn", calcVelkXJcnSimilarity(nullptr, 0, 0, 1, nullptr)},
+        {"lin", calcVelkXLinSimilarity(nullptr, 0, 0, 1, nullptr)},
+        {"frequencies", getVelkXTagFrequencies(1.0, nullptr, table.size())},
+        {"frequencies size", getVelkXTagFrequencies(1.0, table.data(), table.size() - 1)},
+        {"table size", calcVelkXResSimilarity(table.data(), table.size() + 1, 0, 1, &similarity)},
+        {"null table size", calcVelkXResSimilarity(nullptr, table.size(), 0, 1, &similarity)},
         {"pos -1", getVelkXTaxonomyDepth(-1, &depth)},
         {"pos 4", getVelkXTaxonomyDepth(4, &depth)},
         {"pos INT_MIN", getVelkXTaxonomyDepth(INT_MIN, &depth)},
@@ -95,6 +118,33 @@ TEST(TaxonomyLimits, LeacockChodorowAcrossPartsOfSpeech) {
     EXPECT_EQ(calcVelkXWupSimilarity(0, firstVerb, 1, &similarity), VELKX_OK);
     EXPECT_EQ(calcVelkXLchSimilarity(0, firstVerb, 1, &similarity), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(calcVelkXLchSimilarity(firstVerb, 0, 1, &similarity), VELKX_BAD_ARGUMENT);
+    // And the IC measures, as NLTK's _lcs_ic.
+    EXPECT_EQ(calcVelkXResSimilarity(nullptr, 0, 0, firstVerb, &similarity), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(calcVelkXLinSimilarity(nullptr, 0, firstVerb, 0, &similarity), VELKX_BAD_ARGUMENT);
+}
+
+// The tag counts' table is a thread's one block for the IC measures: a
+// refused block gives VELKX_NO_MEMORY with nothing kept, and the block made
+// goes back when the thread ends.
+TEST(TaxonomyLimits, RefusedTagCountTableGivesNoMemory) {
+    int result = VELKX_OK;
+    double similarity = -1;
+    std::thread([&] {
+        failing_heap::failRequest(1);
+        result = calcVelkXResSimilarity(nullptr, 0, 0, 1, &similarity);
+    }).join();
+    EXPECT_EQ(result, VELKX_NO_MEMORY);
+    EXPECT_EQ(similarity, -1);
+    EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
+    std::thread([&] {
+        failing_heap::failRequest(0);
+        result = calcVelkXResSimilarity(nullptr, 0, 0, 1, &similarity);
+    }).join();
+    EXPECT_EQ(result, VELKX_OK);
+    double here = 0;
+    std::thread([&] { calcVelkXResSimilarity(nullptr, 0, 0, 1, &here); }).join();
+    EXPECT_EQ(similarity, here);
+    EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
 }
 
 // The depth of a part of speech is the one block a call on WordNet 3.0
