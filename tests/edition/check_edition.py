@@ -1,0 +1,190 @@
+"""The library compiled from the Open English WordNet's YAML edition against
+a plain reading of the same files (tests/oracle/edition_reader.py): every
+synset's words, gloss (whole, or cut as documented) and edges; every entry's
+senses in order through enumVelkLemmas in every part of speech; sense keys,
+offsets, ILI ids, forms, frames, pronunciations, definitions and examples
+with their sources through the companion.
+
+usage: check_edition.py LIBVELKX EDITION_FOLDER"""
+
+import ctypes
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "oracle"))
+import edition_reader  # noqa: E402
+
+c_int, c_char_p, c_void_p, size_t = ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_size_t
+WordCallback = ctypes.CFUNCTYPE(c_int, c_int, c_char_p, c_int)
+SynsetCallback = ctypes.CFUNCTYPE(c_int, c_int)
+EdgeCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int, c_int, c_int, c_int, c_int)
+FrameCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int)
+TextCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+PronunciationCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_char_p)
+FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+VELKX_OK, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE = 0, 101, 102
+GLOSS_LIMIT = 511
+
+failures = []
+
+
+def check(condition, message):
+    if not condition and len(failures) < 40:
+        failures.append(message)
+    return condition
+
+
+def read_text(call, *args):
+    size = size_t()
+    result = call(*args, None, 0, ctypes.byref(size))
+    if result not in (VELKX_OK, -102):
+        return result, None
+    buffer = ctypes.create_string_buffer(size.value)
+    result = call(*args, buffer, size.value, None)
+    return result, buffer.value.decode("utf-8")
+
+
+def collect(call, callback_type, *args):
+    found = []
+    callback = callback_type(lambda *values: found.append(values) or 0)
+    result = call(callback, *args)
+    return result, found
+
+
+def cut_gloss(gloss):
+    data = gloss.encode("utf-8")
+    if len(data) <= GLOSS_LIMIT:
+        return gloss
+    end = GLOSS_LIMIT
+    while end > 0 and data[end] & 0xC0 == 0x80:
+        end -= 1
+    return " ".join(data[:end].decode("utf-8").split(" ")).rstrip(" ")
+
+
+def main(library_path, folder):
+    lib = ctypes.CDLL(library_path)
+    lib.getVelkSynsetGloss.restype = c_char_p
+    edition = edition_reader.Edition(folder)
+    number = {}
+    for synset_id in edition.synsets:
+        found = c_int(-1)
+        if check(lib.getVelkXSynsetOfId(synset_id.encode(), ctypes.byref(found)) == VELKX_OK,
+                 "no synset of id " + synset_id):
+            number[synset_id] = found.value
+    check(lib.getVelkSynsetCount() == len(edition.synsets),
+          "%d synsets, the edition %d" % (lib.getVelkSynsetCount(), len(edition.synsets)))
+    check_synsets(lib, edition, number)
+    check_edges(lib, edition, number)
+    check_senses(lib, edition, number)
+    check_companion(lib, edition, number)
+    for failure in failures:
+        print("FAIL:", failure)
+    print("synsets %d, entries %d, senses %d, edges %d checked" %
+          (len(edition.synsets), len(edition.entries), len(edition.senses), edition.edge_count))
+    return 1 if failures else 0
+
+
+def check_synsets(lib, edition, number):
+    cut = 0
+    for synset_id, synset in edition.synsets.items():
+        s = number.get(synset_id)
+        if s is None:
+            continue
+        words = []
+        callback = WordCallback(lambda pos, word, lex_id: words.append(word.decode()) or 0)
+        lib.enumVelkSynsetWords(callback, s)
+        check(words == synset["members"], "%s words %r, the edition %r" %
+              (synset_id, words, synset["members"]))
+        whole = edition.gloss(synset_id)
+        kept = lib.getVelkSynsetGloss(s).decode("utf-8")
+        cut += kept != whole
+        check(kept == cut_gloss(whole), "%s gloss %r" % (synset_id, kept))
+        check(read_text(lib.getVelkXGloss, s) == (VELKX_OK, whole), synset_id + " whole gloss")
+        check(read_text(lib.getVelkXDefinition, s) == (VELKX_OK, "; ".join(synset["definition"])),
+              synset_id + " definition")
+        _, examples = collect(lib.enumVelkXExamples, TextCallback, None, s)
+        expected = edition.examples(synset_id)
+        check([e[2].decode() for e in examples] == [text for text, _ in expected],
+              synset_id + " examples")
+        for k, (_, source) in enumerate(expected):
+            check(read_text(lib.getVelkXExampleSource, s, k) == (VELKX_OK, source),
+                  "%s example %d source" % (synset_id, k))
+        offset = c_int()
+        lib.getVelkXSynsetOffset(s, ctypes.byref(offset))
+        check(offset.value == int(synset_id[:8]), synset_id + " offset")
+        ili = read_text(lib.getVelkXIliId, s)
+        check(ili == ((VELKX_OK, synset["ili"]) if "ili" in synset else (VELKX_NOT_FOUND, None)),
+              "%s ili %r" % (synset_id, ili))
+        _, wikidata = collect(lib.enumVelkXWikidataIds, TextCallback, None, s)
+        ids = synset.get("wikidata", [])
+        ids = [ids] if isinstance(ids, str) else ids
+        check([w[2].decode() for w in wikidata] == ids, synset_id + " wikidata")
+    print("glosses cut to the buffer: %d" % cut)
+
+
+def check_edges(lib, edition, number):
+    expected = {}
+    for source, code, target, source_word, target_word in edition.edges():
+        expected.setdefault(source, set()).add((code, number.get(target), source_word,
+                                                target_word))
+    edition.edge_count = sum(len(edges) for edges in expected.values())
+    by_code = {}
+    for synset_id, s in number.items():
+        _, edges = collect(lib.enumVelkXSynsetEdges, EdgeCallback, None, s)
+        found = [(code, target, source_word, target_word)
+                 for _, _, code, target, source_word, target_word, _ in edges]
+        for edge in found:
+            by_code[edge[0]] = by_code.get(edge[0], 0) + 1
+        check(len(found) == len(set(found)), synset_id + " holds an edge twice")
+        check(set(found) == expected.get(synset_id, set()),
+              "%s edges: extra %r, missing %r" % (synset_id,
+                                                 sorted(set(found) - expected.get(synset_id, set()))[:3],
+                                                 sorted(expected.get(synset_id, set()) - set(found))[:3]))
+    print("edges by code: %s" % sorted(by_code.items()))
+
+
+def check_senses(lib, edition, number):
+    for (lemma, pos), synsets in edition.sense_lists().items():
+        found = []
+        callback = SynsetCallback(lambda synset: found.append(synset) or 0)
+        lib.enumVelkLemmas(callback, None, 1, pos, 1, None, 1, lemma.encode(), 0, None, 0, 0, 2,
+                           None)
+        check(found == [number.get(s) for s in synsets], "%r (%d) senses %r" % (lemma, pos, found))
+
+
+def check_companion(lib, edition, number):
+    frames = {}
+    for k in range(1, 100):
+        result, text = read_text(lib.getVelkXFrameText, k)
+        if result != VELKX_OK:
+            break
+        frames[text] = k
+    tag = c_int(7)
+    check(lib.getVelkXTagCount(0, 0, ctypes.byref(tag)) == VELKX_NOT_IN_RELEASE, "tag counts")
+    for key, (synset_id, word, sense, entry) in edition.senses.items():
+        s = number.get(synset_id)
+        found_synset, found_word = c_int(-1), c_int(-1)
+        check(lib.getVelkXSenseOfKey(key.encode(), ctypes.byref(found_synset),
+                                     ctypes.byref(found_word)) == VELKX_OK and
+              (found_synset.value, found_word.value) == (s, word), "key " + key)
+        check(read_text(lib.getVelkXSenseKey, s, word) == (VELKX_OK, key), "key of " + key)
+        _, own = collect(lib.enumVelkXWordFrames, FrameCallback, None, s, word)
+        check(sorted(f[1] for f in own) ==
+              sorted(frames.get(edition.frames[name]) for name in sense.get("subcat", [])),
+              key + " frames")
+        _, sentences = collect(lib.enumVelkXFrameSentences, TextCallback, None, s, word)
+        check([t[2].decode() for t in sentences] == sense.get("sent", []), key + " sentences")
+        _, sounds = collect(lib.enumVelkXPronunciations, PronunciationCallback, None, s, word)
+        check([(v.decode(), w.decode()) for _, _, v, w in sounds] ==
+              [(p["value"], p.get("variety", "")) for p in entry.get("pronunciation", [])],
+              key + " pronunciations")
+    for lemma, key, entry in edition.entries:
+        pos = edition_reader.POS_OF_LETTER[key[0]]
+        for form in entry.get("form", []):
+            _, bases = collect(lib.enumVelkXExceptionBases, FormCallback, None, form.encode(), pos)
+            check(lemma.lower() in [b[2].decode().lower() for b in bases],
+                  "form %r of %r" % (form, lemma))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,108 @@
+"""A plain reading of the Open English WordNet's YAML edition with Debian's
+python3-yaml, and what WordNet's files would hold for it, worked out here
+from the files alone as docs/other-releases.md maps them: the peer of the
+edition's tests."""
+
+import glob
+import os
+
+import yaml
+
+POS_OF_LETTER = {"n": 0, "v": 1, "a": 2, "s": 2, "r": 3}
+
+# Synset and sense relations onto Velk.h's RelationCodes, and the inverse
+# each one's target carries (None: WordNet's files write it one way only).
+SYNSET_CODES = {"also": 0, "attribute": 2, "causes": 3, "domain_region": 7, "domain_topic": 6,
+                "entails": 9, "exemplifies": 8, "hypernym": 10, "mero_member": 13,
+                "mero_part": 18, "mero_substance": 23, "similar": 21}
+SENSE_CODES = {"also": 0, "antonym": 1, "derivation": 5, "exemplifies": 8, "participle": 19,
+               "similar": 21}
+MORPHOSEMANTIC = ("agent", "body_part", "by_means_of", "destination", "event", "instrument",
+                  "location", "material", "property", "result", "state", "undergoer", "uses",
+                  "vehicle")
+INVERSES = {10: 11, 13: 12, 18: 17, 23: 22, 6: 14, 7: 15, 8: 16, 0: 0, 1: 1, 2: 2, 5: 5, 21: 21}
+PERTAINYM, DERIVED_FROM_ADJECTIVE = 20, 4
+
+
+class Edition:
+    def __init__(self, folder):
+        files = os.path.join(folder, "yaml")
+        if not os.path.isdir(files):
+            files = folder
+        self.synsets = {}
+        self.entries = []  # (lemma, pos key, entry), files by name, keys in file order
+        loader = getattr(yaml, "CSafeLoader", yaml.SafeLoader)
+        for path in sorted(glob.glob(os.path.join(files, "*.yaml"))):
+            name = os.path.basename(path)[:-5]
+            with open(path, encoding="utf-8") as stream:
+                data = yaml.load(stream, Loader=loader)
+            if name == "frames":
+                self.frames = data
+            elif name.startswith("entries"):
+                for lemma, parts in data.items():
+                    for key, entry in parts.items():
+                        self.entries.append((lemma, key, entry))
+            else:
+                self.synsets.update(data)
+        self.senses = {}
+        for lemma, key, entry in self.entries:
+            for sense in entry["sense"]:
+                members = self.synsets[sense["synset"]]["members"]
+                self.senses[sense["id"]] = (sense["synset"], members.index(lemma), sense, entry)
+
+    def gloss(self, synset_id):
+        synset = self.synsets[synset_id]
+        parts = list(synset["definition"])
+        parts += ['"%s"' % text for text, _ in self.examples(synset_id)]
+        return "; ".join(parts)
+
+    def examples(self, synset_id):
+        found = []
+        for example in self.synsets[synset_id].get("example", []):
+            if isinstance(example, dict):
+                found.append((example["text"], example.get("source", "")))
+            else:
+                found.append((example, ""))
+        return found
+
+    def edges(self):
+        """Every edge as (source id, code, target id, source word, target
+        word), words from 0 and -1 for whole synsets, with the inverses;
+        each once."""
+        edges = set()
+
+        def add(source, code, target, words):
+            edges.add((source, code, target) + words)
+            inverse = INVERSES.get(code)
+            if inverse is not None:
+                edges.add((target, inverse, source, words[1], words[0]))
+
+        for synset_id, synset in self.synsets.items():
+            for name, code in SYNSET_CODES.items():
+                for target in synset.get(name, []):
+                    add(synset_id, code, target, (-1, -1))
+        for key, (synset_id, word, sense, _) in self.senses.items():
+            for name, targets in sense.items():
+                if name in SENSE_CODES or name in MORPHOSEMANTIC or name == "pertainym":
+                    for target in targets:
+                        target_id, target_word, _, _ = self.senses[target]
+                        if name == "pertainym":
+                            adjective = POS_OF_LETTER[synset_id[-1]] == 2
+                            code = PERTAINYM if adjective else DERIVED_FROM_ADJECTIVE
+                        else:
+                            code = SENSE_CODES.get(name, 5)
+                        add(synset_id, code, target_id, (word, target_word))
+        return edges
+
+    def sense_lists(self):
+        """The synsets of each lemma (A-Z lowered) and part of speech in
+        sense order: entries that fold together in the files' order, each
+        synset once."""
+        lists = {}
+        for lemma, key, entry in self.entries:
+            folded = "".join(c.lower() if "A" <= c <= "Z" else c for c in lemma)
+            found = lists.setdefault((folded, POS_OF_LETTER[key[0]]), [])
+            for sense in entry["sense"]:
+                if sense["synset"] not in found:
+                    found.append(sense["synset"])
+        return lists
