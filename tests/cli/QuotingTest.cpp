@@ -3,10 +3,10 @@
 // Graphviz draws each label; both must give the text unchanged. WordNet's
 // words hold no '"' or '\', so the full image cannot show a fault here.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 #include "Commands.h"
@@ -32,11 +32,33 @@ std::string runCommand(const std::string& command) {
     return output;
 }
 
-std::string writeTemporary(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+// A file of the given text under a name no other process holds, removed
+// when done: the temporary folder is shared by every build tree and test run
+// on the machine, so a fixed name there lets one run read another's text.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& text)
+        : path_(::testing::TempDir() + "velk-quoting-XXXXXX") {
+        int descriptor = ::mkstemp(path_.data());
+        if (descriptor < 0) {
+            ADD_FAILURE() << "cannot make a temporary file " << path_;
+            return;
+        }
+        std::FILE* file = ::fdopen(descriptor, "wb");
+        bool written =
+            file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (file != nullptr ? std::fclose(file) != 0 : ::close(descriptor) != 0) written = false;
+        if (!written) ADD_FAILURE() << "cannot write the temporary file " << path_;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 // The text as Graphviz writes it in SVG.
 std::string escapeXml(const std::string& text) {
@@ -68,11 +90,11 @@ std::string escapeXml(const std::string& text) {
 TEST(Quoting, JsonStringsParseBackToTheText) {
     for (const char* text : kTexts) {
         std::string document = velkcli::JsonObject().addText("text", text).close();
-        std::string path = writeTemporary("quoting.json", document);
+        TemporaryFile file(document);
         std::string parsed = runCommand(
             "/usr/bin/python3 -c 'import json,sys; "
             "sys.stdout.write(json.load(open(sys.argv[1]))[\"text\"])' " +
-            path);
+            file.path());
         EXPECT_EQ(parsed, text) << document;
     }
 }
@@ -80,8 +102,8 @@ TEST(Quoting, JsonStringsParseBackToTheText) {
 TEST(Quoting, GraphvizLabelsShowTheText) {
     for (const char* text : kTexts) {
         std::string graph = "digraph g { n [label=" + velkcli::quoteDot(text) + "]; }\n";
-        std::string path = writeTemporary("quoting.dot", graph);
-        std::string svg = runCommand(std::string(VELK_DOT_PROGRAM) + " -Tsvg " + path);
+        TemporaryFile file(graph);
+        std::string svg = runCommand(std::string(VELK_DOT_PROGRAM) + " -Tsvg " + file.path());
         std::string shown = escapeXml(text) + "</text>";
         EXPECT_NE(svg.find(shown.insert(0, 1, '>')), std::string::npos) << graph << svg;
     }
