@@ -102,6 +102,19 @@ std::vector<Frame> listSenseFrames(const Sense& sense) {
     return list.frames;
 }
 
+int keepSentence(void* host, int, const char* sentence) {
+    static_cast<std::vector<std::string>*>(host)->push_back(sentence);
+    return 0;
+}
+
+// The example sentences of the sense's word, the verb in place.
+std::vector<std::string> listSenseSentences(const Sense& sense) {
+    std::vector<std::string> sentences;
+    enumVelkXFrameSentences(keepSentence, &sentences, sense.synset,
+                            findWordOfLemma(sense.synset, sense.lemma));
+    return sentences;
+}
+
 std::string describeFrames(const Sense& sense, const std::vector<Frame>& frames) {
     std::vector<std::string> items;
     for (const Frame& frame : frames) {
@@ -111,11 +124,23 @@ std::string describeFrames(const Sense& sense, const std::vector<Frame>& frames)
                             .add("every_word", frame.everyWord ? "true" : "false")
                             .close());
     }
-    return describeSense(sense).add("frames", joinJsonArray(items)).close();
+    std::vector<std::string> sentences;
+    for (const std::string& sentence : listSenseSentences(sense))
+        sentences.push_back(quoteJson(sentence));
+    return describeSense(sense)
+        .add("frames", joinJsonArray(items))
+        .add("sentences", joinJsonArray(sentences))
+        .close();
 }
 
+// As wn -framv: a sense's example sentences where it has any, its frames
+// otherwise.
 void printFrames(const Sense& sense, const std::vector<Frame>& frames, const Options& options) {
     std::printf("\nSense %d\n%s\n", sense.number + 1, showSynset(sense.synset, options).c_str());
+    std::vector<std::string> sentences = listSenseSentences(sense);
+    for (const std::string& sentence : sentences)
+        std::printf("          EX: %s\n", sentence.c_str());
+    if (!sentences.empty()) return;
     for (const Frame& frame : frames) {
         std::printf("          %s %s\n", frame.everyWord ? "*>" : "=>",
                     findFrameText(frame.number).c_str());

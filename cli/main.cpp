@@ -102,8 +102,8 @@ constexpr Command kCommands[] = {
     {"causes", "causes WORD...", "what each verb sense causes, recursively (wn -caus)",
      runSearch<kCauses>, kTakesWords},
     {"frames", "frames WORD...",
-     "the generic frames of each verb sense: *> for every word of the synset, => for the word's "
-     "own (wn -framv)",
+     "each verb sense's example sentences, or where it has none its generic frames: *> for "
+     "every word of the synset, => for the word's own (wn -framv)",
      runFramesCommand, kTakesWords},
     {"familiarity", "familiarity WORD...",
      "per part of speech, the word's polysemy count and wn's familiarity for it (wn -faml)",

@@ -192,7 +192,10 @@ VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXTextCallback callback, void*
         !isWordOfSynset(synset, word)) {
         return VELKX_BAD_ARGUMENT;
     }
-    if (!gExtraStore.fromEdition) return VELKX_NOT_IN_RELEASE;
+    // WordNet's releases have them where sents.vrb was read.
+    if (!gExtraStore.fromEdition && gExtraStore.sentences.keyCount == 0) {
+        return VELKX_NOT_IN_RELEASE;
+    }
     reportTexts(gExtraStore.sentences, getWordNumber(synset, word), callback, host);
     return VELKX_OK;
 }

@@ -11,7 +11,7 @@
 VELK_IDENTIFY_GENERATED(sVelkExtraId, "VelkExtra.cpp");
 
 // This run's content hash, which the summary header must carry too.
-static_assert(kImageContentHash == 0xA4DD2377452264A5ULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
+static_assert(kImageContentHash == 0x571638AE4BEC975AULL, "VelkExtra.cpp and VelkSummary.h come from different runs of velkgen: run velkgen again");
 
 static const uint32_t synsetOffsets[117659] = {
     1740,1930,2137,2452,2684,3553,3993,4258,4475,5787,5930,6024,6150,6269,6400,6484,
@@ -52789,6 +52789,3812 @@ static const char exceptionPool[] =
     "";
 
 static const char editionPool[] =
+    "Sam and Sue rest\0"
+    "Sam and Sue sleep\0"
+    "Sam and Sue slumber\0"
+    "Sam and Sue log Z's\0"
+    "Sam and Sue turn out\0"
+    "Sam and Sue arise\0"
+    "Sam and Sue rise\0"
+    "Sam cannot hypnotize Sue\0"
+    "Sam cannot mesmerize Sue\0"
+    "The performance is likely to entrance Sue\0"
+    "The performance is likely to spellbind Sue\0"
+    "Did he anesthetize his foot?\0"
+    "The performance is likely to relax Sue\0"
+    "The performance is likely to unstrain Sue\0"
+    "The performance is likely to unlax Sue\0"
+    "The performance is likely to loosen up Sue\0"
+    "Sam and Sue relax\0"
+    "Sam and Sue loosen up\0"
+    "Sam and Sue unbend\0"
+    "Sam and Sue decompress\0"
+    "Sam and Sue slow down\0"
+    "Sam and Sue break down\0"
+    "Sam and Sue collapse\0"
+    "They glower up the hill\0"
+    "The ropes glare\0"
+    "They stare up the hill\0"
+    "The food does look good\0"
+    "They shower\0"
+    "They shower themselves\0"
+    "They bathe\0"
+    "They bathe themselves\0"
+    "They cleanse themselves\0"
+    "They clean themselves\0"
+    "They wash\0"
+    "They wash themselves\0"
+    "Did he soap his foot?\0"
+    "Did he lather his foot?\0"
+    "They shave their hair\0"
+    "They epilate their hair\0"
+    "They comb their hair\0"
+    "They comb out their hair\0"
+    "They disentangle their hair\0"
+    "They slick their hair\0"
+    "They slick down their hair\0"
+    "They sleek down their hair\0"
+    "They dress their hair\0"
+    "They arrange their hair\0"
+    "They set their hair\0"
+    "They do their hair\0"
+    "They coif their hair\0"
+    "They coiffe their hair\0"
+    "They coiffure their hair\0"
+    "They bob their hair\0"
+    "They marcel their hair\0"
+    "They wave their hair\0"
+    "They perm their hair\0"
+    "They mousse their hair\0"
+    "They gel their hair\0"
+    "They tease their hair\0"
+    "They fluff their hair\0"
+    "They condition their hair\0"
+    "They shampoo their hair\0"
+    "They preen\0"
+    "They preen themselves\0"
+    "They primp\0"
+    "They primp themselves\0"
+    "They dress the animals\0"
+    "They groom the animals\0"
+    "They curry the animals\0"
+    "They dress\0"
+    "They dress themselves\0"
+    "They try on the cape\0"
+    "They try the cape\0"
+    "They undress\0"
+    "They undress themselves\0"
+    "They strip\0"
+    "They disrobe\0"
+    "They disrobe themselves\0"
+    "They take off the cape\0"
+    "They menstruate\0"
+    "Did he massage his foot?\0"
+    "Did he hurt his foot?\0"
+    "Sam and Sue suffer\0"
+    "Sam and Sue hurt\0"
+    "Sam and Sue blubber\0"
+    "Did his feet sweat?\0"
+    "Sam and Sue sweat\0"
+    "Sam and Sue perspire\0"
+    "They want to torture the prisoners\0"
+    "They want to torment the prisoners\0"
+    "Did his feet bleed?\0"
+    "Sam cannot tire out Sue\0"
+    "Sam wants to wear with Sue\0"
+    "Sam wants to weary with Sue\0"
+    "Sam cannot wear out Sue\0"
+    "Sam cannot wear down Sue\0"
+    "Sam cannot fatigue Sue\0"
+    "The performance is likely to exhaust Sue\0"
+    "Did he treat his foot?\0"
+    "Did he care for his foot?\0"
+    "Did he nurse his foot?\0"
+    "Did he manipulate his foot?\0"
+    "Did he dress his foot?\0"
+    "Did he poultice his foot?\0"
+    "Did he plaster his foot?\0"
+    "Did he bandage his foot?\0"
+    "Did he splint his foot?\0"
+    "Did he operate on his foot?\0"
+    "Did he operate his foot?\0"
+    "Did he salve his foot?\0"
+    "Did he inject his foot?\0"
+    "Did he twist his foot?\0"
+    "Did he sprain his foot?\0"
+    "Did he wrench his foot?\0"
+    "Did he turn his foot?\0"
+    "Did he wrick his foot?\0"
+    "Did he rick his foot?\0"
+    "Did his feet hypertrophy?\0"
+    "Did his feet ankylose?\0"
+    "Did his feet ancylose?\0"
+    "The good news will regenerate her\0"
+    "They exercise\0"
+    "They exercise themselves\0"
+    "They exercise the animals\0"
+    "They work the animals\0"
+    "The women spit water into the bowl\0"
+    "The women spew water into the bowl\0"
+    "The women spue water into the bowl\0"
+    "Did he fracture his foot?\0"
+    "Did he break his foot?\0"
+    "The wooden sticks fracture\0"
+    "Did he pack his foot?\0"
+    "John will stay angry\0"
+    "John will remain angry\0"
+    "They change the countryside\0"
+    "John will turn angry\0"
+    "John will grow angry\0"
+    "They bald\0"
+    "They change their earnings this year\0"
+    "They twist the wire around the stick\0"
+    "Sam and Sue fall in love\0"
+    "They suspend the lights from the ceiling\0"
+    "The bad news will sober him\0"
+    "The performance is likely to sober Sue\0"
+    "John will become angry\0"
+    "Water and oil go into the bowl\0"
+    "John will get angry\0"
+    "Their earnings shrink this year\0"
+    "Their earnings shrivel this year\0"
+    "They increase their earnings this year\0"
+    "They enlarge their earnings this year\0"
+    "The stock market is going to break\0"
+    "The stock market is going to rise\0"
+    "The stock market is going to go up\0"
+    "The stock market is going to climb\0"
+    "Their earnings increase this year\0"
+    "Their earnings enlarge this year\0"
+    "The stock market is going to advance\0"
+    "The moon will soon gain\0"
+    "The crowds accumulate in the streets\0"
+    "The crowds conglomerate in the streets\0"
+    "The crowds amass in the streets\0"
+    "They change the money\0"
+    "The performance is likely to refresh Sue\0"
+    "The good news will revitalize her\0"
+    "They change\0"
+    "They want to remove the doors\0"
+    "They want to take the doors\0"
+    "They want to take away the doors\0"
+    "They want to strip the prisoners\0"
+    "They want to undress the prisoners\0"
+    "The chefs clean the vegetables\0"
+    "They clear the path of the snow\0"
+    "The performance is likely to liven up Sue\0"
+    "The performance is likely to invigorate Sue\0"
+    "They denude the trees\0"
+    "They bare the trees\0"
+    "They denudate the trees\0"
+    "They strip the trees\0"
+    "They clear the snow from the path\0"
+    "They defoliate the trees\0"
+    "They won't edit the story\0"
+    "They won't redact the story\0"
+    "They won't blue-pencil the story\0"
+    "They won't bowdlerize the story\0"
+    "They won't bowdlerise the story\0"
+    "They won't expurgate the story\0"
+    "They won't shorten the story\0"
+    "They won't hack the story\0"
+    "They won't cut up the story\0"
+    "They will edit the duet\0"
+    "They will cut the duet\0"
+    "They will edit out the duet\0"
+    "The stock market is going to decline\0"
+    "The business is going to decline\0"
+    "Their earnings improve this year\0"
+    "They improve their earnings this year\0"
+    "The chefs freeze-dry the vegetables\0"
+    "The chefs preserve the vegetables\0"
+    "The chefs pickle the vegetables\0"
+    "The chefs salt the vegetables\0"
+    "The chefs marinade the vegetables\0"
+    "The chefs marinate the vegetables\0"
+    "The chefs can the vegetables\0"
+    "The chefs tin the vegetables\0"
+    "The chefs put up the vegetables\0"
+    "They drench the cloth with water and alcohol\0"
+    "They douse the cloth with water and alcohol\0"
+    "They dowse the cloth with water and alcohol\0"
+    "They soak the cloth with water and alcohol\0"
+    "The swollen rivers inundate the area with water\0"
+    "The swollen rivers deluge the area with water\0"
+    "They sprinkle the bread with melted butter\0"
+    "The business is going to grow\0"
+    "Did his feet grow?\0"
+    "The water subsides\0"
+    "These fabrics shrink easily\0"
+    "These fabrics stretch easily\0"
+    "They won't abridge the story\0"
+    "They grow rye in the field\0"
+    "They double their earnings this year\0"
+    "Their earnings double this year\0"
+    "They triple their earnings this year\0"
+    "Their earnings triple this year\0"
+    "They quadruple their earnings this year\0"
+    "Their earnings quadruple this year\0"
+    "They multiply their earnings this year\0"
+    "Their earnings multiply this year\0"
+    "Sam and Sue age\0"
+    "Sam and Sue mature\0"
+    "Sam and Sue maturate\0"
+    "Sam and Sue grow\0"
+    "The good news will rejuvenate her\0"
+    "Did his feet swell?\0"
+    "Did his feet swell up?\0"
+    "Did his feet distend?\0"
+    "The bad news will devastate him\0"
+    "The men repair the chairs\0"
+    "They mend the cape\0"
+    "The men fix the chairs\0"
+    "The men restore the chairs\0"
+    "They patch the cape\0"
+    "They patch up the cape\0"
+    "Did his feet puff?\0"
+    "Did his feet puff up?\0"
+    "Did his feet blow up?\0"
+    "Did his feet puff out?\0"
+    "They freeze the money\0"
+    "They block the money\0"
+    "These cars won't corrode\0"
+    "These cars won't rust\0"
+    "They straighten their hair\0"
+    "They dye their hair\0"
+    "They henna their hair\0"
+    "They color their hair\0"
+    "They fit the cape\0"
+    "The wooden sticks split\0"
+    "The business is going to boom\0"
+    "The business is going to thrive\0"
+    "The business is going to flourish\0"
+    "The business is going to expand\0"
+    "They lengthen the cape\0"
+    "The chefs bake the vegetables\0"
+    "The chefs ovenbake the vegetables\0"
+    "The chefs brown the vegetables\0"
+    "The chef wants to coddle the eggs\0"
+    "The chefs souse the vegetables\0"
+    "The chefs microwave the vegetables\0"
+    "The chefs micro-cook the vegetables\0"
+    "The chefs zap the vegetables\0"
+    "The chefs nuke the vegetables\0"
+    "The chef wants to shirr the eggs\0"
+    "The chefs blanch the vegetables\0"
+    "The chefs parboil the vegetables\0"
+    "The chefs overboil the vegetables\0"
+    "The chefs cook the vegetables\0"
+    "The chefs overcook the vegetables\0"
+    "The chefs fricassee the vegetables\0"
+    "The chefs stew the vegetables\0"
+    "The chefs simmer the vegetables\0"
+    "The water seethes\0"
+    "The water rolls\0"
+    "The chefs roast the vegetables\0"
+    "The chefs barbecue the vegetables\0"
+    "The chefs pan roast the vegetables\0"
+    "The chefs braise the vegetables\0"
+    "The chefs fry the vegetables\0"
+    "The chefs frizzle the vegetables\0"
+    "The chefs deep-fat-fry the vegetables\0"
+    "The chefs pan-fry the vegetables\0"
+    "The chefs french-fry the vegetables\0"
+    "The chefs deep-fry the vegetables\0"
+    "The chefs stir fry the vegetables\0"
+    "The chefs saute the vegetables\0"
+    "The chefs grill the vegetables\0"
+    "The chefs hibachi the vegetables\0"
+    "The chefs steam the vegetables\0"
+    "The chefs boil the vegetables\0"
+    "The chefs broil the vegetables\0"
+    "The chefs oven broil the vegetables\0"
+    "The chefs pan-broil the vegetables\0"
+    "The chefs pressure-cook the vegetables\0"
+    "The glass tubes shatter\0"
+    "They shatter the glass tubes\0"
+    "The wooden sticks break\0"
+    "These glasses break easily\0"
+    "The girls break the wooden sticks\0"
+    "The girls fracture the wooden sticks\0"
+    "These glasses fracture easily\0"
+    "They smash the glass tubes\0"
+    "The glass tubes crack\0"
+    "These glasses crack easily\0"
+    "They crack the glass tubes\0"
+    "They crush the glass tubes\0"
+    "They begin moving\0"
+    "They begin to move\0"
+    "They get moving\0"
+    "They start moving\0"
+    "They start to move\0"
+    "They set about moving\0"
+    "They commence moving\0"
+    "They end moving\0"
+    "They won't terminate the story\0"
+    "The business is going to die\0"
+    "Sam cannot leave Sue\0"
+    "Did his feet bloat?\0"
+    "The water condenses\0"
+    "They condense the water\0"
+    "The water evaporates\0"
+    "They evaporate the water\0"
+    "The water vaporizes\0"
+    "They vaporize the water\0"
+    "The water cools\0"
+    "The water chills\0"
+    "The water cool downs\0"
+    "They cool the water\0"
+    "They chill the water\0"
+    "They cool down the water\0"
+    "Did he ice his foot?\0"
+    "They heat the water\0"
+    "They heat up the water\0"
+    "The water heats\0"
+    "The water heat ups\0"
+    "The water freezes\0"
+    "They boil the water\0"
+    "The water boils\0"
+    "The chefs deep freeze the vegetables\0"
+    "The chefs quick-freeze the vegetables\0"
+    "The chefs flash-freeze the vegetables\0"
+    "The chefs freeze the vegetables\0"
+    "The chefs thaw the vegetables\0"
+    "The chefs unfreeze the vegetables\0"
+    "The wooden sticks burn\0"
+    "These fabrics burn easily\0"
+    "They burn the trees\0"
+    "They fire the trees\0"
+    "They burn down the trees\0"
+    "Sam cannot cremate Sue\0"
+    "Did his feet blister?\0"
+    "The men customise the bookshelves\0"
+    "The performance is likely to enfeeble Sue\0"
+    "The performance is likely to drain Sue\0"
+    "They fold the sheets\0"
+    "The moon will soon appear\0"
+    "These cars won't disappear\0"
+    "Sam and Sue disappear\0"
+    "These cars won't vanish\0"
+    "These cars won't go away\0"
+    "The stock market is going to dip\0"
+    "The stock market is going to drop\0"
+    "The stock market is going to slump\0"
+    "The stock market is going to fall off\0"
+    "The stock market is going to tumble\0"
+    "The moon will soon wax\0"
+    "The moon will soon full\0"
+    "The moon will soon wane\0"
+    "These cars won't fail\0"
+    "These cars won't die\0"
+    "These cars won't give out\0"
+    "These cars won't conk out\0"
+    "These cars won't go\0"
+    "These cars won't break\0"
+    "These cars won't break down\0"
+    "These cars won't accelerate\0"
+    "These cars won't speed up\0"
+    "These cars won't speed\0"
+    "The water flow aways\0"
+    "The water flow offs\0"
+    "They empty the sink of water\0"
+    "They drain the water\0"
+    "They fill the cart with boxes\0"
+    "They fill up the cart with boxes\0"
+    "They heap the cart with boxes\0"
+    "They suffuse the cloth with water and alcohol\0"
+    "Water and alcohol suffuse the cloth\0"
+    "Water and alcohol soak the cloth\0"
+    "They match the cape\0"
+    "They want to eliminate the prisoners\0"
+    "They want to drown the prisoners\0"
+    "They want to massacre the prisoners\0"
+    "They want to slaughter the prisoners\0"
+    "They want to mow down the prisoners\0"
+    "They won't complete the story\0"
+    "They finish moving\0"
+    "They impregnate the cloth with water and alcohol\0"
+    "Water and alcohol impregnate the cloth\0"
+    "They saturate the cloth with water and alcohol\0"
+    "The waters drench the area\0"
+    "They fertilize the trees\0"
+    "They feed the trees\0"
+    "Sam cannot interrupt Sue\0"
+    "Sam cannot disturb Sue\0"
+    "The stock market is going to rally\0"
+    "The business is going to rally\0"
+    "The stock market is going to rebound\0"
+    "The business is going to rebound\0"
+    "Sam and Sue develop\0"
+    "The chefs poach the vegetables\0"
+    "The glass tubes crush\0"
+    "They shorten their hair\0"
+    "The sheets didn't fold\0"
+    "These fabrics fold easily\0"
+    "The sheets didn't fold up\0"
+    "These fabrics fold up easily\0"
+    "The sheets didn't rumple\0"
+    "These fabrics rumple easily\0"
+    "The sheets didn't crumple\0"
+    "These fabrics crumple easily\0"
+    "The sheets didn't wrinkle\0"
+    "These fabrics wrinkle easily\0"
+    "The sheets didn't crease\0"
+    "These fabrics crease easily\0"
+    "The sheets didn't crinkle\0"
+    "These fabrics crinkle easily\0"
+    "Sam and Sue grasp the movie\0"
+    "They won't grasp the story\0"
+    "Sam and Sue understand the movie\0"
+    "They won't understand the story\0"
+    "Sam and Sue follow the movie\0"
+    "Sam and Sue digest the movie\0"
+    "They realize that there was a traffic accident\0"
+    "They see that there was a traffic accident\0"
+    "They understand him to write the letter\0"
+    "They infer that there was a traffic accident\0"
+    "They know themselves\0"
+    "Sam and Sue know\0"
+    "These men know the river\0"
+    "They learn to move\0"
+    "They learn that there was a traffic accident\0"
+    "They hear that there was a traffic accident\0"
+    "They get word that there was a traffic accident\0"
+    "They find out that there was a traffic accident\0"
+    "They discover that there was a traffic accident\0"
+    "The performance is likely to absorb Sue\0"
+    "The performance is likely to engross Sue\0"
+    "They engage themselves\0"
+    "The performance is likely to engage Sue\0"
+    "They occupy themselves\0"
+    "They won't memorize the story\0"
+    "They won't remember the story\0"
+    "They won't retrieve the story\0"
+    "They won't recall the story\0"
+    "Sam and Sue think\0"
+    "They won't forget the story\0"
+    "They remember to move\0"
+    "They won't retain the story\0"
+    "They remind him to write the letter\0"
+    "They nag him to write the letter\0"
+    "They forget the money in the closet\0"
+    "They leave the money in the closet\0"
+    "Sam cannot jilt Sue\0"
+    "They leave the people the food\0"
+    "Sam cannot forsake Sue\0"
+    "Sam cannot desert Sue\0"
+    "They forget to move\0"
+    "Sam cannot neglect Sue\0"
+    "Sam and Sue misinterpret the movie\0"
+    "They won't misinterpret the story\0"
+    "Sam and Sue misconceive the movie\0"
+    "Sam and Sue misunderstand the movie\0"
+    "They won't misunderstand the story\0"
+    "The performance is likely to stump Sue\0"
+    "The performance is likely to mix up Sue\0"
+    "The performance is likely to bedevil Sue\0"
+    "The performance is likely to confound Sue\0"
+    "The bad news will perplex him\0"
+    "The good news will perplex her\0"
+    "The performance is likely to perplex Sue\0"
+    "The bad news will puzzle him\0"
+    "The good news will puzzle her\0"
+    "The performance is likely to puzzle Sue\0"
+    "The bad news will mystify him\0"
+    "The good news will mystify her\0"
+    "The performance is likely to mystify Sue\0"
+    "The bad news will baffle him\0"
+    "The good news will baffle her\0"
+    "The performance is likely to baffle Sue\0"
+    "The bad news will bewilder him\0"
+    "The good news will bewilder her\0"
+    "The performance is likely to bewilder Sue\0"
+    "The bad news will flummox him\0"
+    "The good news will flummox her\0"
+    "The bad news will stupefy him\0"
+    "The good news will stupefy her\0"
+    "The bad news will nonplus him\0"
+    "The good news will nonplus her\0"
+    "The bad news will amaze him\0"
+    "The good news will amaze her\0"
+    "The bad news will dumbfound him\0"
+    "The good news will dumbfound her\0"
+    "Sam and Sue interpret the movie\0"
+    "They won't interpret the story\0"
+    "Sam and Sue reinterpret the movie\0"
+    "They won't reinterpret the story\0"
+    "Sam and Sue misread the movie\0"
+    "They won't misread the story\0"
+    "The parents read a French poem to the children\0"
+    "The parents read the children a French poem\0"
+    "They won't copyread the story\0"
+    "They won't subedit the story\0"
+    "They won't copyedit the story\0"
+    "They imagine that there was a traffic accident\0"
+    "They reckon that there was a traffic accident\0"
+    "They guess that there was a traffic accident\0"
+    "They speculate that there was a traffic accident\0"
+    "They theorize that there was a traffic accident\0"
+    "They theorise that there was a traffic accident\0"
+    "They conjecture that there was a traffic accident\0"
+    "They hypothesize that there was a traffic accident\0"
+    "They hypothecate that there was a traffic accident\0"
+    "They reason that there was a traffic accident\0"
+    "They conclude that there was a traffic accident\0"
+    "Sam and Sue analyze the movie\0"
+    "Sam and Sue analyse the movie\0"
+    "Sam and Sue study the movie\0"
+    "Sam and Sue examine the movie\0"
+    "The men explore the area for animals\0"
+    "The men plumb the area for animals\0"
+    "The men plumb for animals in the area\0"
+    "The men prospect the area for animals\0"
+    "The men prospect for animals in the area\0"
+    "They explore whether there was a traffic accident\0"
+    "Sam and Sue rate the movie\0"
+    "The men check the area for animals\0"
+    "The men check for animals in the area\0"
+    "They won't check up on the story\0"
+    "They won't look into the story\0"
+    "They won't check out the story\0"
+    "They won't suss out the story\0"
+    "They won't check over the story\0"
+    "They won't go over the story\0"
+    "They won't check into the story\0"
+    "Sam cannot endure Sue\0"
+    "Sam cannot stomach Sue\0"
+    "Sam cannot bear Sue\0"
+    "Sam cannot stand Sue\0"
+    "Sam cannot tolerate Sue\0"
+    "Sam cannot brook Sue\0"
+    "Sam cannot abide Sue\0"
+    "Sam cannot suffer Sue\0"
+    "They choose him to write the letter\0"
+    "They take him to write the letter\0"
+    "They select him to write the letter\0"
+    "They pick out him to write the letter\0"
+    "They single out him to write the letter\0"
+    "They prefer him to write the letter\0"
+    "They believe him to write the letter\0"
+    "They won't buy the story\0"
+    "They hold that there was a traffic accident\0"
+    "They doubt that there was a traffic accident\0"
+    "They doubt whether there was a traffic accident\0"
+    "They want to distrust the prisoners\0"
+    "They want to mistrust the prisoners\0"
+    "Sam cannot trust Sue\0"
+    "They think that there was a traffic accident\0"
+    "They believe that there was a traffic accident\0"
+    "Sam cannot respect Sue\0"
+    "Sam cannot esteem Sue\0"
+    "Sam cannot value Sue\0"
+    "The chefs prize the vegetables\0"
+    "The chefs prise the vegetables\0"
+    "They decide to move\0"
+    "They determine to move\0"
+    "They resolve to move\0"
+    "Sam and Sue brood over the results of the experiment\0"
+    "Sam and Sue plan the movie\0"
+    "They plan to move\0"
+    "They aspire to move\0"
+    "They aim to move\0"
+    "They conspire to move\0"
+    "They complot to move\0"
+    "They plot to move\0"
+    "They intend to move\0"
+    "They mean to move\0"
+    "They think to move\0"
+    "They want him to write the letter\0"
+    "Did he engineer his major works over a short period of time?\0"
+    "Sam wants to dally with Sue\0"
+    "Sam wants to trifle with Sue\0"
+    "Sam wants to play with Sue\0"
+    "Sam and Sue debate\0"
+    "Sam cannot debate Sue\0"
+    "They find that there was a traffic accident\0"
+    "They feel that there was a traffic accident\0"
+    "They insist that there was a traffic accident\0"
+    "They expect to move\0"
+    "They anticipate moving\0"
+    "They ascertain that there was a traffic accident\0"
+    "The performance is likely to amaze Sue\0"
+    "The good news will astonish her\0"
+    "The performance is likely to astonish Sue\0"
+    "The good news will astound her\0"
+    "The performance is likely to astound Sue\0"
+    "The bad news will surprise him\0"
+    "The good news will surprise her\0"
+    "The bad news will flabbergast him\0"
+    "The good news will flabbergast her\0"
+    "The performance is likely to flabbergast Sue\0"
+    "The bad news will boggle him\0"
+    "The good news will boggle her\0"
+    "The performance is likely to boggle Sue\0"
+    "The bad news will bowl over him\0"
+    "The good news will bowl over her\0"
+    "The performance is likely to bowl over Sue\0"
+    "They won't plant the story\0"
+    "Did he re-create his major works over a short period of time?\0"
+    "They communicate the information to them\0"
+    "They relay them the information\0"
+    "They relay the information to them\0"
+    "They order him to write the letter\0"
+    "They tell him to write the letter\0"
+    "They enjoin him to write the letter\0"
+    "They won't begin the story\0"
+    "They direct him to write the letter\0"
+    "They command him to write the letter\0"
+    "They require him to write the letter\0"
+    "They ask him to write the letter\0"
+    "They request to move\0"
+    "They request him to write the letter\0"
+    "They petition to move\0"
+    "They demand to move\0"
+    "They expect him to write the letter\0"
+    "They claim to move\0"
+    "They purport to move\0"
+    "They beg him to write the letter\0"
+    "They beg to move\0"
+    "They implore him to write the letter\0"
+    "They pray to move\0"
+    "They plead to move\0"
+    "Sam and Sue intercede\0"
+    "Sam wants to intercede with Sue\0"
+    "Sam and Sue mediate\0"
+    "Sam and Sue liaise\0"
+    "Sam wants to liaise with Sue\0"
+    "Sam and Sue arbitrate\0"
+    "Sam and Sue negociate\0"
+    "Sam wants to negociate with Sue\0"
+    "Sam and Sue negotiate\0"
+    "Sam wants to negotiate with Sue\0"
+    "Sam and Sue horse-trade\0"
+    "Sam wants to horse-trade with Sue\0"
+    "Sam and Sue parley\0"
+    "Sam wants to parley with Sue\0"
+    "Sam and Sue powwow\0"
+    "Sam wants to powwow with Sue\0"
+    "Sam and Sue palaver\0"
+    "Sam wants to palaver with Sue\0"
+    "They agree to move\0"
+    "They apply to move\0"
+    "Sam cannot urge Sue\0"
+    "They urge him to write the letter\0"
+    "Sam cannot urge on Sue\0"
+    "Sam cannot press Sue\0"
+    "They press him to write the letter\0"
+    "Sam cannot exhort Sue\0"
+    "They exhort him to write the letter\0"
+    "Sam cannot push Sue\0"
+    "Sam cannot bear on Sue\0"
+    "They nudge him to write the letter\0"
+    "They persuade him to write the letter\0"
+    "They bring him to write the letter\0"
+    "They badger him to write the letter\0"
+    "They won't sell the story\0"
+    "They wheedle him into writing the letter\0"
+    "They cajole him into writing the letter\0"
+    "They coax him into writing the letter\0"
+    "They sweet-talk him into writing the letter\0"
+    "Sam and Sue soft-soap\0"
+    "They soft-soap him into writing the letter\0"
+    "Sam cannot convert Sue\0"
+    "The performance is likely to convert Sue\0"
+    "Sam cannot win over Sue\0"
+    "The performance is likely to win over Sue\0"
+    "They convince him to write the letter\0"
+    "They brainwash him to write the letter\0"
+    "Sam cannot dissuade Sue\0"
+    "They dissuade him to write the letter\0"
+    "Sam cannot deter Sue\0"
+    "They deter him to write the letter\0"
+    "They induce him to write the letter\0"
+    "They stimulate him to write the letter\0"
+    "They cause him to write the letter\0"
+    "They get him to write the letter\0"
+    "They make him to write the letter\0"
+    "They encourage him to write the letter\0"
+    "They lead him to write the letter\0"
+    "They prompt him to write the letter\0"
+    "They inspire him to write the letter\0"
+    "They instigate him to write the letter\0"
+    "Sam and Sue argue\0"
+    "Sam wants to argue with Sue\0"
+    "Sam wants to reason with Sue\0"
+    "Sam and Sue reason\0"
+    "Sam and Sue spar\0"
+    "Sam wants to spar with Sue\0"
+    "Sam and Sue quibble\0"
+    "Sam wants to quibble with Sue\0"
+    "Sam and Sue bicker\0"
+    "Sam wants to bicker with Sue\0"
+    "Sam and Sue brawl\0"
+    "Sam and Sue spat\0"
+    "Sam wants to spat with Sue\0"
+    "Sam and Sue quarrel\0"
+    "Sam wants to quarrel with Sue\0"
+    "Sam cannot oppose Sue\0"
+    "They charm him into writing the letter\0"
+    "They influence him to write the letter\0"
+    "They tempt him to write the letter\0"
+    "They importune him to write the letter\0"
+    "They insist to move\0"
+    "Sam and Sue breathe\0"
+    "They entice him to write the letter\0"
+    "They ask whether there was a traffic accident\0"
+    "They inquire whether there was a traffic accident\0"
+    "They enquire whether there was a traffic accident\0"
+    "They investigate whether there was a traffic accident\0"
+    "The parents spoonfeed a French poem to the children\0"
+    "The men probe the area for animals\0"
+    "The men probe for animals in the area\0"
+    "The customs agents investigate the bags for drugs\0"
+    "Sam cannot call Sue\0"
+    "They call\0"
+    "Sam cannot telephone Sue\0"
+    "They telephone\0"
+    "Sam cannot call up Sue\0"
+    "They call up\0"
+    "Sam cannot phone Sue\0"
+    "They phone\0"
+    "Sam cannot ring Sue\0"
+    "They ring\0"
+    "They telex them the information\0"
+    "They telex the information to them\0"
+    "Sam cannot send for Sue\0"
+    "They invite him to write the letter\0"
+    "They bid him to write the letter\0"
+    "They provoke him to write the letter\0"
+    "They call on him to write the letter\0"
+    "Sam and Sue forbid the movie\0"
+    "Sam and Sue prohibit the movie\0"
+    "Sam and Sue interdict the movie\0"
+    "Sam and Sue veto the movie\0"
+    "Sam and Sue disallow the movie\0"
+    "They refuse to move\0"
+    "They decline to move\0"
+    "They permit him to write the letter\0"
+    "They allow him to write the letter\0"
+    "Sam and Sue agree\0"
+    "Sam wants to agree with Sue\0"
+    "Sam and Sue concur\0"
+    "Sam wants to concur with Sue\0"
+    "Sam cannot interview Sue\0"
+    "Sam cannot question Sue\0"
+    "Sam and Sue interview\0"
+    "The cool air does debate good\0"
+    "Sam and Sue deliberate\0"
+    "Sam wants to deliberate with Sue\0"
+    "They consider moving\0"
+    "They debate moving\0"
+    "Sam wants to wrestle with Sue\0"
+    "Sam and Sue moderate\0"
+    "Sam and Sue chair\0"
+    "Sam cannot discuss Sue\0"
+    "Sam wants to discuss with Sue\0"
+    "They counter that there was a traffic accident\0"
+    "They answer that there was a traffic accident\0"
+    "They reply that there was a traffic accident\0"
+    "They respond that there was a traffic accident\0"
+    "They retort that there was a traffic accident\0"
+    "They rejoin that there was a traffic accident\0"
+    "They deny that there was a traffic accident\0"
+    "They profess to move\0"
+    "They attest that there was a traffic accident\0"
+    "They certify that there was a traffic accident\0"
+    "They demonstrate that there was a traffic accident\0"
+    "Sam cannot rebuke Sue\0"
+    "Sam cannot rag Sue\0"
+    "Sam cannot reproof Sue\0"
+    "Sam cannot dress down Sue\0"
+    "Sam cannot scold Sue\0"
+    "Sam cannot berate Sue\0"
+    "Sam cannot bawl out Sue\0"
+    "Sam cannot chew out Sue\0"
+    "Sam cannot chew up Sue\0"
+    "Sam cannot lambaste Sue\0"
+    "Sam cannot lambast Sue\0"
+    "Sam and Sue preach\0"
+    "Sam and Sue prophesy\0"
+    "Sam and Sue evangelize\0"
+    "Sam and Sue sermonize\0"
+    "Sam and Sue preachify\0"
+    "Sam and Sue moralize\0"
+    "Sam and Sue moralise\0"
+    "The parents teach a French poem to the children\0"
+    "The parents teach the children a French poem\0"
+    "Sam and Sue lecture\0"
+    "Sam and Sue talk\0"
+    "They perjure themselves\0"
+    "Sam cannot bluff Sue\0"
+    "They want to incriminate the prisoners\0"
+    "They want to charge the prisoners\0"
+    "They want to accuse the prisoners\0"
+    "Sam and Sue pan the movie\0"
+    "Sam and Sue tear apart the movie\0"
+    "Sam and Sue trash the movie\0"
+    "The performance is likely to discredit Sue\0"
+    "Sam cannot insult Sue\0"
+    "The performance is likely to insult Sue\0"
+    "The performance is likely to affront Sue\0"
+    "Sam and Sue review the movie\0"
+    "Sam and Sue critique the movie\0"
+    "Sam and Sue praise the movie\0"
+    "The birds trumpet in the woods\0"
+    "The woods trumpet with many kinds of birds\0"
+    "Sam and Sue exult over the results of the experiment\0"
+    "Sam and Sue rejoice over the results of the experiment\0"
+    "Sam and Sue jubilate\0"
+    "Sam and Sue jubilate over the results of the experiment\0"
+    "The good news will cheer up her\0"
+    "The good news will jolly along her\0"
+    "The good news will jolly up her\0"
+    "Sam cannot amuse Sue\0"
+    "Sam and Sue laud the movie\0"
+    "Sam and Sue extol the movie\0"
+    "Sam and Sue glorify the movie\0"
+    "Sam and Sue hymn\0"
+    "Sam and Sue acclaim the movie\0"
+    "Sam and Sue hail the movie\0"
+    "Sam and Sue execrate the movie\0"
+    "Sam and Sue anathemize the movie\0"
+    "Sam and Sue anathematize the movie\0"
+    "They want to curse the prisoners\0"
+    "They defy him to write the letter\0"
+    "They dare him to write the letter\0"
+    "They challenge him to write the letter\0"
+    "Sam cannot warn Sue\0"
+    "Sam cannot discourage Sue\0"
+    "They discourage him from writing the letter\0"
+    "Sam cannot admonish Sue\0"
+    "Sam cannot threaten Sue\0"
+    "Sam cannot advise Sue\0"
+    "They advise him to write the letter\0"
+    "Sam cannot counsel Sue\0"
+    "They counsel him to write the letter\0"
+    "Sam cannot tip off Sue\0"
+    "They propose him to write the letter\0"
+    "They propose to move\0"
+    "They suggest him to write the letter\0"
+    "They suggest to move\0"
+    "Sam cannot misadvise Sue\0"
+    "Sam cannot misguide Sue\0"
+    "Sam and Sue consult\0"
+    "Sam cannot consult Sue\0"
+    "Sam cannot confer Sue\0"
+    "Sam wants to confer with Sue\0"
+    "Sam wants to consult with Sue\0"
+    "Sam and Sue collogue\0"
+    "Sam wants to collogue with Sue\0"
+    "Sam and Sue research the movie\0"
+    "They submit that there was a traffic accident\0"
+    "Sam cannot flatter Sue\0"
+    "Sam cannot adulate Sue\0"
+    "Sam cannot stroke Sue\0"
+    "Sam and Sue fawn\0"
+    "Sam cannot butter up Sue\0"
+    "Sam cannot brown-nose Sue\0"
+    "Sam and Sue rave over the results of the experiment\0"
+    "Sam and Sue gush over the results of the experiment\0"
+    "Sam and Sue commend the movie\0"
+    "They commend moving\0"
+    "Sam and Sue recommend the movie\0"
+    "Sam and Sue gloat over the results of the experiment\0"
+    "Sam and Sue gloat\0"
+    "Sam and Sue triumph\0"
+    "Sam and Sue crow over the results of the experiment\0"
+    "They promise him to write the letter\0"
+    "They promise the money to them\0"
+    "They promise them the money\0"
+    "They pledge to move\0"
+    "They vow to move\0"
+    "They contract to move\0"
+    "They undertake to move\0"
+    "They guarantee the money to them\0"
+    "They guarantee them the money\0"
+    "Sam and Sue underwrite the movie\0"
+    "They swear to move\0"
+    "Sam cannot excuse Sue\0"
+    "Sam cannot relieve Sue\0"
+    "Sam cannot let off Sue\0"
+    "Sam cannot exempt Sue\0"
+    "They ask them the information\0"
+    "They want to acquit the prisoners\0"
+    "They want to clear the prisoners\0"
+    "They want to discharge the prisoners\0"
+    "They want to exonerate the prisoners\0"
+    "They want to exculpate the prisoners\0"
+    "They want to sentence the prisoners\0"
+    "They want to condemn the prisoners\0"
+    "They complain that there was a traffic accident\0"
+    "Sam and Sue coo\0"
+    "They deplore that there was a traffic accident\0"
+    "They lament that there was a traffic accident\0"
+    "They exclaim that there was a traffic accident\0"
+    "They cry that there was a traffic accident\0"
+    "They call out that there was a traffic accident\0"
+    "They shout that there was a traffic accident\0"
+    "Sam and Sue shout\0"
+    "Sam and Sue yell\0"
+    "Sam and Sue scream\0"
+    "The birds shriek in the woods\0"
+    "The woods shriek with many kinds of birds\0"
+    "The birds shrill in the woods\0"
+    "The woods shrill with many kinds of birds\0"
+    "Sam and Sue holler\0"
+    "They holler that there was a traffic accident\0"
+    "Sam and Sue roar\0"
+    "They roar that there was a traffic accident\0"
+    "Sam and Sue whisper\0"
+    "Sam and Sue speak up\0"
+    "They snap that there was a traffic accident\0"
+    "Sam and Sue snarl\0"
+    "They snarl that there was a traffic accident\0"
+    "Sam and Sue enthuse\0"
+    "Sam and Sue enthuse over the results of the experiment\0"
+    "Sam and Sue rhapsodize\0"
+    "Sam and Sue rhapsodize over the results of the experiment\0"
+    "They suppose that there was a traffic accident\0"
+    "They determine whether there was a traffic accident\0"
+    "They check whether there was a traffic accident\0"
+    "They find out whether there was a traffic accident\0"
+    "They see whether there was a traffic accident\0"
+    "They ascertain whether there was a traffic accident\0"
+    "They watch whether there was a traffic accident\0"
+    "They learn whether there was a traffic accident\0"
+    "They suspect him to write the letter\0"
+    "They wonder whether there was a traffic accident\0"
+    "They question whether there was a traffic accident\0"
+    "Sam and Sue wonder over the results of the experiment\0"
+    "Sam and Sue marvel over the results of the experiment\0"
+    "They hint that there was a traffic accident\0"
+    "They suggest that there was a traffic accident\0"
+    "They intimate that there was a traffic accident\0"
+    "They insinuate that there was a traffic accident\0"
+    "They convey the information to them\0"
+    "Sam and Sue speak in tongues\0"
+    "They disclose that there was a traffic accident\0"
+    "They let on that there was a traffic accident\0"
+    "They reveal that there was a traffic accident\0"
+    "They divulge that there was a traffic accident\0"
+    "They give away that there was a traffic accident\0"
+    "They confide that there was a traffic accident\0"
+    "They unbosom themselves\0"
+    "They relieve themselves\0"
+    "Sam and Sue deconstruct the movie\0"
+    "Sam and Sue explain the movie\0"
+    "Sam and Sue explicate the movie\0"
+    "Sam and Sue drone\0"
+    "Sam and Sue drone on\0"
+    "They count the money\0"
+    "They miscount the money\0"
+    "They consider their earnings this year\0"
+    "They count their earnings this year\0"
+    "They weigh their earnings this year\0"
+    "They won't tell the story\0"
+    "They won't narrate the story\0"
+    "They won't recount the story\0"
+    "The parents recite a French poem to the children\0"
+    "They elaborate that there was a traffic accident\0"
+    "They expatiate that there was a traffic accident\0"
+    "They enlarge that there was a traffic accident\0"
+    "They won't embroider the story\0"
+    "They won't embellish the story\0"
+    "They won't blow up the story\0"
+    "They won't dramatize the story\0"
+    "They won't dramatise the story\0"
+    "They won't repeat the story\0"
+    "They won't retell the story\0"
+    "Sam and Sue dub the movie\0"
+    "Sam and Sue speak\0"
+    "Sam and Sue run on\0"
+    "Sam and Sue talk turkey\0"
+    "Sam wants to talk turkey with Sue\0"
+    "Sam and Sue converse\0"
+    "Sam wants to converse with Sue\0"
+    "They report that there was a traffic accident\0"
+    "Sam cannot report Sue\0"
+    "They announce that there was a traffic accident\0"
+    "They declare that there was a traffic accident\0"
+    "They report the information to them\0"
+    "They won't report the story\0"
+    "They won't cover the story\0"
+    "They won't publish the story\0"
+    "They won't bring out the story\0"
+    "Sam and Sue put out the movie\0"
+    "Sam and Sue release the movie\0"
+    "They satellite the information to them\0"
+    "They telecast the information to them\0"
+    "Sam and Sue plug the movie\0"
+    "Sam and Sue advertize the movie\0"
+    "Sam and Sue promote the movie\0"
+    "Sam and Sue push the movie\0"
+    "They proclaim that there was a traffic accident\0"
+    "Sam and Sue stutter\0"
+    "Sam and Sue stammer\0"
+    "Sam and Sue falter\0"
+    "Sam and Sue rasp\0"
+    "They blurt out that there was a traffic accident\0"
+    "They blunder out that there was a traffic accident\0"
+    "Sam and Sue vocalize\0"
+    "You can hear animals cry in the meadows\0"
+    "The meadows cry with animals\0"
+    "Cars sputter in the streets\0"
+    "The streets sputter with cars\0"
+    "Cars splutter in the streets\0"
+    "The streets splutter with cars\0"
+    "Sam and Sue speechify\0"
+    "They approach him to write the letter\0"
+    "The performance is likely to enlighten Sue\0"
+    "The performance is likely to edify Sue\0"
+    "They write them the information\0"
+    "They write the information to them\0"
+    "They will record the duet\0"
+    "They will tape the duet\0"
+    "They will tape record the duet\0"
+    "They will prerecord the duet\0"
+    "They file the newspapers\0"
+    "Sam and Sue film the movie\0"
+    "Sam and Sue shoot the movie\0"
+    "Sam cannot take Sue\0"
+    "Sam and Sue videotape the movie\0"
+    "They will videotape the duet\0"
+    "Sam and Sue tape the movie\0"
+    "Sam and Sue reshoot the movie\0"
+    "Did he x-ray his foot?\0"
+    "They cable them the information\0"
+    "They cable the information to them\0"
+    "They telegraph them the information\0"
+    "They telegraph the information to them\0"
+    "They wire them the information\0"
+    "They wire the information to them\0"
+    "They radio them the information\0"
+    "They radio the information to them\0"
+    "They fax them the information\0"
+    "They fax the information to them\0"
+    "They state that there was a traffic accident\0"
+    "They tell that there was a traffic accident\0"
+    "They affirm that there was a traffic accident\0"
+    "They assert that there was a traffic accident\0"
+    "They avow that there was a traffic accident\0"
+    "They aver that there was a traffic accident\0"
+    "They swan that there was a traffic accident\0"
+    "They swear that there was a traffic accident\0"
+    "They confirm that there was a traffic accident\0"
+    "They reassert that there was a traffic accident\0"
+    "They testify that there was a traffic accident\0"
+    "They prove that there was a traffic accident\0"
+    "They show that there was a traffic accident\0"
+    "They allege that there was a traffic accident\0"
+    "They say that there was a traffic accident\0"
+    "They asseverate that there was a traffic accident\0"
+    "They maintain that there was a traffic accident\0"
+    "The banks demand the check\0"
+    "The banks exact the check\0"
+    "Sam cannot reassure Sue\0"
+    "They specify that there was a traffic accident\0"
+    "Sam and Sue generalize\0"
+    "Sam and Sue generalise\0"
+    "Sam and Sue mention the movie\0"
+    "Sam and Sue cite the movie\0"
+    "The parents quote a French poem to the children\0"
+    "The parents quote the children a French poem\0"
+    "The parents cite a French poem to the children\0"
+    "The parents cite the children a French poem\0"
+    "They add that there was a traffic accident\0"
+    "They append that there was a traffic accident\0"
+    "They baptize him \"Bobby\"\0"
+    "They baptise him \"Bobby\"\0"
+    "They christen him \"Bobby\"\0"
+    "They dub him \"Bobby\"\0"
+    "They nickname him \"Bobby\"\0"
+    "They name him \"Bobby\"\0"
+    "They call him \"Bobby\"\0"
+    "They mail the parcel to their parents\0"
+    "They mail them the parcel\0"
+    "They post the parcel to their parents\0"
+    "They send the parcel to their parents\0"
+    "They send them the parcel\0"
+    "They airmail the parcel to their parents\0"
+    "They airmail them the parcel\0"
+    "They e-mail them the information\0"
+    "They e-mail the information to them\0"
+    "They netmail them the information\0"
+    "They netmail the information to them\0"
+    "They express-mail them the parcel\0"
+    "Sam and Sue discourse\0"
+    "Sam wants to discourse with Sue\0"
+    "Sam and Sue descant\0"
+    "Sam and Sue talk shop\0"
+    "Sam wants to talk shop with Sue\0"
+    "They browbeat him into writing the letter\0"
+    "They bully him into writing the letter\0"
+    "They want to bully the prisoners\0"
+    "Sam and Sue chatter\0"
+    "Sam and Sue prate\0"
+    "Sam and Sue tittle-tattle\0"
+    "The birds chatter in the woods\0"
+    "The woods chatter with many kinds of birds\0"
+    "Sam and Sue yack\0"
+    "Sam wants to yack with Sue\0"
+    "Sam and Sue yack away\0"
+    "Sam and Sue rattle on\0"
+    "Sam and Sue babble\0"
+    "Sam and Sue blather\0"
+    "Sam cannot chat up Sue\0"
+    "Sam wants to flirt with Sue\0"
+    "Sam and Sue chat\0"
+    "Sam wants to chat with Sue\0"
+    "Sam and Sue chitchat\0"
+    "Sam wants to chitchat with Sue\0"
+    "Sam wants to chatter with Sue\0"
+    "Sam and Sue visit\0"
+    "Sam cannot visit Sue\0"
+    "Sam and Sue shmooze\0"
+    "Sam wants to shmooze with Sue\0"
+    "They sign the information to them\0"
+    "They sign them the information\0"
+    "They signal them the information\0"
+    "They signal the information to them\0"
+    "They signalize the information to them\0"
+    "Sam and Sue open up\0"
+    "Sam and Sue gossip\0"
+    "Sam wants to gossip with Sue\0"
+    "Sam and Sue rap\0"
+    "Sam and Sue snivel\0"
+    "Sam and Sue whine\0"
+    "You can hear animals hoot in the meadows\0"
+    "The meadows hoot with animals\0"
+    "Sam and Sue sing\0"
+    "Sam and Sue murmur\0"
+    "Sam and Sue mumble\0"
+    "They mumble that there was a traffic accident\0"
+    "Sam and Sue mutter\0"
+    "They mutter that there was a traffic accident\0"
+    "You can hear animals groan in the meadows\0"
+    "The meadows groan with animals\0"
+    "You can hear animals moan in the meadows\0"
+    "The meadows moan with animals\0"
+    "You can hear animals growl in the meadows\0"
+    "The meadows growl with animals\0"
+    "Cars roar in the streets\0"
+    "The streets roar with cars\0"
+    "The cars howl down the avenue\0"
+    "Cars vroom in the streets\0"
+    "The streets vroom with cars\0"
+    "The cars thunder down the avenue\0"
+    "The birds ululate in the woods\0"
+    "The woods ululate with many kinds of birds\0"
+    "You can hear animals wail in the meadows\0"
+    "The meadows wail with animals\0"
+    "You can hear animals howl in the meadows\0"
+    "The meadows howl with animals\0"
+    "You can hear animals wrawl in the meadows\0"
+    "The meadows wrawl with animals\0"
+    "You can hear animals yammer in the meadows\0"
+    "The meadows yammer with animals\0"
+    "You can hear animals yowl in the meadows\0"
+    "The meadows yowl with animals\0"
+    "They bark that there was a traffic accident\0"
+    "You can hear animals bleat in the meadows\0"
+    "The meadows bleat with animals\0"
+    "You can hear animals blate in the meadows\0"
+    "The meadows blate with animals\0"
+    "You can hear animals blat in the meadows\0"
+    "The meadows blat with animals\0"
+    "Sam and Sue bawl\0"
+    "You can hear animals bellow in the meadows\0"
+    "The meadows bellow with animals\0"
+    "The animals roar\0"
+    "Sam and Sue croon\0"
+    "They will chant the duet\0"
+    "They will intone the duet\0"
+    "They will cantillate the duet\0"
+    "They will singsong the duet\0"
+    "The birds yodel in the woods\0"
+    "The birds warble in the woods\0"
+    "They will warble the duet\0"
+    "The birds trill in the woods\0"
+    "The woods trill with many kinds of birds\0"
+    "Sam and Sue rant\0"
+    "Sam and Sue mouth off\0"
+    "Sam and Sue jabber\0"
+    "Sam and Sue rave\0"
+    "They hiss that there was a traffic accident\0"
+    "You can hear animals squeal in the meadows\0"
+    "The meadows squeal with animals\0"
+    "The animals oink\0"
+    "They will hum the duet\0"
+    "Sam and Sue hum\0"
+    "Sam and Sue cackle\0"
+    "They hem and haw a long time\0"
+    "The banks write out the check\0"
+    "The banks issue the check\0"
+    "The banks make out the check\0"
+    "The banks cut the check\0"
+    "They explain that there was a traffic accident\0"
+    "Sam and Sue chant\0"
+    "The birds sing in the woods\0"
+    "The woods sing with many kinds of birds\0"
+    "Sam and Sue move\0"
+    "Sam and Sue go\0"
+    "Sam and Sue meet\0"
+    "Sam cannot meet Sue\0"
+    "Sam and Sue play\0"
+    "Sam cannot play Sue\0"
+    "The cars demolish down the avenue\0"
+    "The fighter managed to destroy his opponent\0"
+    "These cars won't race\0"
+    "These cars won't run\0"
+    "The crowds group in the streets\0"
+    "The crowds aggroup in the streets\0"
+    "Sam and Sue fight\0"
+    "Sam cannot fight Sue\0"
+    "Sam and Sue battle\0"
+    "Sam cannot battle Sue\0"
+    "They win\0"
+    "The fighter managed to outpoint his opponent\0"
+    "The fighter managed to outscore his opponent\0"
+    "The fighter managed to beat his opponent\0"
+    "The fighter managed to beat out his opponent\0"
+    "The fighter managed to crush his opponent\0"
+    "The fighter managed to trounce his opponent\0"
+    "The fighter managed to vanquish his opponent\0"
+    "The fighter managed to worst his opponent\0"
+    "The fighter managed to pip his opponent\0"
+    "The fighter managed to mop up his opponent\0"
+    "The fighter managed to whip his opponent\0"
+    "The fighter managed to down his opponent\0"
+    "The fighter managed to whomp his opponent\0"
+    "The fighter managed to overcome his opponent\0"
+    "The fighter managed to spread-eagle his opponent\0"
+    "The fighter managed to rout his opponent\0"
+    "Sam cannot outwit Sue\0"
+    "Sam cannot overreach Sue\0"
+    "Sam cannot outsmart Sue\0"
+    "Sam cannot outgrow Sue\0"
+    "Sam cannot outshout Sue\0"
+    "Sam cannot outcry Sue\0"
+    "Sam cannot outroar Sue\0"
+    "Sam cannot outsail Sue\0"
+    "The fighter managed to outdraw his opponent\0"
+    "Sam cannot outdo Sue\0"
+    "Sam cannot upstage Sue\0"
+    "Sam cannot outshine Sue\0"
+    "Sam cannot outweigh Sue\0"
+    "Sam cannot outbrave Sue\0"
+    "Sam cannot outfox Sue\0"
+    "Sam cannot shame Sue\0"
+    "The fighter managed to defeat his opponent\0"
+    "The fighter managed to upset his opponent\0"
+    "The fighter managed to outdo his opponent\0"
+    "The fighter managed to outflank his opponent\0"
+    "The fighter managed to trump his opponent\0"
+    "The fighter managed to best his opponent\0"
+    "The fighter managed to scoop his opponent\0"
+    "The fighter managed to outfight his opponent\0"
+    "The fighter managed to nose his opponent\0"
+    "The fighter managed to outmaneuver his opponent\0"
+    "The fighter managed to outmanoeuvre his opponent\0"
+    "The fighter managed to outsmart his opponent\0"
+    "The fighter managed to overpower his opponent\0"
+    "The fighter managed to overmaster his opponent\0"
+    "The fighter managed to overwhelm his opponent\0"
+    "Sam cannot steamroller Sue\0"
+    "Sam cannot outmarch Sue\0"
+    "Sam cannot checkmate Sue\0"
+    "The fighter managed to immobilize his opponent\0"
+    "They storm the hill\0"
+    "In the summer they like to go out and snipe\0"
+    "They stake the money\0"
+    "In the summer they like to go out and bird\0"
+    "In the summer they like to go out and birdwatch\0"
+    "In the summer they like to go out and crab\0"
+    "In the summer they like to go out and seine\0"
+    "The men fish the area for animals\0"
+    "The men fish for animals in the area\0"
+    "In the summer they like to go out and brail\0"
+    "In the summer they like to go out and angle\0"
+    "The men troll the area for animals\0"
+    "The men troll for animals in the area\0"
+    "In the summer they like to go out and whale\0"
+    "In the summer they like to go out and shrimp\0"
+    "In the summer they like to go out and rabbit\0"
+    "In the summer they like to go out and fowl\0"
+    "In the summer they like to go out and grouse\0"
+    "In the summer they like to go out and whelk\0"
+    "The men poach the area for animals\0"
+    "The men poach for animals in the area\0"
+    "In the summer they like to go out and net fish\0"
+    "In the summer they like to go out and seal\0"
+    "In the summer they like to go out and shark\0"
+    "The men trawl the area for animals\0"
+    "The men trawl for animals in the area\0"
+    "The men hunt the area for animals\0"
+    "The men hunt for animals in the area\0"
+    "In the summer they like to go out and foxhunt\0"
+    "In the summer they like to go out and jacklight\0"
+    "In the summer they like to go out and still-fish\0"
+    "In the summer they like to go out and hawk\0"
+    "In the summer they like to go out and falcon\0"
+    "The fighter managed to parry his opponent\0"
+    "The fighter managed to deflect his opponent\0"
+    "Sam cannot outplay Sue\0"
+    "They bet the money\0"
+    "They ingest more bread\0"
+    "They take in more bread\0"
+    "They take the cake with sugar\0"
+    "They have the cake with sugar\0"
+    "They eat up more bread\0"
+    "They eat more bread\0"
+    "They deplete him of all his money\0"
+    "They run through more bread\0"
+    "They wipe out more bread\0"
+    "They use the money\0"
+    "They expend the money\0"
+    "They use the animals\0"
+    "They utilize the animals\0"
+    "They utilise the animals\0"
+    "They employ the animals\0"
+    "The men quarry the area for animals\0"
+    "The men quarry for animals in the area\0"
+    "They milk him of all his money\0"
+    "Sam and Sue eat\0"
+    "They wash down more bread\0"
+    "Sam and Sue eat in\0"
+    "Sam and Sue dine in\0"
+    "Sam and Sue eat out\0"
+    "Sam and Sue dine out\0"
+    "Sam and Sue dine\0"
+    "Sam and Sue picnic\0"
+    "They wolf more bread\0"
+    "They wolf down more bread\0"
+    "They slurp more bread\0"
+    "They drink\0"
+    "The animals drink\0"
+    "They booze\0"
+    "Sam and Sue break bread\0"
+    "They touch more bread\0"
+    "They tuck in more bread\0"
+    "They tuck away more bread\0"
+    "They put away more bread\0"
+    "Sam and Sue nosh\0"
+    "Sam and Sue snack\0"
+    "They pick at more bread\0"
+    "They peck at more bread\0"
+    "They gobble more bread\0"
+    "They bolt more bread\0"
+    "They gobble up more bread\0"
+    "They shovel in more bread\0"
+    "They bolt down more bread\0"
+    "They nibble more bread\0"
+    "The animals ruminate\0"
+    "Sam and Sue browse\0"
+    "Sam and Sue graze\0"
+    "Sam and Sue mess\0"
+    "The animals forage\0"
+    "They feed the food to the people\0"
+    "They feed the people the food\0"
+    "The animals feed\0"
+    "The animals eat\0"
+    "The chefs serve the vegetables\0"
+    "The chefs serve up the vegetables\0"
+    "The chefs dish out the vegetables\0"
+    "The chefs dish up the vegetables\0"
+    "The chefs dish the vegetables\0"
+    "Sam cannot serve Sue\0"
+    "Sam cannot help Sue\0"
+    "They feed the animals\0"
+    "Sam cannot gratify Sue\0"
+    "Sam cannot indulge Sue\0"
+    "They provide the food to the people\0"
+    "They provide the people the food\0"
+    "They shower their grandchild with money\0"
+    "Sam and Sue lunch\0"
+    "Sam and Sue brunch\0"
+    "Sam and Sue breakfast\0"
+    "Sam and Sue feast\0"
+    "Sam and Sue banquet\0"
+    "Sam cannot feast Sue\0"
+    "Sam cannot banquet Sue\0"
+    "The animals suckle\0"
+    "They crave more bread\0"
+    "They want more bread\0"
+    "They want to move\0"
+    "They need more bread\0"
+    "They need him to write the letter\0"
+    "They need to move\0"
+    "They require more bread\0"
+    "Sam and Sue delight over the results of the experiment\0"
+    "Sam and Sue enjoy the movie\0"
+    "They will enjoy the duet\0"
+    "They indulge themselves\0"
+    "They help themselves\0"
+    "Sam cannot host Sue\0"
+    "Sam and Sue wine and dine\0"
+    "They sample more bread\0"
+    "The chefs sample the vegetables\0"
+    "They try more bread\0"
+    "They try out more bread\0"
+    "They taste more bread\0"
+    "They devour more bread\0"
+    "They guttle more bread\0"
+    "They finish more bread\0"
+    "They polish off more bread\0"
+    "They down more bread\0"
+    "They consume more bread\0"
+    "They go through more bread\0"
+    "The chefs digest the vegetables\0"
+    "They swallow more bread\0"
+    "Sam and Sue gulp\0"
+    "Our properties touch at this point\0"
+    "His fields touch mine at this point\0"
+    "Our properties adjoin at this point\0"
+    "His fields adjoin mine at this point\0"
+    "Our properties meet at this point\0"
+    "His fields meet mine at this point\0"
+    "The fighter managed to trap his opponent\0"
+    "The fighter managed to pin his opponent\0"
+    "Holly flowers cover the halls\0"
+    "They strew the floor with papers\0"
+    "The wind storms hit the area with dust and dirt\0"
+    "The children take the ball\0"
+    "The children get hold of the ball\0"
+    "They want to hold the prisoners\0"
+    "They curl their hair\0"
+    "They crimp their hair\0"
+    "They crape their hair\0"
+    "They frizzle their hair\0"
+    "They frizz their hair\0"
+    "They kink up their hair\0"
+    "They kink their hair\0"
+    "Sam and Sue caress\0"
+    "Sam cannot caress Sue\0"
+    "They cut themselves\0"
+    "The fighter managed to jab his opponent\0"
+    "They prod him to write the letter\0"
+    "They want to knife the prisoners\0"
+    "They want to stab the prisoners\0"
+    "They want to poniard the prisoners\0"
+    "They want to bayonet the prisoners\0"
+    "They dab the bread with melted butter\0"
+    "They swab the bread with melted butter\0"
+    "They swob the bread with melted butter\0"
+    "The wind storms carpet the area with dust and dirt\0"
+    "The fighter managed to butt his opponent\0"
+    "The car hits the tree\0"
+    "The car strikes the tree\0"
+    "The car run intos the tree\0"
+    "The car collide withs the tree\0"
+    "Sam cannot collide with Sue\0"
+    "The fighter managed to knock down his opponent\0"
+    "The fighter managed to cut down his opponent\0"
+    "The fighter managed to lam into his opponent\0"
+    "The fighter managed to tear into his opponent\0"
+    "The fighter managed to lace into his opponent\0"
+    "The fighter managed to pitch into his opponent\0"
+    "The fighter managed to lay into his opponent\0"
+    "They want to slam the doors\0"
+    "They want to bang the doors\0"
+    "They want to shutter the doors\0"
+    "They brush the cape\0"
+    "The men dredge the area for animals\0"
+    "The men dredge for animals in the area\0"
+    "The men drag the area for animals\0"
+    "The men drag for animals in the area\0"
+    "They polish the glass tubes\0"
+    "They smooth the glass tubes\0"
+    "They smoothen the glass tubes\0"
+    "They shine the glass tubes\0"
+    "They buff the glass tubes\0"
+    "They burnish the glass tubes\0"
+    "They trim their hair\0"
+    "The chefs shave the vegetables\0"
+    "They rub the cake with sugar\0"
+    "They rub sugar over the cake\0"
+    "The chefs scrub the vegetables\0"
+    "The children smear the paper with grease\0"
+    "The children smear grease onto the paper\0"
+    "The children smudge the paper with grease\0"
+    "The children smudge grease onto the paper\0"
+    "The children smutch the paper with grease\0"
+    "The children smutch grease onto the paper\0"
+    "They dust sugar over the cake\0"
+    "The chefs slice the vegetables\0"
+    "The chefs slice up the vegetables\0"
+    "Did he amputate his foot?\0"
+    "Did he cut off his foot?\0"
+    "They cut up the cape\0"
+    "The chefs cube the vegetables\0"
+    "The chefs dice the vegetables\0"
+    "The chefs julienne the vegetables\0"
+    "The chefs chop the vegetables\0"
+    "The chefs hack the vegetables\0"
+    "The chefs hash the vegetables\0"
+    "They chop down the trees\0"
+    "They axe the trees\0"
+    "They ax the trees\0"
+    "The chefs chop up the vegetables\0"
+    "They fell the trees\0"
+    "They drop the trees\0"
+    "They strike down the trees\0"
+    "They cut down the trees\0"
+    "They poleax the trees\0"
+    "They poleaxe the trees\0"
+    "They chip the glass tubes\0"
+    "The glass tubes chip\0"
+    "These glasses chip easily\0"
+    "They hew the trees\0"
+    "Dust and dirt coat the area\0"
+    "The chefs skin the vegetables\0"
+    "The chefs peel the vegetables\0"
+    "The chefs pare the vegetables\0"
+    "They bark the trees\0"
+    "They skin the trees\0"
+    "The wind storms coat the area with dust and dirt\0"
+    "They water-wash the cape\0"
+    "They wash the cape\0"
+    "They rinse the cape\0"
+    "The fighter managed to sideswipe his opponent\0"
+    "They fold up the sheets\0"
+    "They wrinkle the sheets\0"
+    "They crease the sheets\0"
+    "They crinkle the sheets\0"
+    "They scrunch the sheets\0"
+    "They scrunch up the sheets\0"
+    "They pucker the sheets\0"
+    "They rumple the sheets\0"
+    "They crumple the sheets\0"
+    "The sheets didn't pucker\0"
+    "They bend the glass tubes\0"
+    "They deform the glass tubes\0"
+    "In the summer they like to go out and scallop\0"
+    "In the summer they like to go out and scollop\0"
+    "They hollow the trees\0"
+    "They hollow out the trees\0"
+    "They core out the trees\0"
+    "They want to untie the prisoners\0"
+    "They want to chain up the prisoners\0"
+    "They want to tie down the prisoners\0"
+    "They want to tie up the prisoners\0"
+    "They want to bind the prisoners\0"
+    "They want to hog-tie the prisoners\0"
+    "They want to fetter the prisoners\0"
+    "They want to shackle the prisoners\0"
+    "They want to manacle the prisoners\0"
+    "They want to cuff the prisoners\0"
+    "They want to handcuff the prisoners\0"
+    "They want to enchain the prisoners\0"
+    "They want to pinion the prisoners\0"
+    "They want to restrain the prisoners\0"
+    "They want to confine the prisoners\0"
+    "The men dock the boat\0"
+    "Did he skin his foot?\0"
+    "Did he scrape his foot?\0"
+    "They excavate the trees\0"
+    "They daub the bread with melted butter\0"
+    "They daub butter on the bread\0"
+    "The women squirt water into the bowl\0"
+    "The women spritz water into the bowl\0"
+    "They spritz the bread with melted butter\0"
+    "Sam cannot search Sue\0"
+    "The banks search the check\0"
+    "They search the water\0"
+    "The banks seek the check\0"
+    "They seek the water\0"
+    "Sam cannot seek Sue\0"
+    "The banks look for the check\0"
+    "Sam cannot look for Sue\0"
+    "They look for the water\0"
+    "They felt the cape\0"
+    "The men scour the area for animals\0"
+    "The men scour for animals in the area\0"
+    "They want to search the prisoners\0"
+    "They want to strip-search the prisoners\0"
+    "The men rifle the area for animals\0"
+    "The men rifle for animals in the area\0"
+    "The men comb the area for animals\0"
+    "The men comb for animals in the area\0"
+    "The customs agents ransack the bags for drugs\0"
+    "They mow rye in the field\0"
+    "They cut down rye in the field\0"
+    "They scythe rye in the field\0"
+    "They reap rye in the field\0"
+    "They harvest rye in the field\0"
+    "They glean rye in the field\0"
+    "They cut rye in the field\0"
+    "They poll the trees\0"
+    "They pollard the trees\0"
+    "They crop the trees\0"
+    "They trim the trees\0"
+    "They lop the trees\0"
+    "They prune the trees\0"
+    "They cut back the trees\0"
+    "They top the trees\0"
+    "They will slash the duet\0"
+    "They will gash the duet\0"
+    "They slash the trees\0"
+    "They want to butcher the prisoners\0"
+    "They want to poison the prisoners\0"
+    "They want to stone the prisoners\0"
+    "They want to lapidate the prisoners\0"
+    "They want to kill the prisoners\0"
+    "They want to sacrifice the prisoners\0"
+    "They want to liquidate the prisoners\0"
+    "They want to waste the prisoners\0"
+    "They want to knock off the prisoners\0"
+    "They want to do in the prisoners\0"
+    "They want to exterminate the prisoners\0"
+    "They want to kill off the prisoners\0"
+    "They stitch the cape\0"
+    "They resew the cape\0"
+    "They cover the halls with holly\0"
+    "They want to blindfold the prisoners\0"
+    "They want to unbar the doors\0"
+    "The men mount the bookshelves\0"
+    "They want to close the doors\0"
+    "They want to shut the doors\0"
+    "They want to pen up the prisoners\0"
+    "They want to open the doors\0"
+    "They want to open up the doors\0"
+    "They want to break open the doors\0"
+    "They want to click open the doors\0"
+    "They want to reopen the doors\0"
+    "The doors open\0"
+    "The doors open up\0"
+    "The doors close\0"
+    "The doors shut\0"
+    "The doors fly open\0"
+    "They want to unlock the doors\0"
+    "They want to unbolt the doors\0"
+    "They want to seal the doors\0"
+    "They want to seal off the doors\0"
+    "They want to reseal the doors\0"
+    "The men waterproof the boat\0"
+    "They want to caulk the doors\0"
+    "They want to calk the doors\0"
+    "The wind storms blanket the area with dust and dirt\0"
+    "They want to paint the doors\0"
+    "They want to repaint the doors\0"
+    "The men repaint the boat\0"
+    "The men paint the boat\0"
+    "The chefs dress the vegetables\0"
+    "They want to prime the doors\0"
+    "They want to ground the doors\0"
+    "They want to undercoat the doors\0"
+    "The men undercoat the boat\0"
+    "They want to break down the doors\0"
+    "They want to kick the prisoners\0"
+    "They want to boot the prisoners\0"
+    "They shower coins on the image\0"
+    "They shower the image with coins\0"
+    "They spray the bread with melted butter\0"
+    "They brush the bread with melted butter\0"
+    "They squirt the bread with melted butter\0"
+    "They drizzle the bread with melted butter\0"
+    "They scatter sugar over the cake\0"
+    "They strew papers over the floor\0"
+    "They slather the bread with melted butter\0"
+    "They slather butter on the bread\0"
+    "The men scavenge the area for animals\0"
+    "The men scavenge for animals in the area\0"
+    "They want to round up the prisoners\0"
+    "In the summer they like to go out and mushroom\0"
+    "In the summer they like to go out and prawn\0"
+    "In the summer they like to go out and nut\0"
+    "In the summer they like to go out and snail\0"
+    "In the summer they like to go out and blackberry\0"
+    "In the summer they like to go out and birdnest\0"
+    "In the summer they like to go out and nest\0"
+    "In the summer they like to go out and oyster\0"
+    "In the summer they like to go out and sponge\0"
+    "In the summer they like to go out and pearl\0"
+    "In the summer they like to go out and clam\0"
+    "In the summer they like to go out and berry\0"
+    "They archive the newspapers\0"
+    "They file away the newspapers\0"
+    "They plait their hair\0"
+    "They tuck the books into the box\0"
+    "They mangle the cape\0"
+    "They iron the cape\0"
+    "They iron out the cape\0"
+    "The fighter managed to swipe his opponent\0"
+    "The fighter managed to smite his opponent\0"
+    "The fighter managed to hook his opponent\0"
+    "The fighter managed to swat his opponent\0"
+    "The fighter managed to sock his opponent\0"
+    "They want to beat the prisoners\0"
+    "They want to beat up the prisoners\0"
+    "They want to strong-arm the prisoners\0"
+    "They want to soak the prisoners\0"
+    "They want to pistol-whip the prisoners\0"
+    "They want to rough up the prisoners\0"
+    "They want to horsewhip the prisoners\0"
+    "The fighter managed to hit his opponent\0"
+    "Sam and Sue conk the movie\0"
+    "The fighter managed to brain his opponent\0"
+    "The fighter managed to crack his opponent\0"
+    "The children bounce the ball\0"
+    "The children hit the ball\0"
+    "The fighter managed to stun his opponent\0"
+    "The fighter managed to strike his opponent\0"
+    "They want to flog the prisoners\0"
+    "They want to welt the prisoners\0"
+    "They want to whip the prisoners\0"
+    "They want to lather the prisoners\0"
+    "They want to lash the prisoners\0"
+    "They want to slash the prisoners\0"
+    "They want to strap the prisoners\0"
+    "They want to trounce the prisoners\0"
+    "They want to cowhide the prisoners\0"
+    "They want to cat the prisoners\0"
+    "They want to birch the prisoners\0"
+    "They want to cane the prisoners\0"
+    "They want to lambaste the prisoners\0"
+    "They want to lambast the prisoners\0"
+    "The fighter managed to deck his opponent\0"
+    "The fighter managed to floor his opponent\0"
+    "The fighter managed to whang his opponent\0"
+    "The fighter managed to paste his opponent\0"
+    "The fighter managed to clout his opponent\0"
+    "The fighter managed to bat his opponent\0"
+    "The fighter managed to clobber his opponent\0"
+    "The fighter managed to drub his opponent\0"
+    "The fighter managed to thrash his opponent\0"
+    "The fighter managed to lick his opponent\0"
+    "They want to knock cold the prisoners\0"
+    "They want to knock out the prisoners\0"
+    "They want to kayo the prisoners\0"
+    "The fighter managed to thump his opponent\0"
+    "The fighter managed to smack his opponent\0"
+    "The fighter managed to thwack his opponent\0"
+    "The fighter managed to belt his opponent\0"
+    "The fighter managed to punch his opponent\0"
+    "The fighter managed to slug his opponent\0"
+    "The fighter managed to slog his opponent\0"
+    "The fighter managed to swig his opponent\0"
+    "The fighter managed to whack his opponent\0"
+    "The fighter managed to wham his opponent\0"
+    "The fighter managed to wallop his opponent\0"
+    "The fighter managed to pummel his opponent\0"
+    "The fighter managed to pommel his opponent\0"
+    "They want to thrash the prisoners\0"
+    "They want to thresh the prisoners\0"
+    "They want to lam the prisoners\0"
+    "They want to flail the prisoners\0"
+    "The fighter managed to thresh his opponent\0"
+    "The fighter managed to slap his opponent\0"
+    "The fighter managed to cuff his opponent\0"
+    "The fighter managed to sclaff his opponent\0"
+    "They want to clobber the prisoners\0"
+    "They want to baste the prisoners\0"
+    "They want to batter the prisoners\0"
+    "The chefs toss the vegetables\0"
+    "Sam and Sue box\0"
+    "Sam cannot box Sue\0"
+    "The fighter managed to box his opponent\0"
+    "They want to paddle the prisoners\0"
+    "The fighter managed to club his opponent\0"
+    "The fighter managed to bludgeon his opponent\0"
+    "Sam and Sue embrace\0"
+    "Sam cannot embrace Sue\0"
+    "Sam and Sue hug\0"
+    "Sam cannot hug Sue\0"
+    "Sam and Sue cuddle\0"
+    "Sam cannot cuddle Sue\0"
+    "The children nestle in the rocking chair\0"
+    "There nestle some children in the rocking chair\0"
+    "Sam and Sue nuzzle\0"
+    "Sam cannot nuzzle Sue\0"
+    "Sam and Sue screw\0"
+    "Sam cannot screw Sue\0"
+    "Sam and Sue fuck\0"
+    "Sam cannot fuck Sue\0"
+    "Sam cannot kiss Sue\0"
+    "Sam cannot buss Sue\0"
+    "Sam cannot osculate Sue\0"
+    "Sam cannot smack Sue\0"
+    "Sam cannot peck Sue\0"
+    "They transfer the parcel to their parents\0"
+    "They deliver the parcel to their parents\0"
+    "The women funnel water into the bowl\0"
+    "Sam cannot squeeze Sue\0"
+    "They want to frogmarch the prisoners\0"
+    "They pinch the trees\0"
+    "They entangle their hair\0"
+    "They tangle their hair\0"
+    "They mat their hair\0"
+    "They snarl their hair\0"
+    "They unsnarl their hair\0"
+    "They straighten out their hair\0"
+    "They arrange the bags on the table\0"
+    "The men arrange the bookshelves\0"
+    "They set up the bags on the table\0"
+    "The men set up the bookshelves\0"
+    "Sam cannot receive Sue\0"
+    "Sam cannot take in Sue\0"
+    "Sam cannot invite Sue\0"
+    "The chef wants to scramble the eggs\0"
+    "They trap the animals\0"
+    "They snare the animals\0"
+    "They hang the lights from the ceiling\0"
+    "They hang up the lights from the ceiling\0"
+    "They want to hang the doors\0"
+    "The doors hang\0"
+    "Some big birds hang in the tree\0"
+    "There hang some big birds in the tree\0"
+    "The lights hang from the ceiling\0"
+    "They dangle the lights from the ceiling\0"
+    "They pack the books into the box\0"
+    "They box the goods\0"
+    "They package the goods\0"
+    "They bag the goods\0"
+    "They encase the goods\0"
+    "They case the goods\0"
+    "They crate the goods\0"
+    "They empty the water from the sink\0"
+    "They load the cart with boxes\0"
+    "They lade the cart with boxes\0"
+    "They laden the cart with boxes\0"
+    "They load up the cart with boxes\0"
+    "Did he bruise his foot?\0"
+    "Did he contuse his foot?\0"
+    "Did he jam his foot?\0"
+    "They put the bags on the table\0"
+    "They set the bags on the table\0"
+    "They place the bags on the table\0"
+    "They pose the bags on the table\0"
+    "They position the bags on the table\0"
+    "They lay the bags on the table\0"
+    "They shelve the goods\0"
+    "They jar the goods\0"
+    "The children plop in the rocking chair\0"
+    "There plop some children in the rocking chair\0"
+    "They sow rye in the field\0"
+    "They inseminate the field with rye\0"
+    "They sow the field with rye\0"
+    "They stack their rifles on the cabinet\0"
+    "They pile their rifles on the cabinet\0"
+    "They heap the books into the box\0"
+    "They stack the cart with boxes\0"
+    "They stack the books into the box\0"
+    "They hurl the object in the water\0"
+    "They hurtle the object in the water\0"
+    "They cast the object in the water\0"
+    "The horses drive across the field\0"
+    "The children flip the ball\0"
+    "The children toss the ball\0"
+    "The children sky the ball\0"
+    "The children pitch the ball\0"
+    "They sling the object in the water\0"
+    "They catapult the object in the water\0"
+    "The children chuck the ball\0"
+    "They braid their hair\0"
+    "They pleach their hair\0"
+    "They wind the wire around the stick\0"
+    "The wires wind around the stick\0"
+    "They wrap the wire around the stick\0"
+    "The wires wrap around the stick\0"
+    "They roll the wire around the stick\0"
+    "The wires roll around the stick\0"
+    "They coil the wire around the stick\0"
+    "The wires coil around the stick\0"
+    "They loop the wire around the stick\0"
+    "The wires loop around the stick\0"
+    "They curl the wire around the stick\0"
+    "The wires curl around the stick\0"
+    "They jam the books into the box\0"
+    "They jampack the books into the box\0"
+    "They ram the books into the box\0"
+    "They cram the books into the box\0"
+    "They stuff the cart with boxes\0"
+    "They want to jam the doors\0"
+    "These cars won't function\0"
+    "These cars won't work\0"
+    "These cars won't operate\0"
+    "They wedge the books into the box\0"
+    "They stick the books into the box\0"
+    "The children lounge in the rocking chair\0"
+    "There lounge some children in the rocking chair\0"
+    "They clean the snow from the path\0"
+    "They clean the cape\0"
+    "They splash the bread with melted butter\0"
+    "They dry clean the cape\0"
+    "They launder the cape\0"
+    "They wash out the cape\0"
+    "They rinse off the cape\0"
+    "They stonewash the cape\0"
+    "They handwash the cape\0"
+    "They machine wash the cape\0"
+    "They acid-wash the cape\0"
+    "They spatter the bread with melted butter\0"
+    "They bespatter the bread with melted butter\0"
+    "The women spill water into the bowl\0"
+    "The women slop water into the bowl\0"
+    "They splatter the bread with melted butter\0"
+    "The children sit in the rocking chair\0"
+    "There sit some children in the rocking chair\0"
+    "The children sprawl in the rocking chair\0"
+    "There sprawl some children in the rocking chair\0"
+    "Some big birds perch in the tree\0"
+    "There perch some big birds in the tree\0"
+    "Some big birds roost in the tree\0"
+    "There roost some big birds in the tree\0"
+    "Some big birds rest in the tree\0"
+    "There rest some big birds in the tree\0"
+    "The children squat in the rocking chair\0"
+    "There squat some children in the rocking chair\0"
+    "The children crouch in the rocking chair\0"
+    "There crouch some children in the rocking chair\0"
+    "The children scrunch in the rocking chair\0"
+    "There scrunch some children in the rocking chair\0"
+    "The children kneel in the rocking chair\0"
+    "There kneel some children in the rocking chair\0"
+    "The chairs stand in the corner\0"
+    "They stand the bags on the table\0"
+    "The children repose in the rocking chair\0"
+    "There repose some children in the rocking chair\0"
+    "The children recline in the rocking chair\0"
+    "There recline some children in the rocking chair\0"
+    "They cut the newspapers\0"
+    "The girls split the wooden sticks\0"
+    "They part their hair\0"
+    "The chefs mince the vegetables\0"
+    "These cars won't collide\0"
+    "These cars won't crash\0"
+    "The glass tubes crash\0"
+    "They want to violate the prisoners\0"
+    "They plant rye in the field\0"
+    "The wind storms smother the area with dust and dirt\0"
+    "They want to smother the prisoners\0"
+    "They want to asphyxiate the prisoners\0"
+    "They want to suffocate the prisoners\0"
+    "They want to install the doors\0"
+    "They want to instal the doors\0"
+    "They want to put in the doors\0"
+    "They want to set up the doors\0"
+    "They want to strangle the prisoners\0"
+    "They want to strangulate the prisoners\0"
+    "They want to throttle the prisoners\0"
+    "They want to decapitate the prisoners\0"
+    "They want to behead the prisoners\0"
+    "They want to guillotine the prisoners\0"
+    "They want to garrotte the prisoners\0"
+    "They want to garotte the prisoners\0"
+    "They want to scrag the prisoners\0"
+    "They want to impale the prisoners\0"
+    "They want to stake the prisoners\0"
+    "They want to dismember the prisoners\0"
+    "They rip the sheets\0"
+    "They tear the sheets\0"
+    "The ropes rupture\0"
+    "The ropes snap\0"
+    "The strong winds snap the rope\0"
+    "The animals crop\0"
+    "The animals browse\0"
+    "The animals graze\0"
+    "The animals range\0"
+    "The animals pasture\0"
+    "They crop the animals\0"
+    "They graze the animals\0"
+    "They pasture the animals\0"
+    "They immerse the object in the water\0"
+    "They plunge the object in the water\0"
+    "The women ladle water into the bowl\0"
+    "The women spoon water into the bowl\0"
+    "The wind storms shroud the area with dust and dirt\0"
+    "The girls turn the wooden sticks\0"
+    "They inject the fruit with a chemical\0"
+    "They inject a chemical into the fruit\0"
+    "They shoot the fruit with a chemical\0"
+    "They shoot a chemical into the fruit\0"
+    "They piece the cape\0"
+    "They lean their rifles on the cabinet\0"
+    "Did he graze his foot?\0"
+    "They rest their rifles on the cabinet\0"
+    "They perch their rifles on the cabinet\0"
+    "They hoist the bags on the table\0"
+    "The women dribble water into the bowl\0"
+    "The women drip water into the bowl\0"
+    "They spread the bread with melted butter\0"
+    "They load the books into the box\0"
+    "They dust the cake with sugar\0"
+    "They plaster notices on the doors\0"
+    "They plaster the doors with notices\0"
+    "Did he set his foot?\0"
+    "The women siphon water into the bowl\0"
+    "The women squish water into the bowl\0"
+    "Did he do his major works over a short period of time?\0"
+    "Did he make his major works over a short period of time?\0"
+    "Sam and Sue produce the movie\0"
+    "Sam and Sue make the movie\0"
+    "Sam and Sue create the movie\0"
+    "The men customize the bookshelves\0"
+    "The chef wants to beat the eggs\0"
+    "Did he invent his major works over a short period of time?\0"
+    "Did he contrive his major works over a short period of time?\0"
+    "Did he devise his major works over a short period of time?\0"
+    "Did he formulate his major works over a short period of time?\0"
+    "Did he conceive his major works over a short period of time?\0"
+    "Did he conceptualize his major works over a short period of time?\0"
+    "Did he conceptualise his major works over a short period of time?\0"
+    "Did he think up his major works over a short period of time?\0"
+    "Did he think of his major works over a short period of time?\0"
+    "Did he dream up his major works over a short period of time?\0"
+    "Did he hatch his major works over a short period of time?\0"
+    "Did he concoct his major works over a short period of time?\0"
+    "Did he visualize his major works over a short period of time?\0"
+    "Did he envision his major works over a short period of time?\0"
+    "Did he envisage his major works over a short period of time?\0"
+    "Did he project his major works over a short period of time?\0"
+    "They contrive to move\0"
+    "Did he design his major works over a short period of time?\0"
+    "They design the cape\0"
+    "Did he redesign his major works over a short period of time?\0"
+    "Did he realize his major works over a short period of time?\0"
+    "Did he actualize his major works over a short period of time?\0"
+    "They will misplay the duet\0"
+    "They motivate him to write the letter\0"
+    "They propel him to write the letter\0"
+    "They move him to write the letter\0"
+    "They incite him to write the letter\0"
+    "They impel him to write the letter\0"
+    "They force him to write the letter\0"
+    "The men construct the bookshelves\0"
+    "The men build the bookshelves\0"
+    "The men make the bookshelves\0"
+    "The men rebuild the bookshelves\0"
+    "The men reconstruct the bookshelves\0"
+    "They fashion the cape\0"
+    "Did he cast his major works over a short period of time?\0"
+    "Did he sand cast his major works over a short period of time?\0"
+    "Did he throw his major works over a short period of time?\0"
+    "The chefs fix the vegetables\0"
+    "The chefs ready the vegetables\0"
+    "The chefs make the vegetables\0"
+    "The chefs prepare the vegetables\0"
+    "The chefs put on the vegetables\0"
+    "The chefs devil the vegetables\0"
+    "The chefs precook the vegetables\0"
+    "The chefs whip up the vegetables\0"
+    "The chefs whomp up the vegetables\0"
+    "They sew the cape\0"
+    "They tailor the cape\0"
+    "They tailor-make the cape\0"
+    "They run up the cape\0"
+    "They cut the cape\0"
+    "They style their hair\0"
+    "They alter the cape\0"
+    "They quilt the cape\0"
+    "They embroider the cape\0"
+    "They broider the cape\0"
+    "They macrame the cape\0"
+    "They knit the cape\0"
+    "They purl the cape\0"
+    "They crochet the cape\0"
+    "They shell stitch the cape\0"
+    "They double crochet the cape\0"
+    "They double stitch the cape\0"
+    "They single crochet the cape\0"
+    "They single stitch the cape\0"
+    "They weave the cape\0"
+    "They brocade the cape\0"
+    "They lace the cape\0"
+    "They adorn the halls with holly\0"
+    "They grace the halls with holly\0"
+    "They embellish the halls with holly\0"
+    "They beautify the halls with holly\0"
+    "The chefs trim the vegetables\0"
+    "The chefs garnish the vegetables\0"
+    "The chefs lard the vegetables\0"
+    "They deck the halls with holly\0"
+    "Did he sculpt his major works over a short period of time?\0"
+    "Did he sculpture his major works over a short period of time?\0"
+    "Sam cannot paint Sue\0"
+    "Sam and Sue paint\0"
+    "Did he crayon his major works over a short period of time?\0"
+    "Did he charcoal his major works over a short period of time?\0"
+    "Sam and Sue watercolor\0"
+    "Did he model his major works over a short period of time?\0"
+    "Did he mold his major works over a short period of time?\0"
+    "Sam and Sue write the movie\0"
+    "Did he compose his major works over a short period of time?\0"
+    "They will compose the duet\0"
+    "Did he pen his major works over a short period of time?\0"
+    "Did he dash off his major works over a short period of time?\0"
+    "Did he knock off his major works over a short period of time?\0"
+    "Did he toss off his major works over a short period of time?\0"
+    "Did he fling off his major works over a short period of time?\0"
+    "Did he rewrite his major works over a short period of time?\0"
+    "Did he dramatize his major works over a short period of time?\0"
+    "Did he dramatise his major works over a short period of time?\0"
+    "Did he adopt his major works over a short period of time?\0"
+    "Did he draft his major works over a short period of time?\0"
+    "Did he outline his major works over a short period of time?\0"
+    "Did he versify his major works over a short period of time?\0"
+    "Sam cannot serenade Sue\0"
+    "They will belt out the duet\0"
+    "They will descant on the duet\0"
+    "They will vocalize the duet\0"
+    "Did he author his major works over a short period of time?\0"
+    "Did he co-author his major works over a short period of time?\0"
+    "Did he ghost his major works over a short period of time?\0"
+    "Did he ghostwrite his major works over a short period of time?\0"
+    "Did he annotate his major works over a short period of time?\0"
+    "Did he reference his major works over a short period of time?\0"
+    "Did he write his major works over a short period of time?\0"
+    "Did he set to music his major works over a short period of time?\0"
+    "Did he arrange his major works over a short period of time?\0"
+    "Did he set his major works over a short period of time?\0"
+    "Sam and Sue score the movie\0"
+    "Did he transpose his major works over a short period of time?\0"
+    "Sam and Sue harmonize\0"
+    "Did he orchestrate his major works over a short period of time?\0"
+    "They will orchestrate the duet\0"
+    "Did he instrumentate his major works over a short period of time?\0"
+    "Did he transcribe his major works over a short period of time?\0"
+    "Did he choreograph his major works over a short period of time?\0"
+    "Sam and Sue jive\0"
+    "Sam and Sue dance\0"
+    "Sam and Sue clog\0"
+    "Sam and Sue tap dance\0"
+    "They belly dance\0"
+    "Sam and Sue direct the movie\0"
+    "Did he stage direct his major works over a short period of time?\0"
+    "Did he stage his major works over a short period of time?\0"
+    "Did he present his major works over a short period of time?\0"
+    "Did he film his major works over a short period of time?\0"
+    "They will film the duet\0"
+    "Did he cinematize his major works over a short period of time?\0"
+    "They will churn out the duet\0"
+    "Did he perform his major works over a short period of time?\0"
+    "Sam and Sue play the movie\0"
+    "Sam and Sue run the movie\0"
+    "They will premier the duet\0"
+    "They will premiere the duet\0"
+    "They will rehearse the duet\0"
+    "They will practise the duet\0"
+    "They will practice the duet\0"
+    "They will play the duet\0"
+    "They will replay the duet\0"
+    "They will prelude the duet\0"
+    "They will jazz the duet\0"
+    "They will rag the duet\0"
+    "They will slur the duet\0"
+    "They will bang out the duet\0"
+    "They will improvise the duet\0"
+    "They will ad-lib the duet\0"
+    "They will modulate the duet\0"
+    "Sam and Sue minstrel\0"
+    "Sam and Sue choir\0"
+    "Sam and Sue chorus\0"
+    "They will sing the duet\0"
+    "They will solmizate the duet\0"
+    "Sam and Sue carol\0"
+    "Sam and Sue madrigal\0"
+    "They will interpret the duet\0"
+    "They will render the duet\0"
+    "Did he reproduce his major works over a short period of time?\0"
+    "Did he evolve his major works over a short period of time?\0"
+    "Did he develop his major works over a short period of time?\0"
+    "They raise the animals\0"
+    "They produce rye in the field\0"
+    "They cultivate rye in the field\0"
+    "Sam cannot take after Sue\0"
+    "Sam cannot follow Sue\0"
+    "Did he publish his major works over a short period of time?\0"
+    "They won't print the story\0"
+    "They want to fingerprint the prisoners\0"
+    "Did he write out his major works over a short period of time?\0"
+    "Did he write up his major works over a short period of time?\0"
+    "Sam and Sue shimmy\0"
+    "Did he map his major works over a short period of time?\0"
+    "Did he map out his major works over a short period of time?\0"
+    "Sam and Sue script the movie\0"
+    "The performance is likely to stimulate Sue\0"
+    "The performance is likely to shake Sue\0"
+    "The bad news will shake him\0"
+    "The performance is likely to shake up Sue\0"
+    "The performance is likely to excite Sue\0"
+    "The performance is likely to stir Sue\0"
+    "The performance is likely to arouse Sue\0"
+    "The performance is likely to turn on Sue\0"
+    "The performance is likely to wind up Sue\0"
+    "The bad news will agitate him\0"
+    "The good news will agitate her\0"
+    "The bad news will rouse him\0"
+    "The good news will rouse her\0"
+    "The bad news will excite him\0"
+    "The good news will excite her\0"
+    "The performance is likely to jolt Sue\0"
+    "The bad news will hype up him\0"
+    "The good news will hype up her\0"
+    "The bad news will psych up him\0"
+    "The good news will psych up her\0"
+    "The bad news will perturb him\0"
+    "The bad news will unhinge him\0"
+    "The bad news will disquiet him\0"
+    "The bad news will trouble him\0"
+    "The bad news will distract him\0"
+    "The performance is likely to distract Sue\0"
+    "The performance is likely to calm Sue\0"
+    "The performance is likely to calm down Sue\0"
+    "The performance is likely to quiet Sue\0"
+    "Sam cannot tranquilize Sue\0"
+    "The performance is likely to tranquillize Sue\0"
+    "The performance is likely to lull Sue\0"
+    "The performance is likely to pacify Sue\0"
+    "The performance is likely to conciliate Sue\0"
+    "The performance is likely to assuage Sue\0"
+    "The performance is likely to appease Sue\0"
+    "The performance is likely to mollify Sue\0"
+    "The performance is likely to placate Sue\0"
+    "The bad news will worry him\0"
+    "The bad news will eat him\0"
+    "The bad news will eat on him\0"
+    "The good news will reassure her\0"
+    "The performance is likely to reassure Sue\0"
+    "The good news will assure her\0"
+    "They worry that there was a traffic accident\0"
+    "Sam and Sue fret\0"
+    "Sam and Sue seethe\0"
+    "Sam and Sue boil over the results of the experiment\0"
+    "The bad news will affect him\0"
+    "The good news will affect her\0"
+    "The bad news will impress him\0"
+    "The good news will impress her\0"
+    "The bad news will move him\0"
+    "The good news will move her\0"
+    "The performance is likely to move Sue\0"
+    "The bad news will strike him\0"
+    "The good news will strike her\0"
+    "The performance is likely to jar Sue\0"
+    "The performance is likely to impress Sue\0"
+    "Sam cannot wow Sue\0"
+    "The performance is likely to wow Sue\0"
+    "The bad news will disturb him\0"
+    "The performance is likely to disturb Sue\0"
+    "The bad news will upset him\0"
+    "The bad news will touch him\0"
+    "The performance is likely to touch Sue\0"
+    "The bad news will get him\0"
+    "John will feel angry\0"
+    "Sam cannot resent Sue\0"
+    "Sam and Sue resent the movie\0"
+    "The bad news will eat into him\0"
+    "The bad news will fret him\0"
+    "The bad news will rankle him\0"
+    "The bad news will grate him\0"
+    "Sam cannot hate Sue\0"
+    "Sam and Sue hate the movie\0"
+    "Sam and Sue detest the movie\0"
+    "Sam cannot detest Sue\0"
+    "They abhor moving\0"
+    "Sam and Sue abhor the movie\0"
+    "Sam cannot abhor Sue\0"
+    "They loathe moving\0"
+    "Sam and Sue loathe the movie\0"
+    "Sam cannot loathe Sue\0"
+    "They abominate moving\0"
+    "Sam and Sue abominate the movie\0"
+    "Sam cannot abominate Sue\0"
+    "Sam cannot despise Sue\0"
+    "Sam cannot scorn Sue\0"
+    "Sam cannot disdain Sue\0"
+    "Sam cannot love Sue\0"
+    "Sam cannot romance Sue\0"
+    "Sam cannot care for Sue\0"
+    "Sam and Sue care for the movie\0"
+    "Sam and Sue cherish the movie\0"
+    "Sam cannot hold dear Sue\0"
+    "Sam and Sue hold dear the movie\0"
+    "Sam cannot treasure Sue\0"
+    "Sam and Sue treasure the movie\0"
+    "They fancy more bread\0"
+    "Sam cannot fancy Sue\0"
+    "They go for more bread\0"
+    "Sam cannot dislike Sue\0"
+    "Sam and Sue dislike the movie\0"
+    "Sam cannot like Sue\0"
+    "Sam and Sue like the movie\0"
+    "Sam cannot adore Sue\0"
+    "Sam and Sue adore the movie\0"
+    "Sam cannot idolize Sue\0"
+    "Sam cannot worship Sue\0"
+    "Sam cannot hero-worship Sue\0"
+    "Sam cannot revere Sue\0"
+    "Sam cannot venerate Sue\0"
+    "The bad news will frighten him\0"
+    "The bad news will fright him\0"
+    "The bad news will scare him\0"
+    "Sam cannot scare Sue\0"
+    "The bad news will affright him\0"
+    "Sam cannot awe Sue\0"
+    "The performance is likely to awe Sue\0"
+    "Sam cannot overawe Sue\0"
+    "The performance is likely to overawe Sue\0"
+    "Sam cannot cow Sue\0"
+    "Sam cannot buffalo Sue\0"
+    "Sam cannot fear Sue\0"
+    "Sam cannot dread Sue\0"
+    "They fear that there was a traffic accident\0"
+    "The bad news will terrify him\0"
+    "The bad news will terrorize him\0"
+    "Sam cannot intimidate Sue\0"
+    "Sam cannot tyrannize Sue\0"
+    "Sam cannot domineer Sue\0"
+    "The bad news will panic him\0"
+    "Sam and Sue panic\0"
+    "The bad news will dismay him\0"
+    "The performance is likely to dismay Sue\0"
+    "The bad news will alarm him\0"
+    "The bad news will appal him\0"
+    "The bad news will horrify him\0"
+    "The bad news will shock him\0"
+    "The performance is likely to shock Sue\0"
+    "The good news will haunt her\0"
+    "The performance is likely to haunt Sue\0"
+    "The good news will obsess her\0"
+    "The good news will ghost her\0"
+    "The bad news will faze him\0"
+    "The performance is likely to faze Sue\0"
+    "The bad news will unnerve him\0"
+    "The bad news will enervate him\0"
+    "The bad news will unsettle him\0"
+    "The bad news will unman him\0"
+    "Sam and Sue lose it\0"
+    "The performance is likely to daunt Sue\0"
+    "The bad news will scare off him\0"
+    "Sam cannot frighten off Sue\0"
+    "The bad news will frighten off him\0"
+    "Sam cannot scare away Sue\0"
+    "Sam cannot frighten away Sue\0"
+    "The bad news will frighten away him\0"
+    "The performance is likely to scare Sue\0"
+    "The bad news will anger him\0"
+    "Sam cannot miff Sue\0"
+    "The performance is likely to miff Sue\0"
+    "The performance is likely to gall Sue\0"
+    "The performance is likely to irk Sue\0"
+    "The bad news will infuriate him\0"
+    "The performance is likely to infuriate Sue\0"
+    "The bad news will incense him\0"
+    "The performance is likely to incense Sue\0"
+    "Sam and Sue anger over the results of the experiment\0"
+    "The bad news will madden him\0"
+    "The bad news will annoy him\0"
+    "The performance is likely to annoy Sue\0"
+    "The performance is likely to rag Sue\0"
+    "The performance is likely to get to Sue\0"
+    "The bad news will irritate him\0"
+    "The performance is likely to irritate Sue\0"
+    "The performance is likely to rile Sue\0"
+    "The performance is likely to nark Sue\0"
+    "The performance is likely to nettle Sue\0"
+    "The performance is likely to gravel Sue\0"
+    "The bad news will vex him\0"
+    "The performance is likely to vex Sue\0"
+    "The performance is likely to devil Sue\0"
+    "The performance is likely to peeve Sue\0"
+    "The performance is likely to ruffle Sue\0"
+    "The performance is likely to pique Sue\0"
+    "Sam cannot hassle Sue\0"
+    "Sam cannot harry Sue\0"
+    "Sam cannot plague Sue\0"
+    "Sam cannot molest Sue\0"
+    "The performance is likely to provoke Sue\0"
+    "The performance is likely to upset Sue\0"
+    "The performance is likely to discompose Sue\0"
+    "The performance is likely to disconcert Sue\0"
+    "The performance is likely to discomfit Sue\0"
+    "The bad news will fluster him\0"
+    "The good news will fluster her\0"
+    "The bad news will confuse him\0"
+    "The good news will confuse her\0"
+    "The performance is likely to confuse Sue\0"
+    "The bad news will flurry him\0"
+    "The good news will flurry her\0"
+    "The bad news will disconcert him\0"
+    "The bad news will put off him\0"
+    "The bad news will consternate him\0"
+    "The good news will consternate her\0"
+    "The bad news will bemuse him\0"
+    "The good news will bemuse her\0"
+    "The bad news will discombobulate him\0"
+    "The good news will discombobulate her\0"
+    "The bad news will throw him\0"
+    "The good news will throw her\0"
+    "The performance is likely to throw Sue\0"
+    "The bad news will bother him\0"
+    "The performance is likely to bother Sue\0"
+    "The performance is likely to embarrass Sue\0"
+    "Sam cannot embarrass Sue\0"
+    "The bad news will abash him\0"
+    "The good news will abash her\0"
+    "The bad news will pain him\0"
+    "The bad news will anguish him\0"
+    "Sam cannot hurt Sue\0"
+    "The performance is likely to hurt Sue\0"
+    "Sam cannot wound Sue\0"
+    "Sam cannot injure Sue\0"
+    "Sam cannot offend Sue\0"
+    "Sam cannot spite Sue\0"
+    "The performance is likely to sting Sue\0"
+    "Sam and Sue fuss over the results of the experiment\0"
+    "Sam and Sue niggle over the results of the experiment\0"
+    "Sam and Sue fret over the results of the experiment\0"
+    "The bad news will agonize him\0"
+    "The bad news will agonise him\0"
+    "Sam and Sue anguish over the results of the experiment\0"
+    "Sam and Sue fume\0"
+    "Sam and Sue fume over the results of the experiment\0"
+    "The performance is likely to enrage Sue\0"
+    "Sam cannot enrage Sue\0"
+    "Sam and Sue rage over the results of the experiment\0"
+    "They regret to move\0"
+    "Sam cannot mourn Sue\0"
+    "Sam and Sue mourn\0"
+    "Sam and Sue grieve\0"
+    "Sam and Sue sorrow\0"
+    "Sam and Sue sorrow over the results of the experiment\0"
+    "The bad news will grieve him\0"
+    "The bad news will aggrieve him\0"
+    "The bad news will afflict him\0"
+    "The bad news will distress him\0"
+    "Sam cannot try Sue\0"
+    "The performance is likely to disappoint Sue\0"
+    "The bad news will disappoint him\0"
+    "The performance is likely to let down Sue\0"
+    "The performance is likely to hamstring Sue\0"
+    "Sam cannot humiliate Sue\0"
+    "The performance is likely to mortify Sue\0"
+    "The performance is likely to chagrin Sue\0"
+    "Sam cannot humble Sue\0"
+    "The bad news will crush him\0"
+    "The bad news will demolish him\0"
+    "The bad news will torment him\0"
+    "The bad news will torture him\0"
+    "The performance is likely to frustrate Sue\0"
+    "Sam cannot tease Sue\0"
+    "Sam cannot badger Sue\0"
+    "They pester him to write the letter\0"
+    "They bug him to write the letter\0"
+    "Sam cannot beleaguer Sue\0"
+    "Sam and Sue mope over the results of the experiment\0"
+    "They miss moving\0"
+    "The performance is likely to capture Sue\0"
+    "The performance is likely to becharm Sue\0"
+    "The performance is likely to enamor Sue\0"
+    "The performance is likely to captivate Sue\0"
+    "The performance is likely to beguile Sue\0"
+    "Sam cannot charm Sue\0"
+    "The performance is likely to charm Sue\0"
+    "The performance is likely to fascinate Sue\0"
+    "The performance is likely to enchant Sue\0"
+    "The performance is likely to antagonize Sue\0"
+    "The performance is likely to antagonise Sue\0"
+    "The performance is likely to disgust Sue\0"
+    "The performance is likely to revolt Sue\0"
+    "The performance is likely to nauseate Sue\0"
+    "The performance is likely to sicken Sue\0"
+    "The performance is likely to churn up Sue\0"
+    "The performance is likely to turn off Sue\0"
+    "The performance is likely to put off Sue\0"
+    "The performance is likely to repel Sue\0"
+    "The performance is likely to repulse Sue\0"
+    "The good news will shock her\0"
+    "The bad news will floor him\0"
+    "The good news will floor her\0"
+    "The performance is likely to floor Sue\0"
+    "The bad news will ball over him\0"
+    "The good news will ball over her\0"
+    "The performance is likely to ball over Sue\0"
+    "The bad news will blow out of the water him\0"
+    "The good news will blow out of the water her\0"
+    "The bad news will take aback him\0"
+    "The good news will take aback her\0"
+    "The performance is likely to take aback Sue\0"
+    "The bad news will offend him\0"
+    "The performance is likely to offend Sue\0"
+    "The bad news will scandalize him\0"
+    "The performance is likely to scandalize Sue\0"
+    "The performance is likely to appal Sue\0"
+    "The bad news will appall him\0"
+    "The performance is likely to appall Sue\0"
+    "The bad news will outrage him\0"
+    "The performance is likely to outrage Sue\0"
+    "Sam and Sue despair\0"
+    "Sam and Sue despair over the results of the experiment\0"
+    "The good news will elate her\0"
+    "The performance is likely to elate Sue\0"
+    "The good news will lift up her\0"
+    "The performance is likely to lift up Sue\0"
+    "The good news will uplift her\0"
+    "The performance is likely to uplift Sue\0"
+    "The good news will intoxicate her\0"
+    "The performance is likely to intoxicate Sue\0"
+    "The good news will exhilarate her\0"
+    "The performance is likely to exhilarate Sue\0"
+    "The bad news will thrill him\0"
+    "The performance is likely to thrill Sue\0"
+    "The good news will exalt her\0"
+    "The performance is likely to inspire Sue\0"
+    "The good news will gladden her\0"
+    "The bad news will sadden him\0"
+    "The performance is likely to sadden Sue\0"
+    "The good news will joy her\0"
+    "Sam and Sue exult\0"
+    "Sam and Sue walk on air\0"
+    "Sam and Sue jump for joy\0"
+    "Sam and Sue jump for joy over the results of the experiment\0"
+    "The bad news will weigh down him\0"
+    "The bad news will weigh on him\0"
+    "The bad news will depress him\0"
+    "The bad news will deject him\0"
+    "The performance is likely to get down Sue\0"
+    "The bad news will dispirit him\0"
+    "The bad news will demoralize him\0"
+    "The good news will comfort her\0"
+    "The good news will soothe her\0"
+    "The performance is likely to soothe Sue\0"
+    "The good news will console her\0"
+    "The performance is likely to console Sue\0"
+    "The good news will solace her\0"
+    "The good news will still her\0"
+    "The good news will allay her\0"
+    "The good news will relieve her\0"
+    "The good news will ease her\0"
+    "The good news will please her\0"
+    "The performance is likely to please Sue\0"
+    "The good news will delight her\0"
+    "The good news will titillate her\0"
+    "The performance is likely to satisfy Sue\0"
+    "The performance is likely to gratify Sue\0"
+    "The performance is likely to dissatisfy Sue\0"
+    "The good news will content her\0"
+    "The performance is likely to discontent Sue\0"
+    "The bad news will displease him\0"
+    "The performance is likely to displease Sue\0"
+    "The good news will enchant her\0"
+    "The good news will enrapture her\0"
+    "The performance is likely to enrapture Sue\0"
+    "The good news will transport her\0"
+    "The performance is likely to transport Sue\0"
+    "The good news will enthrall her\0"
+    "The performance is likely to enthrall Sue\0"
+    "The good news will ravish her\0"
+    "The good news will enthral her\0"
+    "The performance is likely to disenchant Sue\0"
+    "The performance is likely to disillusion Sue\0"
+    "The good news will cheer her\0"
+    "The performance is likely to hearten Sue\0"
+    "The good news will embolden her\0"
+    "The good news will encourage her\0"
+    "The bad news will chill him\0"
+    "The bad news will discourage him\0"
+    "The performance is likely to dishearten Sue\0"
+    "The bad news will dishearten him\0"
+    "The bad news will pother him\0"
+    "Sam and Sue relish the movie\0"
+    "Sam and Sue savor the movie\0"
+    "Sam and Sue savour the movie\0"
+    "The bad news will exasperate him\0"
+    "The bad news will startle him\0"
+    "The good news will startle her\0"
+    "The bad news will galvanize him\0"
+    "The good news will galvanize her\0"
+    "The performance is likely to galvanize Sue\0"
+    "The performance is likely to bore Sue\0"
+    "The performance is likely to tire Sue\0"
+    "Sam cannot feel for Sue\0"
+    "Sam cannot pity Sue\0"
+    "Sam cannot condole with Sue\0"
+    "Sam cannot sympathize with Sue\0"
+    "Sam and Sue commiserate\0"
+    "Sam and Sue sympathize\0"
+    "Sam and Sue care\0"
+    "The performance is likely to estrange Sue\0"
+    "The performance is likely to alienate Sue\0"
+    "The performance is likely to disaffect Sue\0"
+    "They wish him to write the letter\0"
+    "They wish to move\0"
+    "They care to move\0"
+    "They like him to write the letter\0"
+    "They desire to move\0"
+    "They feel like moving\0"
+    "They hope to move\0"
+    "They begrudge them the money\0"
+    "They covet the money\0"
+    "Sam and Sue salivate over the results of the experiment\0"
+    "Sam and Sue drool over the results of the experiment\0"
+    "Sam cannot envy Sue\0"
+    "Sam cannot drool over Sue\0"
+    "Sam cannot slobber over Sue\0"
+    "They hanker to move\0"
+    "They long to move\0"
+    "They yearn to move\0"
+    "They love him to write the letter\0"
+    "They enjoy him to write the letter\0"
+    "The good news will enthuse her\0"
+    "The performance is likely to enthuse Sue\0"
+    "Sam cannot disarm Sue\0"
+    "The performance is likely to disgruntle Sue\0"
+    "The good news will electrify her\0"
+    "The performance is likely to spook Sue\0"
+    "Sam and Sue obsess over the results of the experiment\0"
+    "Sam and Sue puzzle over the results of the experiment\0"
+    "They travel the countryside\0"
+    "They travel in the countryside\0"
+    "The children go to the playground\0"
+    "The cars move down the avenue\0"
+    "They raft the river\0"
+    "They raft down the river\0"
+    "The men take the boat\0"
+    "The cars cruise down the avenue\0"
+    "They travel\0"
+    "They sail the river\0"
+    "They sail down the river\0"
+    "These men fly the river\0"
+    "These cars won't move over\0"
+    "These cars won't give way\0"
+    "These cars won't yield\0"
+    "They come down the river\0"
+    "The children come up to the playground\0"
+    "These cars won't drive up\0"
+    "They move the car down the avenue\0"
+    "The women pump water into the bowl\0"
+    "These cars won't restart\0"
+    "These cars won't crank\0"
+    "These cars won't crank up\0"
+    "These cars won't jumpstart\0"
+    "These cars won't jump\0"
+    "They halt the animals\0"
+    "They hold the animals\0"
+    "These cars won't stop\0"
+    "They stop the animals\0"
+    "These cars won't halt\0"
+    "These cars won't brake\0"
+    "These balls roll easily\0"
+    "The crowds writhe in the streets\0"
+    "The streets writhe with crowds\0"
+    "These cars won't skid\0"
+    "They push the books into the box\0"
+    "The girls float the wooden sticks\0"
+    "The crowds sway in the streets\0"
+    "The streets sway with crowds\0"
+    "The crowds shake in the streets\0"
+    "The streets shake with crowds\0"
+    "The wooden sticks swing\0"
+    "The crowds quiver in the streets\0"
+    "The streets quiver with crowds\0"
+    "The crowds pulsate in the streets\0"
+    "The streets pulsate with crowds\0"
+    "The crowds throb in the streets\0"
+    "The streets throb with crowds\0"
+    "The crowds pulse in the streets\0"
+    "The streets pulse with crowds\0"
+    "They wander the countryside\0"
+    "They wander in the countryside\0"
+    "They roam the countryside\0"
+    "They roam in the countryside\0"
+    "They ramble the countryside\0"
+    "They ramble in the countryside\0"
+    "They rove the countryside\0"
+    "They rove in the countryside\0"
+    "The water churns\0"
+    "The water moils\0"
+    "The water roils\0"
+    "The streets crawl with crowds\0"
+    "The crowds creep in the streets\0"
+    "The streets creep with crowds\0"
+    "The girls slide the wooden sticks\0"
+    "These cars won't roll\0"
+    "The cars glide down the avenue\0"
+    "They glide the car down the avenue\0"
+    "The crowds tremble in the streets\0"
+    "The streets tremble with crowds\0"
+    "The balls bounce\0"
+    "These balls bounce easily\0"
+    "The balls jounce\0"
+    "They flip the coin\0"
+    "They toss the coin\0"
+    "The crowds stir in the streets\0"
+    "The streets stir with crowds\0"
+    "The crowds shift in the streets\0"
+    "The crowds agitate in the streets\0"
+    "The chefs stir the vegetables\0"
+    "The crowds dance in the streets\0"
+    "The streets dance with crowds\0"
+    "Sam and Sue bop\0"
+    "They bebop her vice president\0"
+    "They bump\0"
+    "Sam and Sue twist\0"
+    "Sam and Sue waltz\0"
+    "Sam and Sue waltz around\0"
+    "Sam and Sue tapdance\0"
+    "Sam and Sue tap\0"
+    "Sam and Sue tango\0"
+    "Sam and Sue shag\0"
+    "Sam and Sue foxtrot\0"
+    "Sam and Sue contradance\0"
+    "Sam and Sue country-dance\0"
+    "Sam and Sue contredanse\0"
+    "Sam and Sue contra danse\0"
+    "Sam and Sue break dance\0"
+    "Sam and Sue break-dance\0"
+    "Sam and Sue break\0"
+    "Sam and Sue cakewalk\0"
+    "Sam and Sue conga\0"
+    "Sam and Sue samba\0"
+    "Sam and Sue rhumba\0"
+    "Sam and Sue slam dance\0"
+    "Sam and Sue slam\0"
+    "Sam and Sue mosh\0"
+    "Sam and Sue thrash\0"
+    "Sam and Sue jig\0"
+    "Sam and Sue jitterbug\0"
+    "Sam and Sue folk dance\0"
+    "Sam and Sue square dance\0"
+    "Sam and Sue quickstep\0"
+    "The crowds flutter in the streets\0"
+    "The streets flutter with crowds\0"
+    "Sam and Sue stumble\0"
+    "The children lollop to the playground\0"
+    "The children tap to the playground\0"
+    "Sam and Sue bumble\0"
+    "The men trot the horses across the field\0"
+    "These cars won't float\0"
+    "These cars won't swim\0"
+    "Sam and Sue walk\0"
+    "The children walk to the playground\0"
+    "The children hoof to the playground\0"
+    "The men walk the horses across the field\0"
+    "They turn the car down the avenue\0"
+    "These cars won't overturn\0"
+    "These cars won't tip over\0"
+    "These cars won't turn over\0"
+    "The children traipse to the playground\0"
+    "The children shlep to the playground\0"
+    "Sam and Sue perambulate\0"
+    "Sam and Sue walk about\0"
+    "Sam and Sue walk around\0"
+    "Sam and Sue ambulate\0"
+    "The children sneak to the playground\0"
+    "The children creep to the playground\0"
+    "The children pussyfoot to the playground\0"
+    "These men cross the river\0"
+    "These men wade across the river\0"
+    "Sam and Sue puddle\0"
+    "The children swagger to the playground\0"
+    "The children prance to the playground\0"
+    "The children strut to the playground\0"
+    "The children sashay to the playground\0"
+    "Sam and Sue sleepwalk\0"
+    "Sam and Sue somnambulate\0"
+    "The children slink to the playground\0"
+    "They limp up the hill\0"
+    "They hobble up the hill\0"
+    "The children shuffle to the playground\0"
+    "The children scuffle to the playground\0"
+    "The children drag to the playground\0"
+    "They stroll down the river\0"
+    "The children saunter to the playground\0"
+    "The children amble to the playground\0"
+    "The children mosey to the playground\0"
+    "The men prowl the area for animals\0"
+    "The men prowl for animals in the area\0"
+    "Sam cannot skulk Sue\0"
+    "The children toddle to the playground\0"
+    "The children coggle to the playground\0"
+    "The children totter to the playground\0"
+    "The children dodder to the playground\0"
+    "The children paddle to the playground\0"
+    "The children waddle to the playground\0"
+    "They promenade down the river\0"
+    "The children march to the playground\0"
+    "The children troop to the playground\0"
+    "The children tramp to the playground\0"
+    "Sam and Sue hike\0"
+    "They hike up the hill\0"
+    "They slog up the hill\0"
+    "They trudge up the hill\0"
+    "They pad up the hill\0"
+    "They squelch down the river\0"
+    "They climb the hill\0"
+    "They climb up the hill\0"
+    "The children tiptoe to the playground\0"
+    "The children tip to the playground\0"
+    "The children stalk to the playground\0"
+    "They flounce up the hill\0"
+    "The children parade to the playground\0"
+    "The horses parade across the field\0"
+    "The children stagger to the playground\0"
+    "The children stomp to the playground\0"
+    "The children stamp to the playground\0"
+    "The children stump to the playground\0"
+    "The children lumber to the playground\0"
+    "The children pound to the playground\0"
+    "Sam and Sue backpack\0"
+    "They backpack up the hill\0"
+    "Sam and Sue pack\0"
+    "The horses run across the field\0"
+    "Sam and Sue streak\0"
+    "Sam cannot outrun Sue\0"
+    "Sam and Sue jog\0"
+    "Sam and Sue sprint\0"
+    "They pace up the hill\0"
+    "The children tread to the playground\0"
+    "The children trample to the playground\0"
+    "The children slouch to the playground\0"
+    "The children mince to the playground\0"
+    "The crowds clump in the streets\0"
+    "The streets clump with crowds\0"
+    "The crowds clomp in the streets\0"
+    "The streets clomp with crowds\0"
+    "They drive up the hill\0"
+    "They motor up the hill\0"
+    "They drive the car down the avenue\0"
+    "They cruise the countryside\0"
+    "The men steer the boat\0"
+    "They channel the water from the sink\0"
+    "They canalize the water from the sink\0"
+    "They head up the hill\0"
+    "They bicycle the countryside\0"
+    "They bicycle in the countryside\0"
+    "They bike the countryside\0"
+    "They bike in the countryside\0"
+    "They skate the river\0"
+    "They skate down the river\0"
+    "They ski the hill\0"
+    "They ski up the hill\0"
+    "Some big birds fly in the tree\0"
+    "There fly some big birds in the tree\0"
+    "Some big birds hover in the tree\0"
+    "There hover some big birds in the tree\0"
+    "They row the river\0"
+    "They row down the river\0"
+    "They canoe the river\0"
+    "They canoe down the river\0"
+    "These cars won't taxi\0"
+    "They taxi down the river\0"
+    "They ship the parcel to their parents\0"
+    "They ship them the parcel\0"
+    "They transport the parcel to their parents\0"
+    "They won't dispatch the story\0"
+    "They forward the parcel to their parents\0"
+    "They forward them the parcel\0"
+    "These cars won't aquaplane\0"
+    "The men canter the horses across the field\0"
+    "The horses canter across the field\0"
+    "The horses walk across the field\0"
+    "The men gallop the horses across the field\0"
+    "The horses gallop across the field\0"
+    "The horses trot across the field\0"
+    "These men swim across the river\0"
+    "These men swim the river\0"
+    "The men dive the area for animals\0"
+    "The men dive for animals in the area\0"
+    "The airplane is sure to power-dive\0"
+    "The horses jump across the field\0"
+    "The horses leap across the field\0"
+    "The men jump the horses across the field\0"
+    "The men leap the horses across the field\0"
+    "The stock market is going to dive\0"
+    "The airplane is sure to dive\0"
+    "The stock market is going to plunge\0"
+    "The airplane is sure to plunge\0"
+    "The stock market is going to plunk\0"
+    "The airplane is sure to nosedive\0"
+    "The airplane is sure to duck\0"
+    "The airplane is sure to crash-dive\0"
+    "The airplane is sure to ascend\0"
+    "The airplane is sure to go up\0"
+    "Sam and Sue move up\0"
+    "The moon will soon rise\0"
+    "The moon will soon come up\0"
+    "The moon will soon set\0"
+    "The moon will soon go down\0"
+    "The moon will soon go under\0"
+    "The airplane is sure to descend\0"
+    "The airplane is sure to fall\0"
+    "The airplane is sure to go down\0"
+    "The airplane is sure to come down\0"
+    "The branches crash from the trees\0"
+    "The children flop in the rocking chair\0"
+    "There flop some children in the rocking chair\0"
+    "They lower the bags on the table\0"
+    "The men raise the chairs\0"
+    "The men lift the chairs\0"
+    "The men elevate the chairs\0"
+    "The men get up the chairs\0"
+    "The men bring up the chairs\0"
+    "They raise more bread\0"
+    "They leaven more bread\0"
+    "They prove more bread\0"
+    "These cars won't keel over\0"
+    "The branches drop from the trees\0"
+    "They dump the books into the box\0"
+    "The girls drop the wooden sticks\0"
+    "The stock market is going to plummet\0"
+    "The stock market is going to plump\0"
+    "The branches flump from the trees\0"
+    "The branches flump down from the trees\0"
+    "The airplane is sure to pitch\0"
+    "The men beach the boat\0"
+    "The airplane is sure to land\0"
+    "The airplane is sure to set down\0"
+    "The men take the horses across the field\0"
+    "Sam and Sue get up\0"
+    "Sam and Sue stand up\0"
+    "The children sag in the rocking chair\0"
+    "There sag some children in the rocking chair\0"
+    "The men sink the boat\0"
+    "The business is going to collapse\0"
+    "The children slump in the rocking chair\0"
+    "There slump some children in the rocking chair\0"
+    "The children slouch in the rocking chair\0"
+    "There slouch some children in the rocking chair\0"
+    "They sink\0"
+    "They zigzag up the hill\0"
+    "The water advances\0"
+    "They proceed up the hill\0"
+    "They continue up the hill\0"
+    "They roar up the hill\0"
+    "The children process to the playground\0"
+    "These cars won't tailgate\0"
+    "They follow the car down the avenue\0"
+    "The men lead the horses across the field\0"
+    "The men guide the horses across the field\0"
+    "They pursue the car down the avenue\0"
+    "The men stalk the area for animals\0"
+    "Sam cannot shadow Sue\0"
+    "They chase the car down the avenue\0"
+    "They chase after the car down the avenue\0"
+    "They trail the car down the avenue\0"
+    "Sam cannot tail Sue\0"
+    "Sam cannot dog Sue\0"
+    "Sam cannot go after Sue\0"
+    "The men track the area for animals\0"
+    "The children return to the playground\0"
+    "John will arrive angry\0"
+    "These cars won't come\0"
+    "John will leave angry\0"
+    "Sam and Sue go away\0"
+    "These cars won't depart\0"
+    "These cars won't start\0"
+    "The children start out to the playground\0"
+    "The children set forth to the playground\0"
+    "The children set off to the playground\0"
+    "The children set out to the playground\0"
+    "These cars won't take off\0"
+    "The children take off to the playground\0"
+    "The airplane is sure to take off\0"
+    "The airplane is sure to lift off\0"
+    "The men exit the boat\0"
+    "The men leave the boat\0"
+    "The customs agents raid the bags for drugs\0"
+    "They reach the hill\0"
+    "They make the water\0"
+    "They attain the water\0"
+    "They hit the water\0"
+    "They arrive at the water\0"
+    "Our properties intersect at this point\0"
+    "His fields intersect mine at this point\0"
+    "Our properties cross at this point\0"
+    "His fields cross mine at this point\0"
+    "The crowds congregate in the streets\0"
+    "The crowds mass in the streets\0"
+    "The crowds convene in the streets\0"
+    "The crowds cluster in the streets\0"
+    "The crowds constellate in the streets\0"
+    "The crowds flock in the streets\0"
+    "The crowds huddle in the streets\0"
+    "The crowds huddle together in the streets\0"
+    "The crowds swarm in the streets\0"
+    "The crowds herd in the streets\0"
+    "The glass tubes bend\0"
+    "The glass tubes flex\0"
+    "The moon will soon dip\0"
+    "The business is going to crumble\0"
+    "The coins spin\0"
+    "These balls spin easily\0"
+    "The girls whirl the wooden sticks\0"
+    "They spin the coin\0"
+    "The girls twirl the wooden sticks\0"
+    "They grind\0"
+    "The wooden sticks twirl\0"
+    "The wooden sticks whirl\0"
+    "These cars won't pass\0"
+    "These cars won't overtake\0"
+    "They work up the hill\0"
+    "These cars won't travel by\0"
+    "These cars won't pass by\0"
+    "These cars won't surpass\0"
+    "These cars won't go past\0"
+    "These cars won't zip by\0"
+    "These cars won't fly by\0"
+    "They want to whisk by the doors\0"
+    "Sam and Sue approach\0"
+    "Sam and Sue draw near\0"
+    "Sam and Sue come near\0"
+    "These cars won't travel rapidly\0"
+    "These cars won't cut in\0"
+    "The crowds bustle in the streets\0"
+    "The streets bustle with crowds\0"
+    "They rush up the hill\0"
+    "They hotfoot up the hill\0"
+    "They speed up the hill\0"
+    "They race up the hill\0"
+    "They race the car down the avenue\0"
+    "They rush the car down the avenue\0"
+    "The crowds throng in the streets\0"
+    "The streets throng with crowds\0"
+    "Water and oil run into the bowl\0"
+    "Water and oil flow into the bowl\0"
+    "Water and oil pour into the bowl\0"
+    "The women pour water into the bowl\0"
+    "Water and oil spill into the bowl\0"
+    "Water and oil trickle into the bowl\0"
+    "Water and oil dribble into the bowl\0"
+    "Water and oil filter into the bowl\0"
+    "The water cascade downs\0"
+    "The water drains\0"
+    "The water run outs\0"
+    "They bring the food to the people\0"
+    "They bring the people the food\0"
+    "They take the food to the people\0"
+    "They take the people the food\0"
+    "They return the parcel to their parents\0"
+    "They want to march the prisoners\0"
+    "The horses march across the field\0"
+    "The girls swing the wooden sticks\0"
+    "They transfer\0"
+    "Cars thunder in the streets\0"
+    "The streets thunder with cars\0"
+    "They turn the coin\0"
+    "They turn over the coin\0"
+    "The wooden sticks slide\0"
+    "The men run the horses across the field\0"
+    "They thrust the books into the box\0"
+    "They stuff the books into the box\0"
+    "They shove the books into the box\0"
+    "They squeeze the books into the box\0"
+    "The crowds hop in the streets\0"
+    "The streets hop with crowds\0"
+    "They pick up the information to them\0"
+    "They receive the information to them\0"
+    "The bad news will numb him\0"
+    "The performance is likely to numb Sue\0"
+    "The bad news will benumb him\0"
+    "The performance is likely to benumb Sue\0"
+    "The bad news will bedaze him\0"
+    "The performance is likely to bedaze Sue\0"
+    "The bad news will daze him\0"
+    "The performance is likely to daze Sue\0"
+    "Did he tickle his foot?\0"
+    "Sam and Sue ache\0"
+    "Did his feet ache?\0"
+    "Did his feet smart?\0"
+    "Did his feet hurt?\0"
+    "The food does smell good\0"
+    "The customs agents smell the bags for drugs\0"
+    "The men feel the area for animals\0"
+    "Sam and Sue see the movie\0"
+    "They behold the newspapers\0"
+    "They behold themselves\0"
+    "They look up the hill\0"
+    "The customs agents examine the bags for drugs\0"
+    "They take a look up the hill\0"
+    "They look back up the hill\0"
+    "They look backward up the hill\0"
+    "They gaze up the hill\0"
+    "Sam cannot stare down Sue\0"
+    "Sam cannot outface Sue\0"
+    "Sam cannot regard Sue\0"
+    "John will look angry\0"
+    "They appear to move\0"
+    "They seem to move\0"
+    "John will sound angry\0"
+    "John will come across angry\0"
+    "The moon will soon show\0"
+    "The moon will soon show up\0"
+    "Sam and Sue screen the movie\0"
+    "They model the cape\0"
+    "They hide\0"
+    "They hide themselves\0"
+    "They conceal themselves\0"
+    "The parents show a French poem to the children\0"
+    "The parents show the children a French poem\0"
+    "The customs agents survey the bags for drugs\0"
+    "Sam and Sue watch the movie\0"
+    "Sam and Sue view the movie\0"
+    "Sam and Sue catch the movie\0"
+    "Sam and Sue take in the movie\0"
+    "Sam and Sue preview the movie\0"
+    "The men watch the area for animals\0"
+    "The men watch for animals in the area\0"
+    "The customs agents scan the bags for drugs\0"
+    "The customs agents riffle the bags for drugs\0"
+    "The customs agents scrutinize the bags for drugs\0"
+    "The men search the area for animals\0"
+    "The men search for animals in the area\0"
+    "The moon will soon vanish\0"
+    "The moon will soon disappear\0"
+    "The moon will soon go away\0"
+    "They disguise themselves\0"
+    "They camouflage\0"
+    "They camouflage themselves\0"
+    "Lights flash on the horizon\0"
+    "The horizon is flashing with lights\0"
+    "Lights blink on the horizon\0"
+    "The horizon is blinking with lights\0"
+    "Lights twinkle on the horizon\0"
+    "The horizon is twinkleing with lights\0"
+    "Lights gleam on the horizon\0"
+    "The horizon is gleaming with lights\0"
+    "Lights glimmer on the horizon\0"
+    "The horizon is glimmering with lights\0"
+    "Lights glitter on the horizon\0"
+    "The horizon is glittering with lights\0"
+    "Lights glisten on the horizon\0"
+    "The horizon is glistening with lights\0"
+    "Lights glint on the horizon\0"
+    "The horizon is glinting with lights\0"
+    "Sam cannot ogle Sue\0"
+    "Sam cannot admire Sue\0"
+    "They glance up the hill\0"
+    "The customs agents inspect the bags for drugs\0"
+    "Sam cannot eye Sue\0"
+    "Sam cannot eyeball Sue\0"
+    "The men scout the area for animals\0"
+    "The men scout for animals in the area\0"
+    "Sam cannot give the eye Sue\0"
+    "Sam cannot give the once over Sue\0"
+    "They squint up the hill\0"
+    "The ropes peer\0"
+    "The customs agents observe the bags for drugs\0"
+    "They will hear the duet\0"
+    "Cars squeak in the streets\0"
+    "The streets squeak with cars\0"
+    "Cars screech in the streets\0"
+    "The streets screech with cars\0"
+    "The doors creak\0"
+    "Cars screak in the streets\0"
+    "The streets screak with cars\0"
+    "Cars skreak in the streets\0"
+    "The streets skreak with cars\0"
+    "Cars clatter in the streets\0"
+    "The streets clatter with cars\0"
+    "Cars clack in the streets\0"
+    "The streets clack with cars\0"
+    "The coins jingle\0"
+    "The coins jangle\0"
+    "You can hear animals scream in the meadows\0"
+    "The meadows scream with animals\0"
+    "The cars backfire down the avenue\0"
+    "Cars clang in the streets\0"
+    "The streets clang with cars\0"
+    "Cars clangor in the streets\0"
+    "The streets clangor with cars\0"
+    "Cars rattle in the streets\0"
+    "The streets rattle with cars\0"
+    "The woods resonate with many kinds of birds\0"
+    "The woods sound with many kinds of birds\0"
+    "Cars chug in the streets\0"
+    "The streets chug with cars\0"
+    "Cars blast in the streets\0"
+    "The streets blast with cars\0"
+    "You can hear animals rustle in the meadows\0"
+    "The meadows rustle with animals\0"
+    "Cars blare in the streets\0"
+    "The streets blare with cars\0"
+    "Cars beep in the streets\0"
+    "The streets beep with cars\0"
+    "Cars toot in the streets\0"
+    "The streets toot with cars\0"
+    "Cars tootle in the streets\0"
+    "The streets tootle with cars\0"
+    "The birds whistle in the woods\0"
+    "The woods whistle with many kinds of birds\0"
+    "The woods resound with many kinds of birds\0"
+    "The woods echo with many kinds of birds\0"
+    "The woods ring with many kinds of birds\0"
+    "The woods reverberate with many kinds of birds\0"
+    "Cars clunk in the streets\0"
+    "The streets clunk with cars\0"
+    "Cars thrum in the streets\0"
+    "The streets thrum with cars\0"
+    "Cars rumble in the streets\0"
+    "The streets rumble with cars\0"
+    "Cars grumble in the streets\0"
+    "The streets grumble with cars\0"
+    "Cars boom in the streets\0"
+    "The streets boom with cars\0"
+    "Cars whirr in the streets\0"
+    "The streets whirr with cars\0"
+    "Cars whir in the streets\0"
+    "The streets whir with cars\0"
+    "Cars purr in the streets\0"
+    "The streets purr with cars\0"
+    "They want to bug the prisoners\0"
+    "They overhear that there was a traffic accident\0"
+    "They want to gag the prisoners\0"
+    "They want to muzzle the prisoners\0"
+    "The chefs savor the vegetables\0"
+    "The chefs savour the vegetables\0"
+    "The food does taste good\0"
+    "Sam and Sue come\0"
+    "Cars roll in the streets\0"
+    "The streets roll with cars\0"
+    "They want to follow the prisoners\0"
+    "They want to survey the prisoners\0"
+    "They keep the money\0"
+    "They have the money\0"
+    "They have got the money\0"
+    "They take the hill\0"
+    "The children buy the ball\0"
+    "The children purchase the ball\0"
+    "They take the newspapers\0"
+    "They lease cars to the tourists\0"
+    "They lease the tourists their cars\0"
+    "They rent cars to the tourists\0"
+    "They rent the tourists their cars\0"
+    "The banks receive the check\0"
+    "They receive the money\0"
+    "They receive more bread\0"
+    "The banks have the check\0"
+    "They have more bread\0"
+    "The children get the ball\0"
+    "The children acquire the ball\0"
+    "They deny them the money\0"
+    "They refuse them the money\0"
+    "They withhold the money\0"
+    "They deduct the money\0"
+    "They recoup the money\0"
+    "They fund him to write the letter\0"
+    "Sam and Sue bankroll the movie\0"
+    "Sam and Sue finance the movie\0"
+    "Sam and Sue back the movie\0"
+    "Sam and Sue sponsor the movie\0"
+    "Sam and Sue patronize the movie\0"
+    "Sam and Sue preserve the movie\0"
+    "They assign cars to the tourists\0"
+    "They assign the tourists their cars\0"
+    "They bequeath the money to them\0"
+    "They bequeath them the money\0"
+    "They will the money to them\0"
+    "They will them the money\0"
+    "They leave the money to them\0"
+    "They leave them the money\0"
+    "They pass the food to the people\0"
+    "They pass the people the food\0"
+    "They hand the food to the people\0"
+    "They hand the people the food\0"
+    "They pass on the parcel to their parents\0"
+    "They give the parcel to their parents\0"
+    "They give them the parcel\0"
+    "They slip the food to the people\0"
+    "They slip the people the food\0"
+    "They convey the parcel to their parents\0"
+    "They transmit them the information\0"
+    "They transmit the information to them\0"
+    "They allocate the money to them\0"
+    "They allocate them the money\0"
+    "Sam cannot accept Sue\0"
+    "Sam cannot admit Sue\0"
+    "Sam cannot take on Sue\0"
+    "They refuse the money\0"
+    "They reject the money\0"
+    "They pass up the money\0"
+    "They turn down the money\0"
+    "They decline the money\0"
+    "Sam and Sue copyright the movie\0"
+    "They will copyright the duet\0"
+    "They sell the food to the people\0"
+    "They sell the people the food\0"
+    "They resell the food to the people\0"
+    "They resell the people the food\0"
+    "They find the money in the closet\0"
+    "They pay him to write the letter\0"
+    "They pay\0"
+    "They pay to move\0"
+    "They owe the money to them\0"
+    "They owe them the money\0"
+    "The banks bounce the check\0"
+    "The checks bounce\0"
+    "Sam and Sue prize the movie\0"
+    "Sam and Sue appreciate the movie\0"
+    "They exchange the goods\0"
+    "They trade the tourists their cars\0"
+    "Sam and Sue barter\0"
+    "Sam wants to barter with Sue\0"
+    "Sam cannot beat down Sue\0"
+    "Sam cannot bargain down Sue\0"
+    "Sam and Sue haggle\0"
+    "Sam wants to haggle with Sue\0"
+    "Sam and Sue higgle\0"
+    "Sam wants to higgle with Sue\0"
+    "The glass tubes chaffer\0"
+    "Sam wants to chaffer with Sue\0"
+    "Sam and Sue dicker\0"
+    "Sam wants to dicker with Sue\0"
+    "Sam and Sue bargain\0"
+    "Sam wants to bargain with Sue\0"
+    "Sam and Sue broker\0"
+    "They award the money to them\0"
+    "They award the countryside\0"
+    "They grant the money to them\0"
+    "They grant them the money\0"
+    "They lavish money on their grandchild\0"
+    "They save the money\0"
+    "They lay aside the money\0"
+    "They save up their grandchild with money\0"
+    "They spend money on their grandchild\0"
+    "They spend the money\0"
+    "They take a long time\0"
+    "The men scrounge the area for animals\0"
+    "The men scrounge for animals in the area\0"
+    "The men buy out the chairs\0"
+    "The men buy up the chairs\0"
+    "They pilfer the goods\0"
+    "They cabbage the goods\0"
+    "They purloin the goods\0"
+    "They pinch the money\0"
+    "They snarf the goods\0"
+    "They hook the goods\0"
+    "They sneak the money\0"
+    "They filch the goods\0"
+    "They nobble the goods\0"
+    "They lift the goods\0"
+    "They rustle the animals\0"
+    "They lift the animals\0"
+    "Sam and Sue pirate the movie\0"
+    "They plagiarize the newspapers\0"
+    "They plagiarise the newspapers\0"
+    "They crib the goods\0"
+    "They pocket the money\0"
+    "They exhaust the money\0"
+    "They mothball the cape\0"
+    "They warehouse the goods\0"
+    "They hold the money\0"
+    "They keep back the money\0"
+    "They hold back the money\0"
+    "They advance the money to them\0"
+    "They advance them the money\0"
+    "Sam cannot bribe Sue\0"
+    "Sam cannot corrupt Sue\0"
+    "Sam cannot buy Sue\0"
+    "They refund the money to them\0"
+    "They refund them the money\0"
+    "They return the money to them\0"
+    "They return them the money\0"
+    "They repay the money to them\0"
+    "They repay them the money\0"
+    "They reimburse the money\0"
+    "They regain the money in the closet\0"
+    "The men pick up the chairs\0"
+    "They lose the money\0"
+    "They win the money\0"
+    "They gain the money\0"
+    "They take in the money\0"
+    "They clear the money\0"
+    "They make the money\0"
+    "They earn the money\0"
+    "They pull in the money\0"
+    "They bring in the money\0"
+    "They bag the money\0"
+    "They embezzle the money\0"
+    "They allot the food to the people\0"
+    "They allot the people the food\0"
+    "Sam cannot cut in Sue\0"
+    "They won't pass on the story\0"
+    "They offer cars to the tourists\0"
+    "They offer the tourists their cars\0"
+    "Sam and Sue huckster\0"
+    "Sam wants to huckster with Sue\0"
+    "The crowds collect in the streets\0"
+    "They accumulate the money in the closet\0"
+    "They pile up the money in the closet\0"
+    "They amass the money in the closet\0"
+    "They hoard the money in the closet\0"
+    "They stash the money in the closet\0"
+    "They cache the money in the closet\0"
+    "They hive up the money in the closet\0"
+    "They squirrel away the money in the closet\0"
+    "They raise the money\0"
+    "They render the money to them\0"
+    "They render the countryside\0"
+    "They deposit the money\0"
+    "They bank the money\0"
+    "They relieve him of all his money\0"
+    "They deprive him of all his money\0"
+    "They strip him of all his money\0"
+    "They divest him of all his money\0"
+    "They dispossess him of all his money\0"
+    "They give the food to the people\0"
+    "They give the people the food\0"
+    "They fleece him of all his money\0"
+    "They rob him of all his money\0"
+    "They steal the money\0"
+    "They stock the lake with fish\0"
+    "They lend cars to the tourists\0"
+    "They lend the tourists their cars\0"
+    "They loan cars to the tourists\0"
+    "They loan the tourists their cars\0"
+    "In the summer they like to go out and shop\0"
+    "In the summer they like to go out and browse\0"
+    "In the summer they like to go out and antique\0"
+    "They take out more bread\0"
+    "Sam and Sue subtitle the movie\0"
+    "They loot the goods\0"
+    "They plunder the goods\0"
+    "They smuggle the food to the people\0"
+    "They smuggle the people the food\0"
+    "Sam and Sue import the movie\0"
+    "Sam and Sue export the movie\0"
+    "They check the cape\0"
+    "They entrust him to write the letter\0"
+    "They intrust him to write the letter\0"
+    "They entrust the money to them\0"
+    "They entrust them the money\0"
+    "They bleed him of all his money\0"
+    "They unburden him of all his money\0"
+    "They leave the countryside\0"
+    "Sam and Sue cast the movie\0"
+    "They delegate him to write the letter\0"
+    "They designate him to write the letter\0"
+    "They depute him to write the letter\0"
+    "They assign him to write the letter\0"
+    "They name her vice president\0"
+    "They nominate him to write the letter\0"
+    "They make her vice president\0"
+    "Sam cannot favor Sue\0"
+    "The chefs favor the vegetables\0"
+    "Sam cannot favour Sue\0"
+    "The chefs favour the vegetables\0"
+    "They elect him as chairman\0"
+    "Sam and Sue work\0"
+    "Sam and Sue moon over the results of the experiment\0"
+    "They want to free the prisoners\0"
+    "They want to liberate the prisoners\0"
+    "They want to release the prisoners\0"
+    "They want to unloose the prisoners\0"
+    "They want to loose the prisoners\0"
+    "They volunteer to move\0"
+    "They offer him to write the letter\0"
+    "They offer to move\0"
+    "The business is going to open\0"
+    "The business is going to open up\0"
+    "The business is going to close\0"
+    "The business is going to fold\0"
+    "The business is going to shut down\0"
+    "The business is going to close down\0"
+    "The crowds meet in the streets\0"
+    "The crowds assemble in the streets\0"
+    "The crowds forgather in the streets\0"
+    "The crowds foregather in the streets\0"
+    "They entitle him to write the letter\0"
+    "They prevent him from writing the letter\0"
+    "They keep him from writing the letter\0"
+    "They favor him to write the letter\0"
+    "They favour him to write the letter\0"
+    "The men patrol the area for animals\0"
+    "The men patrol for animals in the area\0"
+    "The children watch the ball\0"
+    "The children observe the ball\0"
+    "The children follow the ball\0"
+    "The children watch over the ball\0"
+    "The children keep an eye on the ball\0"
+    "Sam cannot bury Sue\0"
+    "Sam cannot entomb Sue\0"
+    "Sam cannot inter Sue\0"
+    "Sam cannot lay to rest Sue\0"
+    "They kennel the animals\0"
+    "They stable the animals\0"
+    "They spare him from writing the letter\0"
+    "The wooden sticks splinter\0"
+    "Sam and Sue blacklist the movie\0"
+    "They commission him to write the letter\0"
+    "They appoint him to write the letter\0"
+    "They charge him to write the letter\0"
+    "They issue the money to them\0"
+    "They issue them the money\0"
+    "Sam and Sue distribute the movie\0"
+    "They trust him to write the letter\0"
+    "They want to murder the prisoners\0"
+    "Sam cannot slay Sue\0"
+    "Sam cannot hit Sue\0"
+    "Sam cannot dispatch Sue\0"
+    "Sam cannot bump off Sue\0"
+    "They want to execute the prisoners\0"
+    "They want to put to death the prisoners\0"
+    "They want to crucify the prisoners\0"
+    "They want to lynch the prisoners\0"
+    "They want to shoot the prisoners\0"
+    "They want to electrocute the prisoners\0"
+    "They want to fry the prisoners\0"
+    "They want to hang the prisoners\0"
+    "They want to string up the prisoners\0"
+    "Sam cannot date Sue\0"
+    "Sam and Sue date\0"
+    "Sam cannot see Sue\0"
+    "They pay the money\0"
+    "Sam and Sue marry\0"
+    "Sam cannot marry Sue\0"
+    "Sam and Sue get married\0"
+    "Sam and Sue wed\0"
+    "Sam and Sue remarry\0"
+    "Sam and Sue divorce\0"
+    "Sam cannot divorce Sue\0"
+    "Sam and Sue split up\0"
+    "Sam cannot entertain Sue\0"
+    "The performance is likely to entertain Sue\0"
+    "The performance is likely to amuse Sue\0"
+    "The performance is likely to divert Sue\0"
+    "The performance is likely to disport Sue\0"
+    "Sam and Sue ban the movie\0"
+    "Sam and Sue censor the movie\0"
+    "They want to imprison the prisoners\0"
+    "They want to incarcerate the prisoners\0"
+    "They want to lag the prisoners\0"
+    "They want to immure the prisoners\0"
+    "They want to put behind bars the prisoners\0"
+    "They want to jail the prisoners\0"
+    "They want to jug the prisoners\0"
+    "They want to gaol the prisoners\0"
+    "They want to put away the prisoners\0"
+    "They want to remand the prisoners\0"
+    "They want to detain the prisoners\0"
+    "They cage the animals\0"
+    "They cage in the animals\0"
+    "They want to arraign the prisoners\0"
+    "They want to retry the prisoners\0"
+    "They want to judge the prisoners\0"
+    "They want to try the prisoners\0"
+    "They coerce him to write the letter\0"
+    "They pressure him to write the letter\0"
+    "They drive him to write the letter\0"
+    "Sam cannot terrorize Sue\0"
+    "They compel him to write the letter\0"
+    "They oblige him to write the letter\0"
+    "They obligate him to write the letter\0"
+    "They shame him to write the letter\0"
+    "The performance is likely to shame Sue\0"
+    "Sam and Sue classify the movie\0"
+    "Sam and Sue declassify the movie\0"
+    "They want to mistreat the prisoners\0"
+    "They want to abuse the prisoners\0"
+    "They want to ill-use the prisoners\0"
+    "They want to ill-treat the prisoners\0"
+    "They want to kick around the prisoners\0"
+    "They want to indict the prisoners\0"
+    "The business is going to succeed\0"
+    "The business is going to come through\0"
+    "The business is going to fall through\0"
+    "The business is going to fall flat\0"
+    "The business is going to founder\0"
+    "The business is going to flop\0"
+    "They try to move\0"
+    "They seek to move\0"
+    "They attempt to move\0"
+    "They essay to move\0"
+    "They assay to move\0"
+    "They won't check the story\0"
+    "Sam cannot woo Sue\0"
+    "Sam cannot solicit Sue\0"
+    "Sam and Sue court\0"
+    "Sam cannot court Sue\0"
+    "Sam cannot chase Sue\0"
+    "Sam cannot chase after Sue\0"
+    "The girls splinter the wooden sticks\0"
+    "Sam cannot betray Sue\0"
+    "Sam cannot sell Sue\0"
+    "Sam and Sue grow up\0"
+    "Sam and Sue come of age\0"
+    "Sam cannot attend to Sue\0"
+    "Sam cannot wait on Sue\0"
+    "Sam cannot assist Sue\0"
+    "The performance is likely to dishonor Sue\0"
+    "The performance is likely to disgrace Sue\0"
+    "The performance is likely to dishonour Sue\0"
+    "The performance is likely to attaint Sue\0"
+    "They help him to write the letter\0"
+    "Sam cannot aid Sue\0"
+    "They save him from writing the letter\0"
+    "Sam cannot support Sue\0"
+    "Sam cannot back up Sue\0"
+    "The fighter managed to check his opponent\0"
+    "Sam cannot cross Sue\0"
+    "They stop him from writing the letter\0"
+    "They block him from writing the letter\0"
+    "They want to rape the prisoners\0"
+    "They want to ravish the prisoners\0"
+    "They want to gang-rape the prisoners\0"
+    "They swindle him of all his money\0"
+    "They rook him of all his money\0"
+    "They nobble him of all his money\0"
+    "They diddle him of all his money\0"
+    "They bunco him of all his money\0"
+    "They defraud him of all his money\0"
+    "They mulct him of all his money\0"
+    "They gyp him of all his money\0"
+    "They con him of all his money\0"
+    "They bilk him of all his money\0"
+    "They cheat him of all his money\0"
+    "Sam cannot cheat Sue\0"
+    "Sam and Sue cheat\0"
+    "Sam cannot cheat on Sue\0"
+    "They want to ensnare the prisoners\0"
+    "They want to entrap the prisoners\0"
+    "They want to frame the prisoners\0"
+    "They want to set up the prisoners\0"
+    "They blackmail him to write the letter\0"
+    "They want to prosecute the prisoners\0"
+    "They want to defend the prisoners\0"
+    "They want to represent the prisoners\0"
+    "They sue to move\0"
+    "They commit him to write the letter\0"
+    "They rebel\0"
+    "They arise\0"
+    "They rise\0"
+    "They rise up\0"
+    "They resist moving\0"
+    "They work in the city\0"
+    "Sam cannot surprise Sue\0"
+    "They sneak the parcel to their parents\0"
+    "They sneak them the parcel\0"
+    "They sneak the food to the people\0"
+    "They sneak the people the food\0"
+    "They want to assemble the prisoners\0"
+    "They want to gather the prisoners\0"
+    "They want to get together the prisoners\0"
+    "They use him to write the letter\0"
+    "John will be angry\0"
+    "The business is going to survive\0"
+    "The business is going to last\0"
+    "The business is going to live\0"
+    "The business is going to live on\0"
+    "The business is going to hold up\0"
+    "The business is going to hold out\0"
+    "The business is going to pull through\0"
+    "The business is going to make it\0"
+    "They wait a long time\0"
+    "They stand by a long time\0"
+    "They stick around a long time\0"
+    "They stick about a long time\0"
+    "They hesitate a long time\0"
+    "They pause a long time\0"
+    "They wait to move\0"
+    "They hold off a long time\0"
+    "They hold back a long time\0"
+    "They hold out a long time\0"
+    "They delay a long time\0"
+    "They procrastinate a long time\0"
+    "They stall a long time\0"
+    "They dilly-dally the cape\0"
+    "The books fill the box\0"
+    "Water and alcohol douse the cloth\0"
+    "Water and alcohol dowse the cloth\0"
+    "The crowds crowd in the streets\0"
+    "Sam cannot keep Sue\0"
+    "These cars won't fit\0"
+    "The bad news will concern him\0"
+    "The bad news will interest him\0"
+    "The bad news will occupy him\0"
+    "The performance is likely to intrigue Sue\0"
+    "They stop moving\0"
+    "They cease moving\0"
+    "They give up moving\0"
+    "They quit moving\0"
+    "They continue moving\0"
+    "They continue to move\0"
+    "They go on moving\0"
+    "They keep moving\0"
+    "The children lie in the rocking chair\0"
+    "There lie some children in the rocking chair\0"
+    "His fields front mine at this point\0"
+    "His fields face mine at this point\0"
+    "They endanger the animals\0"
+    "They jeopardize the animals\0"
+    "Sam cannot menace Sue\0"
+    "They imperil the animals\0"
+    "Sam cannot peril Sue\0"
+    "Sam and Sue yield\0"
+    "Sam and Sue relent\0"
+    "Sam and Sue soften\0"
+    "The sheets didn't hold out\0"
+    "Cars hum in the streets\0"
+    "The streets hum with cars\0"
+    "The streets buzz with crowds\0"
+    "The crowds buzz in the streets\0"
+    "The streets seethe with crowds\0"
+    "They spend a long time\0"
+    "The streets bulge with crowds\0"
+    "The streets teem with crowds\0"
+    "The streets swarm with crowds\0"
+    "The streets abound with crowds\0"
+    "The crowds abound in the streets\0"
+    "The streets burst with crowds\0"
+    "The streets bristle with crowds\0"
+    "They carry more bread\0"
+    "They pack more bread\0"
+    "They take more bread\0"
+    "Some big birds dangle in the tree\0"
+    "There dangle some big birds in the tree\0"
+    "The lights swing from the ceiling\0"
+    "The lights drop from the ceiling\0"
+    "The children loll in the rocking chair\0"
+    "There loll some children in the rocking chair\0"
+    "Sam and Sue rage\0"
+    "The performance is likely to elude Sue\0"
+    "The performance is likely to escape Sue\0"
+    "These cars won't sell\0"
+    "The cool air does feel good\0"
+    "This food does keep well\0"
+    "The chairs belong in the corner\0"
+    "The chairs go in the corner\0"
+    "The wires spiral around the stick\0"
+    "These cars won't drive\0"
+    "The children balance in the rocking chair\0"
+    "There balance some children in the rocking chair\0"
+    "Some big birds brood in the tree\0"
+    "There brood some big birds in the tree\0"
+    "Some big birds loom in the tree\0"
+    "There loom some big birds in the tree\0"
+    "Holly flowers deck the halls\0"
+    "Holly flowers adorn the halls\0"
+    "Holly flowers grace the halls\0"
+    "Holly flowers embellish the halls\0"
+    "Dust and dirt blanket the area\0"
+    "Dust and dirt carpet the area\0"
+    "Dust and dirt smother the area\0"
+    "Dust and dirt shroud the area\0"
+    "It was raining all day long\0"
+    "It was rain downing all day long\0"
+    "It was drizzleing all day long\0"
+    "It was mizzleing all day long\0"
+    "It was showering all day long\0"
+    "It was shower downing all day long\0"
+    "It was pouring all day long\0"
+    "It was pelting all day long\0"
+    "It was streaming all day long\0"
+    "It was rain cats and dogsing all day long\0"
+    "It was rain bucketsing all day long\0"
+    "It was sluiceing all day long\0"
+    "It was sluice downing all day long\0"
+    "It was freezeing all day long\0"
+    "It was snowing all day long\0"
+    "It was hailing all day long\0"
+    "It was sleeting all day long\0"
+    "Lights flare on the horizon\0"
+    "The horizon is flareing with lights\0"
+    "Lights flame on the horizon\0"
+    "The horizon is flameing with lights\0"
+    "Lights shimmer on the horizon\0"
+    "The horizon is shimmering with lights\0"
+    "Lights flicker on the horizon\0"
+    "The horizon is flickering with lights\0"
+    "Lights flick on the horizon\0"
+    "The horizon is flicking with lights\0"
+    "Lights shine on the horizon\0"
+    "The horizon is shineing with lights\0"
+    "Lights beam on the horizon\0"
+    "The horizon is beaming with lights\0"
+    "Lights blaze on the horizon\0"
+    "The horizon is blazeing with lights\0"
+    "The coins twinkle\0"
+    "The coins opalesce\0"
+    "The coins shine\0"
+    "Lights sparkle on the horizon\0"
+    "The horizon is sparkleing with lights\0"
+    "Lights burn on the horizon\0"
+    "The horizon is burning with lights\0"
+    "Lights glow on the horizon\0"
+    "The horizon is glowing with lights\0"
+    "It was blowing all day long\0"
+    "It was storming all day long\0"
+    "It was thundering all day long\0"
+    "It was booming all day long\0"
     "";
 
 static const int32_t iliIdsKeys[1] = {
@@ -52887,20 +56693,944 @@ static const int32_t pronunciationsNotes[1] = {
     -1,
 };
 
-static const int32_t sentencesKeys[1] = {
-    2147483647,
+static const int32_t sentencesKeys[3421] = {
+    146462,146465,146467,146468,146516,146517,146519,146543,146545,146547,146548,146549,146616,146617,146618,146619,
+    146625,146626,146627,146629,146630,146670,146671,146694,146695,146696,146697,146712,146714,146715,146716,146718,
+    146723,146724,146727,146728,146735,146736,146737,146738,146739,146740,146741,146742,146743,146744,146745,146746,
+    146747,146748,146750,146751,146754,146755,146756,146758,146759,146767,146769,146786,146787,146819,146820,146821,
+    146835,146839,146840,146867,146871,146873,146876,147001,147017,147018,147020,147021,147040,147043,147045,147073,
+    147075,147122,147126,147127,147128,147130,147132,147135,147136,147190,147191,147202,147203,147217,147218,147219,
+    147220,147223,147224,147225,147244,147249,147287,147288,147289,147290,147291,147292,147322,147340,147341,147357,
+    147381,147386,147387,147400,147403,147404,147463,147464,147467,147471,147513,147514,147564,147585,147586,147587,
+    147588,147676,147707,147708,147714,147715,147716,147717,147734,147735,147741,147747,147749,147750,147751,147752,
+    147768,147775,147778,147779,147783,147785,147788,147801,147827,147829,147870,147898,147899,147900,147912,147913,
+    147919,147958,148051,148052,148070,148071,148072,148073,148076,148078,148121,148122,148124,148126,148127,148128,
+    148130,148134,148135,148136,148137,148138,148159,148171,148180,148229,148233,148238,148239,148240,148241,148243,
+    148244,148245,148261,148262,148263,148264,148277,148278,148365,148382,148385,148394,148470,148472,148497,148521,
+    148525,148529,148532,148534,148544,148563,148564,148565,148569,148614,148615,148619,148639,148642,148643,148644,
+    148648,148664,148665,148674,148675,148676,148677,148733,148734,148785,148786,148829,148878,148881,148884,149040,
+    149128,149136,149137,149138,149139,149211,149229,149230,149231,149232,149243,149244,149245,149246,149247,149251,
+    149252,149253,149254,149255,149257,149258,149259,149261,149262,149263,149264,149266,149268,149269,149270,149271,
+    149272,149274,149277,149278,149279,149280,149281,149282,149283,149289,149290,149291,149292,149293,149344,149345,
+    149347,149355,149356,149360,149364,149369,149388,149453,149454,149456,149457,149459,149525,149526,149541,149597,
+    149611,149645,149657,149660,149661,149687,149688,149689,149694,149695,149696,149698,149700,149701,149709,149711,
+    149724,149727,149729,149732,149734,149735,149736,149738,149739,149747,149762,149763,149764,149766,149772,149849,
+    149869,149871,149951,150167,150203,150204,150205,150227,150248,150254,150255,150256,150258,150263,150264,150266,
+    150270,150273,150274,150275,150276,150277,150278,150314,150315,150316,150420,150421,150427,150437,150443,150444,
+    150447,150455,150470,150474,150475,150602,150684,150685,150686,150687,150735,150736,150858,150859,150862,150894,
+    150896,151026,151028,151029,151110,151111,151249,151250,151257,151393,151406,151433,151434,151435,151436,151437,
+    151438,151439,151641,151645,151650,151664,151666,151668,151691,151692,151703,151704,151719,151729,151736,151737,
+    151738,151741,151743,151755,151756,151757,151758,151801,151840,151841,151842,151850,151853,151861,151863,151864,
+    151868,151870,151889,151890,151891,151894,151896,151898,151901,151918,151952,151953,151954,151958,151959,151987,
+    151988,151991,151995,151996,151997,152000,152001,152002,152003,152005,152006,152008,152017,152022,152023,152038,
+    152051,152052,152053,152087,152088,152089,152097,152098,152099,152100,152101,152103,152110,152112,152196,152197,
+    152198,152199,152210,152211,152224,152227,152308,152338,152339,152340,152341,152342,152343,152344,152345,152402,
+    152404,152405,152406,152407,152409,152410,152411,152458,152459,152460,152461,152492,152493,152494,152526,152527,
+    152528,152550,152553,152554,152557,152565,152566,152609,152610,152611,152612,152613,152642,152644,152657,152690,
+    152695,152697,152700,152701,152714,152716,152726,152728,152729,152730,152736,152757,152763,152764,152765,152798,
+    152800,152801,152822,152839,152840,152852,152854,152885,152886,152887,152889,152893,152894,152895,152988,153010,
+    153047,153053,153084,153085,153086,153093,153107,153124,153125,153130,153135,153142,153143,153147,153148,153149,
+    153153,153159,153175,153176,153177,153178,153191,153192,153194,153195,153199,153200,153208,153209,153210,153211,
+    153219,153229,153230,153231,153232,153233,153234,153235,153236,153237,153241,153242,153243,153252,153253,153256,
+    153257,153260,153261,153262,153263,153264,153267,153268,153269,153270,153271,153272,153274,153275,153277,153279,
+    153281,153282,153283,153284,153285,153293,153298,153299,153302,153305,153309,153314,153320,153325,153326,153327,
+    153343,153344,153356,153357,153392,153404,153405,153406,153417,153431,153435,153439,153441,153442,153443,153444,
+    153445,153453,153464,153465,153471,153472,153473,153475,153479,153487,153488,153489,153491,153492,153507,153508,
+    153574,153575,153601,153603,153629,153630,153634,153635,153671,153672,153674,153675,153679,153682,153683,153686,
+    153695,153697,153698,153699,153701,153706,153707,153709,153735,153742,153743,153745,153781,153782,153784,153788,
+    153790,153792,153793,153795,153796,153798,153799,153820,153821,153822,153824,153826,153827,153828,153832,153841,
+    153842,153862,153893,153957,153959,153960,153981,153982,153983,153995,154007,154008,154092,154093,154103,154108,
+    154110,154111,154113,154119,154120,154123,154129,154130,154131,154134,154141,154142,154144,154150,154152,154153,
+    154188,154189,154192,154211,154230,154231,154234,154239,154247,154248,154249,154256,154276,154277,154278,154297,
+    154298,154299,154303,154304,154307,154308,154311,154312,154316,154317,154322,154346,154348,154349,154352,154363,
+    154364,154370,154371,154372,154377,154378,154390,154391,154392,154395,154397,154398,154419,154434,154435,154439,
+    154440,154443,154475,154476,154477,154478,154511,154564,154566,154567,154568,154569,154584,154585,154588,154602,
+    154623,154642,154643,154649,154650,154653,154654,154655,154656,154663,154672,154673,154688,154691,154692,154694,
+    154695,154696,154698,154699,154705,154731,154732,154733,154734,154735,154736,154737,154776,154777,154778,154780,
+    154781,154782,154796,154797,154798,154800,154806,154842,154848,154849,154851,154854,154856,154876,154877,154878,
+    154902,154907,154908,154949,154950,154981,154985,155010,155011,155012,155037,155038,155039,155040,155058,155060,
+    155062,155068,155071,155074,155075,155076,155088,155093,155111,155127,155134,155135,155136,155140,155145,155149,
+    155153,155155,155156,155166,155167,155168,155170,155171,155172,155174,155188,155191,155254,155256,155257,155258,
+    155260,155302,155303,155304,155305,155306,155308,155322,155332,155343,155344,155366,155368,155378,155379,155390,
+    155435,155436,155442,155443,155459,155468,155469,155470,155471,155472,155477,155478,155505,155506,155507,155508,
+    155509,155525,155527,155533,155535,155536,155537,155538,155539,155543,155544,155570,155571,155577,155579,155584,
+    155585,155586,155589,155590,155591,155598,155599,155612,155637,155650,155651,155652,155653,155654,155655,155691,
+    155692,155703,155704,155705,155709,155710,155711,155712,155730,155731,155732,155735,155737,155739,155742,155756,
+    155759,155760,155762,155763,155766,155776,155779,155780,155790,155791,155793,155794,155796,155797,155801,155802,
+    155803,155814,155817,155819,155825,155826,155831,155832,155833,155852,155858,155862,155863,155864,155865,155873,
+    155874,155876,155877,155885,155886,155888,155890,155891,155892,155895,155899,155900,155907,155908,155909,155910,
+    155911,155919,155920,155921,155924,155926,155927,155936,155938,155939,155941,155942,155946,155947,155948,155949,
+    155950,155960,155961,155962,155965,155990,155997,155998,156009,156014,156066,156092,156093,156094,156095,156101,
+    156102,156111,156119,156172,156173,156193,156195,156226,156227,156247,156248,156284,156285,156289,156302,156361,
+    156366,156367,156374,156375,156376,156378,156379,156382,156383,156384,156385,156388,156390,156397,156398,156400,
+    156410,156411,156412,156416,156417,156418,156419,156420,156421,156427,156435,156436,156438,156439,156441,156443,
+    156445,156446,156456,156457,156458,156459,156460,156461,156462,156463,156470,156471,156472,156473,156474,156475,
+    156476,156478,156511,156564,156601,156693,156729,156737,156738,156739,156740,156745,156747,156750,156751,156752,
+    156753,156759,156760,156761,156762,156763,156764,156765,156766,156767,156768,156775,156777,156779,156780,156781,
+    156782,156793,156795,156863,156870,156879,156880,156881,156882,156885,156887,156888,156890,156891,156898,156899,
+    156900,156901,156902,156904,156935,156943,156956,156960,156961,156962,156963,156964,156966,156967,156968,156972,
+    156973,156974,156979,156988,156989,157000,157002,157007,157008,157009,157010,157011,157012,157013,157017,157018,
+    157020,157021,157022,157023,157026,157027,157028,157042,157053,157060,157068,157069,157071,157072,157073,157074,
+    157075,157082,157083,157086,157089,157091,157093,157106,157113,157115,157116,157118,157119,157121,157122,157135,
+    157145,157150,157151,157152,157171,157172,157178,157209,157220,157222,157232,157233,157234,157235,157250,157251,
+    157254,157255,157256,157257,157258,157259,157260,157262,157307,157309,157354,157355,157356,157361,157362,157363,
+    157370,157375,157378,157414,157415,157441,157502,157503,157504,157505,157506,157507,157508,157509,157526,157533,
+    157564,157565,157574,157575,157576,157577,157588,157589,157590,157602,157608,157611,157612,157614,157615,157638,
+    157639,157640,157668,157669,157670,157671,157672,157675,157676,157677,157687,157692,157693,157706,157707,157708,
+    157709,157712,157713,157735,157736,157739,157744,157758,157765,157767,157768,157770,157791,157792,157793,157794,
+    157804,157811,157812,157813,157814,157815,157816,157817,157820,157821,157822,157823,157824,157825,157826,157827,
+    157828,157829,157837,157841,157852,157870,157876,157877,157878,157881,157883,157884,157889,157930,157931,157932,
+    157960,157992,157994,157996,157997,157998,157999,158001,158002,158004,158006,158018,158019,158036,158037,158045,
+    158046,158047,158061,158078,158082,158083,158084,158094,158095,158096,158097,158098,158099,158100,158194,158195,
+    158204,158205,158243,158275,158276,158285,158306,158307,158308,158309,158325,158326,158327,158332,158334,158340,
+    158343,158345,158348,158349,158353,158354,158356,158357,158358,158359,158361,158363,158364,158368,158369,158370,
+    158372,158373,158374,158385,158386,158387,158388,158389,158392,158393,158394,158396,158404,158418,158419,158420,
+    158421,158422,158423,158443,158445,158470,158498,158534,158535,158547,158548,158551,158553,158554,158555,158556,
+    158557,158558,158559,158560,158561,158562,158578,158580,158623,158624,158625,158626,158627,158628,158664,158693,
+    158695,158697,158701,158711,158712,158713,158750,158754,158769,158771,158776,158777,158796,158801,158803,158818,
+    158826,158840,158847,158851,158852,158853,158855,158856,158857,158859,158860,158861,158862,158863,158864,158873,
+    158874,158906,158925,158935,158937,158938,158967,158987,158988,158989,158990,158996,158997,158999,159000,159001,
+    159006,159010,159017,159022,159024,159029,159045,159050,159079,159080,159082,159083,159084,159085,159086,159087,
+    159088,159089,159091,159092,159093,159095,159096,159097,159098,159099,159103,159104,159105,159106,159108,159109,
+    159110,159111,159112,159118,159119,159120,159124,159127,159128,159129,159130,159131,159133,159134,159135,159136,
+    159137,159139,159140,159141,159143,159144,159145,159146,159148,159152,159153,159154,159155,159156,159157,159158,
+    159170,159188,159193,159195,159225,159226,159232,159233,159237,159239,159241,159266,159267,159318,159319,159320,
+    159322,159323,159354,159376,159419,159450,159467,159523,159579,159580,159581,159582,159587,159588,159589,159593,
+    159594,159648,159649,159650,159668,159765,159767,159772,159773,159774,159775,159776,159777,159778,159779,159805,
+    159806,159811,159814,159816,159817,159836,159854,159855,159856,159857,159877,159878,159879,159889,159890,159891,
+    159892,159893,159894,159903,159904,159929,159934,159937,159938,159956,159957,159958,159961,159992,159993,159994,
+    160033,160035,160036,160037,160038,160060,160061,160062,160063,160113,160114,160138,160139,160140,160157,160158,
+    160159,160161,160162,160163,160165,160171,160173,160177,160178,160179,160180,160181,160202,160203,160205,160247,
+    160248,160266,160272,160273,160274,160275,160279,160280,160286,160288,160290,160292,160310,160311,160347,160348,
+    160349,160356,160358,160360,160361,160362,160374,160375,160376,160380,160381,160382,160386,160391,160392,160442,
+    160465,160470,160494,160500,160505,160507,160535,160552,160566,160570,160571,160572,160573,160574,160575,160576,
+    160590,160591,160592,160593,160594,160596,160598,160599,160600,160601,160602,160603,160614,160617,160618,160619,
+    160644,160645,160646,160647,160648,160649,160650,160651,160662,160663,160673,160678,160703,160726,160733,160734,
+    160746,160783,160784,160850,160937,160954,160966,160974,160975,160976,160977,160980,160981,160982,160984,160985,
+    160986,160988,160989,160990,161030,161031,161049,161050,161051,161061,161073,161140,161141,161142,161144,161152,
+    161153,161154,161157,161158,161159,161160,161161,161175,161177,161191,161205,161206,161207,161208,161219,161220,
+    161221,161222,161264,161266,161309,161312,161314,161315,161316,161317,161318,161319,161353,161354,161355,161363,
+    161364,161387,161434,161440,161441,161447,161448,161449,161450,161451,161457,161459,161461,161462,161463,161466,
+    161467,161468,161469,161470,161472,161473,161474,161476,161477,161510,161511,161512,161524,161525,161526,161527,
+    161528,161529,161534,161536,161537,161552,161553,161555,161556,161575,161576,161577,161578,161580,161617,161618,
+    161619,161620,161667,161672,161697,161702,161703,161712,161713,161714,161730,161732,161733,161734,161735,161737,
+    161738,161739,161740,161741,161748,161760,161761,161763,161764,161766,161767,161768,161769,161770,161772,161774,
+    161775,161777,161778,161779,161781,161782,161785,161793,161795,161796,161797,161798,161799,161803,161804,161805,
+    161806,161812,161813,161814,161820,161822,161834,161835,161851,161852,161857,161858,161896,161897,161898,161907,
+    161910,161912,161913,161914,161915,161930,161932,161937,161939,161942,161944,161946,161950,161951,161952,161953,
+    161955,161956,161957,161958,161959,161998,162008,162010,162019,162020,162022,162040,162052,162053,162054,162055,
+    162066,162067,162088,162127,162134,162135,162141,162146,162147,162151,162152,162196,162197,162198,162199,162200,
+    162202,162204,162205,162206,162207,162208,162212,162214,162219,162220,162229,162230,162231,162232,162234,162238,
+    162239,162240,162241,162242,162245,162248,162250,162251,162252,162253,162254,162257,162259,162260,162261,162262,
+    162268,162269,162270,162271,162273,162274,162275,162276,162280,162288,162290,162293,162294,162295,162296,162297,
+    162298,162302,162318,162323,162324,162325,162326,162329,162330,162331,162332,162333,162334,162336,162337,162338,
+    162340,162341,162344,162345,162346,162347,162350,162351,162353,162354,162356,162360,162361,162363,162364,162365,
+    162369,162371,162372,162373,162374,162375,162376,162377,162378,162380,162381,162384,162385,162386,162388,162390,
+    162398,162400,162401,162402,162405,162406,162407,162409,162410,162411,162412,162413,162416,162417,162418,162419,
+    162420,162424,162425,162439,162441,162443,162444,162445,162446,162447,162450,162451,162452,162453,162455,162456,
+    162460,162464,162465,162466,162469,162470,162471,162472,162473,162474,162476,162478,162479,162481,162484,162485,
+    162491,162492,162493,162494,162495,162497,162498,162499,162501,162502,162503,162504,162505,162506,162507,162508,
+    162509,162510,162511,162515,162516,162519,162520,162521,162523,162524,162525,162527,162528,162530,162531,162532,
+    162533,162537,162538,162539,162540,162542,162557,162558,162565,162570,162571,162572,162573,162574,162575,162576,
+    162578,162584,162585,162586,162591,162592,162593,162594,162595,162597,162599,162621,162622,162630,162631,162632,
+    162633,162634,162635,162652,162658,162671,162675,162676,162677,162678,162679,162680,162683,162686,162687,162694,
+    162695,162696,162697,162698,162699,162700,162701,162702,162703,162704,162705,162706,162707,162720,162721,162722,
+    162724,162725,162726,162727,162730,162731,162732,162734,162737,162740,162741,162743,162748,162749,162753,162754,
+    162755,162757,162763,162764,162765,162766,162768,162769,162770,162771,162773,162774,162775,162776,162777,162778,
+    162779,162780,162782,162783,162785,162786,162787,162788,162789,162790,162791,162792,162793,162794,162795,162796,
+    162797,162798,162800,162801,162802,162803,162805,162807,162812,162813,162814,162815,162816,162823,162827,162828,
+    162829,162833,162840,162841,162843,162844,162845,162846,162848,162849,162850,162851,162856,162864,162865,162867,
+    162872,162875,162876,162877,162881,162882,162887,162889,162890,162892,162894,162895,162896,162897,162898,162899,
+    162900,162906,162907,162908,162910,162911,162924,162926,162927,162928,162929,162930,162931,162950,162951,162952,
+    162979,162980,162999,163004,163010,163017,163021,163022,163025,163032,163033,163037,163038,163047,163064,163084,
+    163086,163087,163089,163091,163093,163094,163102,163103,163124,163148,163165,163190,163200,163219,163224,163225,
+    163238,163251,163255,163256,163257,163277,163281,163283,163284,163337,163338,163339,163340,163343,163344,163348,
+    163352,163355,163356,163361,163404,163405,163410,163411,163421,163422,163424,163427,163429,163434,163435,163436,
+    163437,163438,163439,163440,163441,163442,163443,163444,163445,163446,163447,163448,163449,163450,163451,163452,
+    163453,163454,163463,163465,163466,163467,163468,163469,163470,163476,163477,163480,163485,163490,163495,163496,
+    163498,163499,163505,163534,163535,163538,163542,163546,163547,163548,163558,163560,163567,163577,163578,163579,
+    163580,163581,163587,163588,163590,163591,163595,163627,163628,163630,163632,163633,163634,163636,163637,163638,
+    163639,163641,163643,163644,163647,163648,163649,163650,163651,163652,163653,163656,163657,163658,163659,163660,
+    163661,163663,163664,163666,163672,163673,163674,163677,163678,163680,163693,163715,163716,163718,163720,163721,
+    163722,163724,163733,163735,163736,163737,163738,163739,163743,163744,163745,163749,163751,163760,163761,163766,
+    163767,163768,163770,163771,163772,163773,163774,163775,163779,163782,163783,163803,163804,163813,163814,163816,
+    163828,163836,163852,163875,163906,163909,163917,163918,163933,163934,163953,163959,163963,163970,163995,163996,
+    163997,164000,164004,164005,164006,164017,164021,164023,164024,164031,164032,164053,164054,164055,164056,164057,
+    164058,164072,164073,164076,164077,164081,164082,164085,164086,164087,164088,164089,164090,164091,164102,164104,
+    164106,164116,164117,164118,164119,164120,164126,164127,164128,164142,164143,164148,164149,164154,164155,164156,
+    164157,164158,164165,164174,164175,164198,164211,164212,164214,164215,164233,164247,164267,164276,164277,164278,
+    164297,164306,164346,164348,164350,164351,164355,164356,164368,164370,164380,164384,164393,164394,164395,164396,
+    164398,164399,164400,164401,164404,164405,164406,164435,164441,164443,164469,164471,164513,164515,164516,164517,
+    164518,164519,164520,164521,164522,164534,164537,164580,164584,164585,164586,164587,164588,164616,164617,164618,
+    164622,164624,164627,164628,164629,164630,164643,164644,164654,164658,164728,164729,164762,164785,164831,164848,
+    164850,164851,164857,164858,164861,164867,164868,164878,164883,164884,164885,164886,164888,164902,164903,164904,
+    164905,164909,164911,164932,164933,164936,164949,164952,164964,164965,164968,164969,164976,164977,165035,165060,
+    165061,165081,165083,165086,165097,165098,165099,165102,165103,165104,165192,165194,165195,165256,165257,165258,
+    165278,165281,165282,165285,165294,165295,165303,165312,165328,165329,165330,165331,165335,165419,165420,165477,
+    165478,165482,165483,165522,165534,165535,165536,165540,165541,165542,165554,165561,165593,165604,165610,165615,
+    165616,165618,165622,165623,165627,165628,165629,165631,165632,165635,165636,165637,165644,165652,165671,165672,
+    165674,165695,165715,165716,165721,165748,165760,165763,165764,165765,165766,165767,165772,165773,165781,165787,
+    165793,165795,165814,165815,165816,165840,165842,165851,165852,165854,165861,165862,165880,165881,165882,165891,
+    165898,165902,165905,165914,165915,165916,165921,165924,165925,165926,165932,165938,165939,165955,165956,165957,
+    165958,165959,165961,165962,165967,165969,165973,165975,165978,165979,165988,165997,165999,166016,166040,166042,
+    166047,166048,166050,166051,166052,166053,166054,166055,166056,166068,166093,166095,166096,166097,166113,166114,
+    166116,166120,166123,166143,166144,166173,166174,166175,166176,166177,166213,166217,166221,166222,166250,166257,
+    166258,166282,166285,166286,166289,166298,166300,166311,166312,166316,166317,166325,166326,166333,166341,166342,
+    166343,166346,166351,166358,166360,166377,166378,166427,166455,166459,166460,166461,166474,166475,166477,166479,
+    166480,166483,166484,166498,166516,166517,166518,166519,166523,166524,166525,166526,166527,166542,166566,166569,
+    166606,166638,166643,166646,166652,166657,166658,166669,166671,166672,166682,166695,166699,166700,166701,166702,
+    166703,166704,166706,166707,166716,166721,166722,166737,166738,166747,166748,166749,166760,166763,166766,166784,
+    166826,166827,166847,166848,166849,166850,166852,166854,166855,166856,166857,166858,166859,166860,166865,166866,
+    166867,166869,166870,166890,166902,166907,166913,166914,166915,166921,166922,166923,166924,166931,166932,166933,
+    166935,166939,166940,166955,166961,166965,166966,166968,166971,166972,166973,166974,166975,166978,166979,167009,
+    167010,167011,167044,167050,167059,167062,167110,167132,167133,167134,167135,167137,167142,167143,167144,167146,
+    167147,167149,167177,167186,167187,167205,167215,167216,167217,167218,167240,167261,167280,167282,167295,167303,
+    167304,167320,167321,167323,167324,167353,167467,167468,167476,167477,167478,167489,167504,167505,167566,167567,
+    167598,167599,167769,167779,167788,167838,167839,167840,167841,167876,167877,167878,167910,167911,167918,167987,
+    168018,168030,168073,168101,168102,168103,168104,168106,168140,168141,168146,168147,168149,168150,168151,168152,
+    168172,168174,168175,168176,168270,168325,168351,168352,168382,168383,168397,168403,168404,168405,168406,168407,
+    168412,168413,168415,168416,168443,168444,168479,168481,168526,168558,168583,168589,168590,168621,168625,168646,
+    168651,168652,168653,168654,168655,168662,168663,168670,168672,168673,168677,168678,168681,168682,168689,168690,
+    168701,168705,168708,168712,168713,168714,168730,168735,168736,168750,168751,168752,168753,168762,168763,168768,
+    168769,168770,168771,168772,168773,168774,168775,168776,168777,168780,168781,168785,168786,168801,168826,168827,
+    168829,168864,168867,168868,168871,168879,168881,168882,168883,168898,168905,168907,168971,168973,168974,168976,
+    168977,169021,169050,169052,169114,169115,169116,169117,169118,169119,169120,169121,169122,169147,169162,169164,
+    169165,169166,169169,169170,169175,169191,169192,169220,169221,169223,169224,169225,169227,169283,169284,169285,
+    169286,169287,169288,169289,169290,169325,169354,169361,169362,169376,169385,169395,169397,169474,169475,169481,
+    169534,169535,169537,169538,169539,169540,169542,169543,169547,169550,169555,169565,169586,169587,169589,169605,
+    169606,169607,169608,169639,169643,169644,169645,169648,169653,169657,169658,169659,169660,169663,169782,169791,
+    169794,169800,169804,169805,169806,169821,169855,169941,169942,169943,169944,169947,169948,169966,169968,169969,
+    170046,170132,170135,170136,170137,170184,170185,170187,170188,170189,170190,170191,170192,170193,170197,170267,
+    170268,170269,170270,170290,170345,170346,170358,170549,170550,170551,170552,170555,170573,170574,170575,170576,
+    170606,170607,170610,170659,170679,170681,170714,170715,170717,170719,170720,170761,170785,170786,170787,170803,
+    170820,170821,170822,170845,170906,170911,170913,170916,170917,170918,170934,170935,170936,170938,170939,170940,
+    170942,170996,170998,170999,171035,171051,171084,171092,171106,171107,171111,171143,171148,171156,171157,171158,
+    171190,171191,171193,171194,171197,171198,171199,171200,171248,171249,171255,171256,171257,171258,171264,171265,
+    171266,171267,171268,171270,171271,171275,171276,171277,171278,171310,171316,171317,171320,171321,171322,171323,
+    171324,171328,171329,171333,171339,171341,171361,171362,171364,171370,171372,171373,2147483647,
 };
 
-static const int32_t sentencesStarts[1] = {
-    0,
+static const int32_t sentencesStarts[3421] = {
+    0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,
+    16,17,18,19,20,21,22,23,24,25,26,27,29,31,32,33,
+    35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,
+    51,52,53,54,55,56,57,58,59,60,61,62,64,66,67,68,
+    69,71,72,73,75,76,78,79,80,81,82,83,84,85,87,88,
+    89,90,91,92,93,94,95,96,97,98,99,100,101,102,103,104,
+    105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,
+    121,123,124,125,126,127,128,129,130,131,132,133,134,135,136,137,
+    138,139,140,141,142,144,145,146,147,148,149,150,151,152,153,154,
+    155,156,157,158,159,160,161,162,163,164,165,166,167,168,169,170,
+    171,172,173,174,175,176,177,178,179,180,181,182,183,184,185,186,
+    187,188,189,190,191,192,193,195,196,197,198,199,200,201,202,203,
+    204,205,206,207,208,209,210,211,212,213,214,215,216,217,218,219,
+    220,222,224,226,228,229,230,231,232,233,234,235,236,237,238,239,
+    240,241,242,243,244,245,246,247,248,249,250,251,252,253,254,255,
+    256,257,258,259,260,261,262,263,264,265,266,267,268,269,270,271,
+    272,273,274,275,276,277,278,279,280,281,282,283,284,285,286,287,
+    288,289,290,291,292,293,294,295,296,297,298,299,300,301,302,303,
+    304,306,307,309,310,312,313,314,316,317,319,320,321,322,323,324,
+    325,326,327,328,330,332,333,334,335,336,337,338,339,340,341,342,
+    343,344,345,346,347,348,349,350,351,352,354,355,356,357,358,359,
+    360,361,362,363,364,366,367,368,369,370,371,372,373,374,375,376,
+    377,378,379,380,381,382,383,384,385,386,387,388,389,390,391,392,
+    393,394,396,397,398,399,400,401,402,403,404,405,406,408,409,410,
+    411,412,413,414,415,417,419,420,421,422,423,424,426,428,430,432,
+    434,436,438,440,442,443,444,445,446,447,448,449,450,451,452,453,
+    454,455,456,457,458,459,461,462,463,464,465,466,467,468,469,470,
+    471,472,473,474,475,476,478,479,480,481,482,484,485,487,488,489,
+    490,491,494,497,500,503,506,508,510,512,514,516,518,520,522,524,
+    526,527,528,529,530,531,532,533,534,535,536,537,538,539,540,541,
+    542,543,544,545,547,549,550,551,553,554,555,556,557,558,559,560,
+    561,562,563,564,565,566,567,568,569,570,571,572,573,574,575,576,
+    577,578,580,581,582,583,584,585,586,587,588,589,590,591,592,593,
+    594,595,596,597,598,599,600,601,602,603,604,605,606,607,608,609,
+    611,612,613,614,615,616,617,618,620,622,624,626,629,632,635,636,
+    637,638,640,641,642,643,644,645,646,647,648,650,651,652,653,654,
+    655,656,657,659,660,661,662,664,665,667,668,670,672,674,676,678,
+    680,681,682,684,685,687,689,690,691,692,693,694,695,696,697,698,
+    699,700,701,702,704,706,707,708,710,712,713,714,715,716,717,718,
+    719,720,721,722,724,726,728,730,732,734,735,737,739,740,741,742,
+    743,744,745,746,747,748,749,750,751,752,753,755,756,758,760,762,
+    764,766,768,769,770,771,772,773,774,775,776,777,778,779,780,781,
+    782,783,784,786,788,789,790,791,792,794,796,797,798,799,800,801,
+    803,804,805,806,807,808,809,810,811,812,813,814,815,816,817,818,
+    819,820,821,822,823,824,825,826,827,828,829,830,831,832,833,835,
+    836,837,838,839,840,841,842,843,844,845,846,848,849,850,851,852,
+    854,855,856,858,859,860,861,862,863,864,865,866,867,868,869,870,
+    871,872,873,874,875,876,877,878,879,880,882,883,884,886,888,889,
+    891,893,894,895,896,898,900,902,904,905,907,908,909,910,911,912,
+    913,914,915,916,917,918,919,921,922,923,924,926,927,928,929,930,
+    932,933,934,935,936,937,938,939,940,941,942,943,944,945,946,947,
+    948,949,950,951,952,953,954,955,956,957,958,960,962,964,966,967,
+    968,969,971,973,975,976,977,978,979,980,981,982,983,984,985,986,
+    987,988,989,990,991,992,993,994,995,996,997,998,999,1000,1001,1002,
+    1003,1004,1005,1006,1007,1008,1009,1010,1011,1012,1013,1014,1015,1016,1017,1018,
+    1019,1020,1021,1022,1023,1024,1025,1026,1027,1028,1029,1030,1031,1032,1034,1036,
+    1037,1038,1039,1040,1041,1042,1043,1044,1045,1046,1047,1048,1049,1050,1051,1052,
+    1053,1054,1055,1056,1057,1058,1059,1060,1061,1063,1065,1067,1068,1069,1070,1071,
+    1073,1074,1075,1076,1077,1078,1079,1080,1081,1083,1084,1085,1086,1088,1090,1092,
+    1094,1096,1097,1098,1099,1100,1101,1102,1103,1104,1105,1106,1107,1108,1109,1110,
+    1111,1112,1113,1114,1115,1116,1117,1118,1119,1120,1121,1122,1123,1124,1126,1128,
+    1129,1130,1131,1132,1133,1134,1135,1136,1137,1139,1140,1142,1144,1146,1148,1149,
+    1151,1152,1154,1155,1157,1159,1160,1161,1162,1164,1166,1167,1168,1169,1170,1171,
+    1172,1173,1175,1177,1179,1181,1183,1185,1187,1188,1189,1191,1192,1193,1194,1196,
+    1197,1198,1200,1202,1204,1206,1208,1210,1211,1213,1214,1216,1218,1220,1222,1224,
+    1226,1227,1229,1231,1233,1234,1236,1237,1238,1239,1240,1241,1242,1243,1244,1245,
+    1246,1248,1249,1250,1251,1253,1254,1256,1257,1259,1260,1261,1262,1263,1264,1265,
+    1266,1267,1268,1270,1271,1272,1274,1276,1277,1278,1279,1280,1281,1282,1284,1286,
+    1287,1288,1289,1290,1291,1292,1293,1294,1295,1296,1297,1298,1299,1300,1301,1302,
+    1303,1304,1305,1306,1307,1308,1309,1310,1311,1312,1313,1314,1315,1316,1317,1318,
+    1319,1320,1321,1322,1323,1324,1325,1326,1327,1328,1329,1330,1331,1332,1333,1334,
+    1335,1336,1337,1338,1339,1340,1341,1342,1343,1344,1345,1346,1348,1349,1350,1352,
+    1353,1354,1355,1356,1357,1358,1360,1361,1362,1363,1365,1367,1368,1369,1370,1371,
+    1372,1373,1374,1375,1376,1377,1378,1379,1380,1381,1382,1383,1384,1385,1386,1387,
+    1388,1389,1390,1391,1392,1394,1395,1396,1397,1398,1399,1400,1401,1402,1403,1404,
+    1405,1406,1407,1409,1410,1411,1412,1413,1414,1415,1416,1417,1418,1419,1420,1421,
+    1422,1423,1424,1425,1426,1427,1428,1429,1430,1431,1433,1434,1435,1436,1437,1438,
+    1439,1440,1441,1442,1443,1444,1445,1447,1448,1449,1450,1451,1452,1453,1454,1455,
+    1456,1457,1460,1463,1465,1466,1468,1469,1470,1471,1472,1474,1475,1476,1477,1478,
+    1479,1480,1481,1482,1483,1484,1485,1486,1487,1488,1489,1491,1493,1495,1496,1497,
+    1498,1499,1500,1501,1502,1503,1504,1505,1506,1507,1508,1509,1510,1511,1512,1514,
+    1515,1516,1517,1518,1519,1520,1521,1522,1523,1524,1525,1526,1527,1528,1529,1531,
+    1532,1533,1534,1535,1536,1537,1538,1539,1540,1541,1542,1543,1545,1547,1548,1549,
+    1550,1551,1552,1553,1554,1555,1556,1558,1559,1561,1563,1565,1566,1567,1568,1569,
+    1570,1571,1572,1573,1574,1575,1576,1577,1578,1579,1580,1581,1582,1583,1584,1585,
+    1586,1587,1588,1589,1591,1592,1593,1594,1595,1596,1597,1598,1599,1600,1601,1602,
+    1603,1604,1605,1606,1607,1608,1609,1610,1611,1612,1613,1614,1615,1616,1617,1618,
+    1619,1620,1621,1622,1623,1624,1625,1626,1627,1628,1629,1630,1631,1632,1633,1634,
+    1635,1636,1637,1638,1639,1640,1641,1643,1644,1645,1646,1649,1652,1655,1656,1658,
+    1659,1660,1662,1664,1665,1666,1667,1668,1669,1670,1671,1672,1673,1674,1675,1676,
+    1677,1678,1679,1680,1681,1682,1683,1684,1685,1686,1687,1688,1689,1690,1691,1692,
+    1693,1694,1695,1696,1697,1698,1699,1700,1701,1702,1703,1704,1705,1706,1707,1708,
+    1709,1710,1711,1712,1713,1714,1715,1716,1717,1718,1719,1720,1721,1722,1723,1724,
+    1725,1727,1728,1729,1730,1731,1733,1734,1735,1736,1738,1739,1740,1741,1742,1743,
+    1744,1746,1748,1749,1750,1751,1752,1753,1754,1755,1756,1757,1758,1759,1760,1761,
+    1762,1763,1764,1765,1766,1767,1768,1769,1770,1771,1772,1773,1774,1775,1776,1777,
+    1778,1779,1780,1781,1782,1783,1784,1785,1786,1787,1788,1789,1790,1791,1792,1793,
+    1794,1795,1796,1797,1798,1799,1800,1801,1802,1803,1804,1805,1806,1807,1808,1809,
+    1810,1811,1812,1813,1814,1815,1816,1817,1818,1819,1820,1821,1822,1823,1824,1825,
+    1826,1827,1828,1829,1830,1831,1832,1833,1834,1835,1836,1837,1838,1839,1840,1841,
+    1842,1843,1845,1846,1847,1848,1849,1851,1853,1855,1857,1859,1861,1863,1864,1865,
+    1866,1867,1868,1869,1870,1871,1872,1873,1874,1875,1876,1877,1878,1879,1880,1881,
+    1883,1885,1886,1887,1888,1889,1890,1891,1892,1893,1894,1895,1897,1898,1899,1900,
+    1901,1902,1903,1904,1905,1906,1907,1908,1909,1910,1911,1912,1913,1914,1915,1916,
+    1917,1918,1919,1920,1921,1922,1924,1925,1926,1927,1928,1929,1930,1932,1933,1934,
+    1935,1936,1937,1938,1939,1940,1941,1942,1943,1944,1945,1946,1948,1950,1952,1954,
+    1956,1958,1959,1960,1961,1962,1963,1964,1965,1966,1967,1968,1969,1970,1971,1973,
+    1974,1975,1976,1977,1978,1979,1980,1981,1982,1983,1984,1985,1986,1987,1988,1989,
+    1990,1991,1993,1995,1997,1999,2001,2003,2005,2007,2009,2010,2011,2012,2014,2016,
+    2017,2018,2019,2020,2021,2022,2023,2024,2025,2026,2027,2028,2029,2030,2031,2032,
+    2033,2034,2035,2036,2037,2038,2039,2040,2041,2042,2043,2044,2045,2046,2047,2048,
+    2050,2051,2052,2053,2054,2055,2056,2057,2058,2059,2060,2061,2062,2063,2064,2066,
+    2068,2069,2070,2071,2072,2073,2074,2075,2076,2077,2078,2079,2080,2081,2082,2083,
+    2084,2085,2086,2087,2088,2089,2090,2091,2092,2093,2094,2095,2096,2097,2098,2099,
+    2100,2101,2102,2103,2104,2105,2106,2107,2108,2109,2110,2111,2112,2113,2115,2116,
+    2117,2118,2119,2120,2121,2122,2123,2124,2125,2126,2127,2128,2129,2130,2131,2132,
+    2133,2134,2135,2136,2137,2138,2139,2140,2141,2142,2143,2144,2145,2146,2147,2148,
+    2149,2150,2151,2152,2153,2154,2155,2156,2157,2158,2159,2160,2161,2162,2163,2164,
+    2165,2166,2167,2168,2169,2170,2171,2172,2173,2174,2175,2176,2177,2178,2179,2180,
+    2181,2182,2183,2184,2185,2186,2187,2188,2189,2191,2192,2193,2194,2195,2196,2197,
+    2198,2199,2200,2201,2202,2203,2204,2205,2206,2208,2209,2210,2211,2212,2213,2214,
+    2215,2216,2217,2218,2219,2220,2221,2222,2224,2225,2226,2227,2228,2229,2230,2231,
+    2232,2233,2234,2235,2236,2238,2239,2240,2241,2242,2243,2244,2245,2246,2247,2248,
+    2249,2250,2251,2252,2253,2254,2255,2256,2257,2258,2259,2260,2261,2262,2263,2264,
+    2265,2266,2267,2268,2269,2270,2271,2272,2273,2274,2275,2276,2277,2278,2279,2280,
+    2281,2282,2283,2284,2285,2286,2287,2288,2289,2290,2291,2292,2293,2295,2296,2297,
+    2298,2299,2300,2301,2302,2304,2306,2308,2309,2311,2313,2314,2315,2316,2317,2319,
+    2320,2321,2322,2323,2324,2325,2326,2327,2328,2329,2330,2331,2332,2333,2334,2336,
+    2337,2338,2339,2340,2341,2343,2345,2348,2350,2351,2352,2354,2356,2357,2358,2360,
+    2361,2362,2363,2365,2366,2367,2368,2369,2371,2373,2376,2379,2382,2383,2384,2385,
+    2386,2387,2388,2390,2391,2393,2395,2397,2398,2400,2401,2402,2404,2405,2406,2407,
+    2408,2409,2410,2411,2413,2414,2416,2418,2419,2420,2421,2422,2423,2424,2425,2426,
+    2427,2428,2429,2430,2431,2433,2434,2435,2436,2438,2440,2441,2442,2444,2445,2446,
+    2447,2448,2449,2450,2451,2452,2454,2455,2457,2458,2459,2461,2462,2463,2465,2467,
+    2468,2469,2471,2472,2473,2475,2476,2477,2478,2479,2481,2482,2483,2484,2485,2486,
+    2487,2488,2489,2490,2491,2492,2493,2494,2496,2499,2501,2502,2503,2505,2508,2510,
+    2512,2515,2516,2518,2520,2522,2523,2524,2525,2527,2528,2529,2530,2531,2532,2533,
+    2534,2535,2536,2537,2538,2539,2541,2543,2544,2545,2546,2547,2548,2550,2551,2552,
+    2553,2554,2555,2557,2558,2559,2560,2561,2562,2563,2564,2565,2566,2567,2568,2569,
+    2570,2571,2572,2573,2574,2575,2576,2577,2578,2579,2580,2582,2583,2584,2585,2586,
+    2587,2588,2589,2590,2591,2592,2593,2594,2595,2597,2600,2603,2605,2608,2609,2611,
+    2613,2615,2617,2619,2621,2623,2625,2627,2629,2631,2633,2634,2635,2636,2638,2639,
+    2640,2641,2643,2644,2645,2646,2647,2648,2650,2651,2652,2653,2655,2657,2658,2659,
+    2660,2661,2662,2664,2665,2666,2667,2668,2669,2670,2671,2673,2674,2676,2678,2680,
+    2681,2682,2683,2684,2685,2686,2687,2688,2689,2690,2691,2693,2694,2695,2696,2697,
+    2698,2699,2700,2702,2705,2706,2707,2708,2709,2710,2711,2712,2713,2714,2715,2716,
+    2717,2718,2720,2721,2722,2723,2724,2725,2726,2727,2728,2729,2730,2731,2732,2733,
+    2734,2735,2736,2737,2738,2739,2740,2742,2743,2744,2745,2746,2747,2748,2750,2751,
+    2752,2754,2755,2756,2757,2759,2760,2761,2762,2763,2764,2765,2766,2767,2768,2769,
+    2770,2771,2772,2773,2774,2775,2776,2778,2780,2781,2782,2784,2785,2786,2787,2789,
+    2791,2792,2794,2796,2798,2800,2802,2804,2806,2808,2809,2810,2811,2812,2814,2816,
+    2817,2818,2819,2820,2822,2824,2825,2826,2827,2829,2830,2831,2832,2834,2835,2836,
+    2837,2838,2839,2840,2841,2842,2843,2844,2845,2846,2847,2848,2849,2850,2851,2852,
+    2853,2854,2855,2856,2857,2858,2859,2860,2861,2862,2863,2864,2865,2867,2868,2869,
+    2870,2871,2872,2873,2874,2875,2877,2878,2879,2880,2881,2882,2883,2884,2885,2886,
+    2887,2888,2889,2890,2891,2892,2893,2894,2895,2896,2897,2898,2899,2900,2901,2902,
+    2903,2904,2905,2906,2907,2908,2909,2910,2911,2912,2914,2915,2916,2917,2918,2919,
+    2920,2921,2922,2923,2924,2925,2927,2928,2929,2930,2931,2933,2934,2935,2936,2937,
+    2938,2939,2940,2941,2942,2943,2944,2945,2946,2948,2949,2950,2951,2952,2953,2954,
+    2955,2956,2957,2958,2959,2961,2963,2964,2965,2966,2967,2968,2969,2970,2971,2973,
+    2975,2977,2979,2981,2983,2985,2987,2988,2989,2991,2993,2994,2995,2997,2998,2999,
+    3000,3001,3002,3003,3004,3006,3008,3009,3010,3011,3012,3013,3015,3017,3018,3019,
+    3020,3021,3022,3023,3024,3025,3026,3027,3028,3029,3030,3031,3032,3033,3034,3035,
+    3037,3038,3039,3040,3041,3042,3043,3044,3045,3046,3047,3048,3049,3050,3051,3052,
+    3053,3054,3055,3056,3057,3058,3059,3060,3061,3062,3063,3065,3066,3067,3069,3071,
+    3072,3073,3074,3075,3076,3077,3078,3079,3080,3081,3083,3084,3085,3086,3087,3088,
+    3089,3090,3091,3092,3093,3094,3095,3096,3097,3098,3099,3100,3101,3102,3103,3104,
+    3105,3106,3107,3109,3110,3111,3112,3113,3114,3115,3116,3117,3118,3119,3121,3123,
+    3124,3125,3126,3127,3128,3129,3130,3131,3132,3133,3134,3135,3136,3137,3138,3140,
+    3141,3142,3143,3144,3145,3146,3147,3148,3149,3150,3151,3152,3153,3154,3155,3156,
+    3157,3158,3159,3160,3161,3162,3163,3164,3166,3167,3168,3169,3170,3171,3172,3174,
+    3175,3176,3177,3178,3179,3180,3181,3182,3183,3184,3185,3187,3189,3190,3191,3192,
+    3193,3194,3195,3196,3198,3199,3200,3201,3202,3203,3204,3205,3206,3208,3209,3210,
+    3212,3214,3216,3218,3219,3220,3221,3222,3223,3224,3225,3226,3227,3228,3229,3231,
+    3232,3233,3234,3235,3236,3237,3238,3239,3240,3241,3242,3243,3244,3245,3246,3247,
+    3248,3249,3250,3252,3253,3255,3257,3258,3259,3260,3261,3262,3263,3264,3266,3267,
+    3268,3269,3271,3272,3273,3274,3275,3277,3279,3281,3283,3285,3287,3289,3291,3293,
+    3294,3295,3296,3297,3298,3299,3300,3302,3303,3304,3305,3306,3307,3308,3310,3312,
+    3313,3315,3317,3319,3321,3322,3323,3325,3326,3328,3330,3332,3333,3334,3336,3338,
+    3340,3342,3344,3346,3348,3350,3351,3352,3353,3354,3356,3358,3360,3362,3364,3366,
+    3368,3370,3371,3372,3373,3374,3375,3376,3377,3378,3379,3380,3382,3383,3384,3385,
+    3386,3387,3388,3389,3390,3391,3393,3395,3398,3401,3402,3403,3404,3405,3406,3407,
+    3408,3409,3410,3411,3412,3413,3414,3415,3416,3418,3420,3422,3424,3426,3428,3429,
+    3431,3433,3434,3436,3438,3439,3440,3441,3442,3443,3444,3445,3446,3447,3449,3451,
+    3453,3454,3455,3456,3457,3459,3460,3461,3462,3463,3464,3465,3466,3468,3469,3470,
+    3472,3474,3476,3478,3480,3481,3483,3485,3486,3487,3488,3489,3490,3492,3493,3494,
+    3496,3497,3498,3499,3500,3501,3502,3503,3504,3505,3506,3507,3508,3509,3510,3511,
+    3512,3513,3514,3515,3516,3517,3518,3519,3520,3521,3523,3524,3525,3526,3528,3530,
+    3532,3533,3534,3535,3536,3537,3538,3539,3540,3541,3542,3543,3544,3545,3546,3547,
+    3548,3549,3550,3552,3553,3554,3556,3558,3559,3560,3561,3562,3563,3564,3565,3566,
+    3567,3568,3569,3571,3572,3573,3574,3575,3576,3577,3578,3580,3581,3582,3583,3584,
+    3586,3588,3589,3590,3591,3592,3593,3594,3595,3597,3598,3599,3600,3601,3602,3604,
+    3606,3607,3608,3609,3610,3611,3612,3613,3614,3615,3616,3617,3618,3620,3622,3623,
+    3624,3625,3626,3627,3628,3629,3630,3631,3632,3633,3635,3636,3637,3638,3639,3640,
+    3641,3642,3643,3644,3645,3646,3647,3648,3649,3650,3651,3653,3654,3655,3656,3657,
+    3658,3659,3660,3661,3662,3663,3664,3665,3666,3667,3668,3669,3670,3671,3673,3674,
+    3675,3676,3677,3678,3679,3680,3681,3682,3683,3684,3685,3686,3687,3688,3689,3691,
+    3692,3693,3694,3695,3697,3698,3699,3700,3702,3703,3705,3707,3708,3709,3710,3711,
+    3712,3713,3714,3715,3716,3717,3718,3719,3720,3721,3722,3723,3724,3725,3726,3727,
+    3728,3729,3730,3731,3732,3733,3734,3735,3736,3737,3739,3740,3741,3742,3743,3744,
+    3745,3746,3747,3748,3749,3750,3751,3752,3753,3754,3755,3756,3757,3758,3759,3760,
+    3761,3762,3764,3765,3766,3767,3768,3769,3770,3771,3772,3773,3774,3775,3776,3777,
+    3778,3779,3780,3781,3782,3783,3784,3785,3786,3787,3788,3789,3790,3791,3792,3793,
+    3794,3795,3796,3797,3798,3799,3800,3801,3802,3803,3804,3806,3807,3808,3809,3810,
+    3811,3812,3813,3814,3815,3816,3817,3818,3819,3820,3821,3822,3823,3824,3825,3826,
+    3828,3829,3833,3834,3835,3836,3837,3838,3839,3840,3841,3842,3843,3844,3845,3846,
+    3847,3848,3849,3850,3851,3852,3853,3854,3855,3856,3857,3858,3859,3860,3861,3862,
+    3863,3864,3865,3866,3867,3868,3869,3870,3871,3872,3873,3874,3875,3876,3877,3878,
+    3879,3881,3882,3883,3885,3886,3887,3888,3889,3890,3891,3892,3893,3894,3895,3896,
+    3897,3899,3901,3902,3903,3904,3905,3906,3908,3909,3910,3911,3912,3913,3915,3916,
+    3917,3919,3920,3921,3922,3923,3924,3925,3926,3927,3928,3929,3930,3932,3934,3936,
+    3938,3939,3940,3941,3942,3943,3944,3945,3946,3947,3948,3949,3950,3951,3952,3953,
+    3954,3955,3956,3957,3958,3959,3960,3961,3962,3963,3964,3966,3968,3970,3972,3974,
+    3976,3978,3980,3981,3982,3983,3985,3987,3989,3990,3991,3992,3994,
 };
 
-static const int32_t sentencesTexts[1] = {
-    -1,
+static const int32_t sentencesTexts[3995] = {
+    0,17,35,55,75,96,114,131,156,181,223,266,295,334,376,415,
+    458,476,498,517,540,562,585,606,630,646,669,693,705,728,739,761,
+    785,807,817,838,860,884,906,930,951,976,1004,1026,1053,1080,1102,1126,
+    1146,1165,1186,1209,1234,1254,1277,1298,1319,1342,1362,1384,1406,1432,1456,1467,
+    1489,1500,1522,1545,1568,1591,1602,1624,1645,1663,1676,1700,1711,1724,1748,1771,
+    1787,1812,1834,1853,1870,1890,1910,1928,1949,1984,2019,2039,2063,2090,2118,2142,
+    2167,2190,2231,2254,2280,2303,2331,2354,2380,2405,2430,2454,2482,2507,2530,2554,
+    2577,2601,2625,2647,2670,2692,2718,2741,2764,2798,2812,2837,2863,2885,2920,2955,
+    2990,3016,3039,3066,3088,3109,3132,3160,3181,3202,3212,3249,3286,3311,3352,3380,
+    3419,3442,3473,3493,3525,3558,3597,3635,3670,3704,3739,3774,3808,3841,3878,3902,
+    3939,3978,4010,4032,4073,4107,4119,4149,4177,4210,4243,4278,4309,4341,4383,4427,
+    4449,4469,4493,4514,4548,4573,4599,4627,4660,4692,4724,4755,4784,4810,4838,4862,
+    4885,4913,4950,4983,5016,5054,5090,5124,5156,5186,5220,5254,5283,5312,5344,5389,
+    5433,5477,5520,5568,5614,5657,5687,5706,5725,5753,5782,5811,5838,5875,5907,5944,
+    5976,6016,6051,6090,6124,6140,6159,6180,6197,6231,6251,6274,6296,6328,6354,6373,
+    6396,6423,6443,6466,6485,6507,6529,6552,6574,6595,6620,6642,6669,6689,6711,6733,
+    6751,6775,6805,6837,6871,6903,6926,6956,6990,7021,7055,7086,7121,7157,7186,7216,
+    7249,7281,7314,7348,7378,7412,7447,7477,7509,7527,7543,7574,7608,7643,7675,7704,
+    7737,7775,7808,7844,7878,7912,7943,7974,8007,8038,8068,8099,8135,8170,8209,8233,
+    8262,8286,8313,8347,8384,8414,8441,8463,8490,8517,8544,8562,8581,8597,8615,8634,
+    8656,8677,8693,8724,8753,8774,8794,8814,8838,8859,8884,8904,8928,8944,8961,8982,
+    9002,9023,9048,9069,9089,9112,9128,9147,9165,9185,9201,9238,9276,9314,9346,9376,
+    9410,9433,9459,9479,9499,9524,9547,9569,9603,9645,9684,9705,9731,9758,9780,9804,
+    4862,9829,9862,9896,9931,9969,10005,10028,10052,10076,10098,10119,10145,10171,10191,10214,
+    10242,10270,10296,10319,10340,10360,10389,10410,10440,10473,10503,10549,10585,10618,6733,10638,
+    10675,10708,10744,10781,10817,10847,10866,10915,10954,11001,11028,11053,7509,11073,11098,11121,
+    11156,11187,11224,11257,6180,11277,11308,11330,11354,11377,11403,11429,11458,11483,11511,11537,
+    11566,11592,11621,11646,11674,11700,11729,11757,11784,11817,11849,11878,11907,11954,11997,12037,
+    12082,12103,12120,12145,12164,12209,12253,12301,12349,12397,12437,12478,12501,12541,12564,12594,
+    12624,12654,12682,12700,12728,12750,12700,12778,12814,12847,12883,12918,12883,12938,12969,12992,
+    13014,13034,13057,13092,13126,13160,13196,13231,13270,13310,13351,13393,13423,13454,13495,13524,
+    13554,13594,13624,13655,13696,13725,13755,13795,13826,13858,13900,13930,13961,13991,14022,14052,
+    14083,14111,14140,14172,14205,14237,14268,14302,14335,14365,13057,13092,14394,14441,14485,14515,
+    14544,14574,14621,14667,14712,14761,14809,14857,14907,14958,15009,15055,15103,15133,15163,15191,
+    15221,15258,15293,15331,15369,15410,15460,15487,15522,15560,15593,15624,15655,15685,15717,15746,
+    15778,15800,15823,15843,15864,15888,15909,15930,15952,15988,16022,16058,16096,15952,16136,16172,
+    16209,16234,16278,16323,16371,16407,16443,16464,16509,16556,16579,16601,16622,16653,16684,16704,
+    16727,16748,16801,16828,16846,16866,16883,16905,16926,16944,16964,16982,17001,17035,17096,17124,
+    17153,17180,17199,17221,17265,17309,17355,17375,16509,17398,14111,17447,17486,17518,17560,17591,
+    17632,17663,17695,17729,17764,17809,17838,17868,17908,17940,17973,18016,18043,18105,18146,18178,
+    18213,18248,18282,18318,18345,18381,18418,18455,18488,18509,18546,18568,18455,18418,18588,18624,
+    18643,18664,18697,18714,18751,18769,18788,18810,18842,18862,18881,18910,18932,18954,18986,19008,
+    19040,19064,19098,19117,19146,19165,19194,19214,19244,19263,19282,19302,19336,19359,19380,19415,
+    19437,19473,19493,19516,19551,19589,19624,19660,19686,19727,19767,19805,19849,19871,19914,19937,
+    19978,20002,20044,20082,20121,20145,20183,20204,20239,20275,20314,20349,20382,20416,20455,20489,
+    20525,20562,20601,20619,20647,20676,20601,20619,20695,20712,20739,20759,20789,20808,20837,20855,
+    20872,20899,20919,20949,20971,21010,21049,21084,21123,0,21143,21163,21199,21245,21295,21345,
+    21399,21451,21486,21524,21574,21594,21604,21629,21644,21667,21680,21701,21712,21732,21742,21774,
+    21574,21809,21833,21869,21049,21902,21939,21976,22005,22036,22068,22095,22126,22146,22167,22203,
+    22238,22256,22284,22303,22332,22357,22332,22381,17180,22403,22433,22456,22489,22510,22529,22559,
+    22580,22598,22621,22651,22698,22744,22789,22836,22882,22928,22928,22972,22993,23039,23086,23137,
+    23159,23178,23201,23227,23248,23270,23294,23318,23341,23365,23388,23407,23428,23451,23473,23495,
+    23516,23537,23585,23630,23650,23667,23691,23712,23751,23785,23819,23845,23878,23906,23949,23971,
+    24011,24052,24081,24112,24141,24172,24215,24268,24323,24344,20525,19302,19437,24400,24432,24467,
+    24499,24520,24547,24575,24605,24622,24652,24679,24710,24743,24778,24811,24845,24879,21574,24918,
+    24938,24964,25008,25032,25056,25078,25114,25137,25174,25197,25234,25255,25292,25078,25313,25338,
+    25362,25382,25405,25427,25382,25456,25486,25507,25538,25362,25382,25569,25615,25638,25661,25683,
+    25700,25725,25751,25803,25855,25885,25905,25937,25990,26008,26028,26080,26117,26148,26176,26196,
+    26213,26235,26258,26291,26321,26354,26373,26395,26418,26441,26463,26493,26527,26560,26597,26634,
+    26671,26707,26742,24964,26790,26806,26853,26899,26946,26989,27037,27082,27100,27117,27136,27166,
+    27208,27238,27280,27299,27345,27362,27406,27426,27447,27491,27509,27554,27574,27629,27652,27710,
+    27757,27809,27857,27908,27954,28006,28054,28102,28139,28188,28239,28293,28293,28347,28391,28438,
+    28486,28535,28571,28600,28648,28694,28740,28787,28836,28883,28907,28931,28965,28995,29027,29045,
+    29066,29087,29111,29150,29186,29222,29248,29277,29306,29355,29404,29453,29500,29531,29562,29591,
+    29622,29653,29681,29709,23650,29735,23650,29753,29772,29796,29830,29851,29882,29928,29950,29998,
+    30045,30081,30109,30136,30165,30196,30226,30256,30295,30333,30360,30392,30422,30449,30497,30517,
+    30537,30556,30573,30622,30673,30694,30734,30763,30791,30821,30850,30881,30903,30941,30984,31023,
+    31055,31090,31116,31140,31171,31200,31225,31252,31280,31300,31332,31361,31388,31418,31441,31473,
+    31508,31544,31583,31614,31648,31680,31715,31745,31778,31823,31867,31913,31959,32003,32047,32091,
+    32136,32183,32231,22993,32278,32323,32367,32003,32413,31913,32456,32506,32554,32581,32607,32631,
+    32678,32701,32724,32754,32781,32829,32874,32921,32965,33008,33054,33079,33104,33130,33151,33177,
+    33199,33221,33259,33285,33323,33361,33387,33428,33457,33490,33526,33560,33597,33631,33653,33685,
+    33705,33727,33759,33801,33840,22238,22256,33873,33893,33911,33937,33968,34011,34028,34055,34077,
+    34099,34118,34138,34161,17096,34189,34206,34233,34254,33873,34285,34315,34333,34354,34374,34404,
+    34438,34469,34502,34538,34577,34597,34616,34645,34661,34680,34698,34739,34769,34786,34805,34824,
+    34870,34889,34935,34977,35008,35049,35079,35121,35152,35177,35204,35234,35260,35288,35321,35352,
+    35395,35436,35466,35507,35537,35579,35610,35653,35685,35726,35756,35800,35842,35873,35915,35946,
+    35987,36017,36034,36077,36109,36126,36144,36169,36195,36225,36253,36282,33685,36312,36338,36367,
+    36408,36425,36447,36466,25751,36483,36527,36570,36602,36619,36642,36658,36677,36706,36736,36762,
+    36791,36815,34099,36862,36880,36908,36948,36965,36980,36997,37017,37034,37054,37088,37132,37154,
+    37175,37207,37241,37259,37280,37299,37321,37330,37375,37420,37461,37506,37548,37592,37637,37679,
+    37719,37762,37803,37844,37886,37931,37980,38021,38043,38068,38092,38115,38139,38161,38184,38207,
+    38251,38272,38295,38319,38343,38367,38389,37886,38410,38453,38495,38537,38582,38624,38665,38707,
+    38752,38793,38841,38890,38935,38981,39028,39074,39101,39125,39150,39197,39217,39261,39282,39325,
+    39373,39416,39460,39494,39531,39575,39619,39654,39692,39736,39781,39826,39869,39914,39958,39993,
+    40031,40078,40121,40165,40200,40238,40272,40309,40355,40403,40452,40495,39826,40540,40582,40626,
+    40649,40668,40691,40715,40745,40775,40798,40818,40852,40880,40905,40924,40946,40967,40992,41017,
+    41041,41077,41116,41147,41163,41189,41208,41228,41248,41269,41286,40798,41305,41326,41352,41374,
+    41385,41374,41403,41414,41438,41460,41484,41510,41535,41552,41570,41594,41618,41641,41662,41688,
+    41714,41740,41763,41784,41803,41821,41838,41857,41890,41920,41937,41953,41984,42018,42052,42085,
+    42115,42136,42156,42178,42201,42224,42260,42293,42333,42351,42370,42392,42410,42430,42451,42474,
+    42493,42515,17001,42536,42554,42575,42609,42627,18418,42651,42706,42734,42759,42783,42804,42824,
+    42850,42873,42905,42925,42949,42971,42994,40775,43017,43040,42971,43067,43088,43112,43139,43171,
+    43195,43212,43247,43283,43319,43356,43390,43425,43466,39150,43506,43536,43569,43617,43644,43678,
+    43710,1277,43731,43753,43775,43799,43821,43845,43866,43885,43907,43927,43967,44001,44034,44066,
+    44101,44136,44174,44213,44252,44303,44344,44366,44391,44418,44449,37803,44477,44524,44569,44614,
+    44660,44706,44753,44798,44826,44854,44885,44905,44941,44980,45014,45051,45079,45107,45137,45164,
+    45190,884,45219,45240,45271,45300,45329,45360,45401,45442,45484,45526,45568,45610,45640,45671,
+    45705,45731,45756,45777,45807,45837,45871,45901,45931,45961,45986,46005,45871,46023,46056,46076,
+    46096,46123,46147,46169,46192,46218,46239,46265,46284,46312,46342,46372,4493,46402,46422,46442,
+    46491,46516,46535,46555,46601,46625,46649,46672,46696,46720,46747,46770,46793,46817,46842,46868,
+    46896,46942,46988,47010,47036,47060,47093,47129,47165,47199,47231,47266,47300,47335,47370,47402,
+    47438,47473,47300,47507,47543,47578,47600,47622,47646,47670,47709,47739,47776,47813,47854,47876,
+    47903,47925,47950,47970,47990,48019,48043,48067,48086,48121,48159,48193,48233,48268,48306,48340,
+    48377,48423,48449,48480,48509,48536,48566,48594,48620,48640,48663,48683,48703,48722,48743,48767,
+    48786,48811,48835,46123,48856,48891,48925,48958,48994,49026,49063,49100,49133,49170,49203,49242,
+    49278,49299,49319,49351,49388,49417,49447,49476,49504,49538,49566,49597,49631,49665,49695,49710,
+    49728,49744,49759,49778,49808,49838,49866,49898,49928,49956,49985,50013,50065,50094,50125,50150,
+    50173,50204,50233,50263,50296,50323,50357,50389,50421,50452,50485,50525,50565,50606,50648,50681,
+    50714,50756,50789,50827,50868,50904,50951,50995,51037,51081,51130,51177,51220,51265,51310,51354,
+    51397,51441,51469,51499,51521,51554,51575,51594,51617,51659,51701,51742,51783,51824,51856,51891,
+    51929,51961,52000,52036,52073,52113,52140,52182,52224,52253,52279,52320,52363,52395,52427,52459,
+    52493,52525,52558,52591,52626,52661,52692,52725,52363,52757,52793,52828,52869,52911,52953,52995,
+    53037,53077,53121,53162,53205,53246,53284,53321,53353,53395,53437,53480,53521,30333,53563,53604,
+    53645,53686,53728,53769,53812,53855,53898,53932,53966,53997,54030,54073,54114,37844,54155,54198,
+    54233,54266,54300,54330,54346,54365,54405,54439,54480,54525,54545,54568,54584,54603,54622,54644,
+    54685,54733,54752,54774,54792,54813,54830,54850,54870,54890,54914,54935,54955,54997,55038,55075,
+    55098,55135,55156,55181,55204,55224,976,55246,55270,55301,55336,55368,55402,55433,55456,55479,
+    55501,55537,55559,55582,55620,55661,55689,55704,55736,55774,55807,55847,55880,55899,55922,55941,
+    55963,55983,56004,56039,56069,56099,56130,56163,56187,56212,56233,56264,56295,56328,56360,56396,
+    56427,56449,56468,56507,56553,56579,56614,56642,56681,56719,56752,56783,56817,56851,56887,56921,
+    56955,56982,57009,57035,57063,57098,57136,56982,57164,57186,57209,57245,57277,57313,57345,57381,
+    57413,57449,57481,57517,57549,57585,57617,57649,57685,57717,57750,57781,57808,57834,57856,10171,
+    37154,57881,57915,57949,57990,58038,58072,58092,58133,46516,58157,58179,46535,58202,58226,58250,
+    58273,58300,58324,58366,58410,58446,58481,58524,58562,58607,58648,58696,58729,58768,58801,58840,
+    58872,58910,58950,58997,59038,59086,59128,59177,59217,0,59264,59295,59328,59369,59417,59459,
+    59508,59532,59566,59587,59618,59643,59666,59688,59723,59751,59803,59838,59876,59913,59944,59974,
+    60004,60034,60070,60109,60145,60183,60217,60255,60291,60326,60359,60393,60426,60463,60483,60504,
+    60522,60537,60568,60585,60604,60622,60640,60660,60682,60705,60730,60767,60803,60839,60875,60926,
+    60959,60997,61035,61072,39197,6423,61109,930,61129,61167,61190,61228,61267,61300,61338,61373,
+    61414,57717,61447,61477,61511,61547,61568,61605,61642,61697,61754,61784,61811,61840,61874,61906,
+    61965,62026,62085,62147,62208,62274,62340,62401,62462,62523,62581,62641,62703,62764,16828,62825,
+    62885,62907,62966,62987,61811,61784,62907,63048,63108,63170,63197,63235,63271,20489,63305,63341,
+    63376,63411,63445,63475,63504,63536,63572,63594,63651,63713,7348,63771,63800,63831,63861,63894,
+    63926,63957,63990,64023,64057,64075,64096,64122,64143,64161,64183,64203,64223,64247,64269,64291,
+    64310,64329,64351,64378,64407,64435,64464,64492,64512,64534,64553,64585,64617,64653,64688,64718,
+    50173,64751,64781,64812,64871,64933,64954,64972,65031,65092,65115,65173,65230,65258,65318,65345,
+    65401,65462,65524,65585,65647,65707,65769,65831,65889,65947,66007,66067,66091,66119,66149,30673,
+    66177,66236,66298,66356,66419,66480,65258,66542,66600,66665,66725,66781,66809,66871,66893,66957,
+    66988,67054,67117,67181,67198,67216,67233,67255,67272,67301,67366,67424,67484,67541,67565,67628,
+    67657,67717,67744,67770,67797,67825,67853,67881,67909,37017,67933,67959,67986,68010,68033,68057,
+    68085,68114,68140,34769,68168,68189,68207,68226,68250,24605,68279,68297,68318,68347,68373,68435,
+    68494,5811,68554,68577,68607,68639,68665,68687,66542,68747,30136,68774,62907,68813,68875,68936,
+    68955,69011,4862,69071,69100,69143,69182,69210,69252,69292,69330,69252,69370,69411,69452,69482,
+    69513,69541,69570,69599,69629,69667,69697,69728,69759,69791,69821,69851,69882,69912,69943,69985,
+    70023,70066,70105,70132,70178,70216,70256,70300,70341,70382,70423,70464,70492,70518,70547,70579,
+    70621,70651,70696,70713,70732,70784,70813,70843,70873,70904,70931,70959,70997,71026,71056,71093,
+    71134,71153,71190,71220,71261,69882,71289,71317,69292,71356,71382,71403,71425,71454,71485,71512,
+    71541,71569,71589,71616,71645,71667,71685,71713,71734,71753,71782,71804,71826,71858,24679,71883,
+    71906,71927,71950,71970,71993,72017,72048,72078,72103,72135,72159,72190,72212,72233,72256,72279,
+    72309,72329,72356,72377,72405,72428,72451,72479,72501,72525,72556,72585,72613,72634,72665,72684,
+    72721,72744,72785,72804,72827,72847,72868,72912,72942,72974,51891,73000,73025,73049,73077,73095,
+    73124,73164,73192,73220,73250,73278,73317,73346,73385,73415,73444,73471,73509,73539,73570,73601,
+    562,73629,73649,73688,73720,73748,73783,73809,73838,73874,73913,73941,73961,73999,74037,74074,
+    74106,74149,74179,74220,74273,74302,74330,74369,74406,74446,74477,74519,74557,74595,74635,74675,
+    74701,74738,74777,74816,74856,74895,74917,74938,74960,74982,75023,75062,75106,75150,75193,75223,
+    75254,75284,75315,75356,75385,75415,75448,75478,75512,13795,13826,13858,75547,75576,75606,75643,
+    75681,75709,75738,75777,75777,75806,75846,75889,75914,75942,75971,75998,76028,76028,76048,76086,
+    76107,76129,76151,76172,76211,76263,76317,76369,76399,1834,76429,76484,76501,76553,76593,76615,
+    76667,76687,76708,76726,76745,76764,76818,76847,76878,76908,76939,76958,77002,77035,77077,77120,
+    77145,77186,77227,77249,77277,77308,77338,77368,77411,77432,77454,77490,77523,77548,77600,77617,
+    77658,77699,77739,77782,77823,77844,77883,77926,77967,78011,78055,78096,78136,78178,78218,78260,
+    78302,78343,78382,73250,78423,78452,78480,78509,78548,78580,78613,78656,78700,78745,78778,78812,
+    73278,78856,78885,78925,78958,73192,79002,79041,79070,79110,79140,79181,79201,79256,79285,79324,
+    79355,79396,79426,79466,79500,79544,79578,79622,79651,79691,79720,79761,79792,79821,79861,79888,
+    79906,79930,79955,80015,80048,80079,80109,80138,73095,73124,80180,80211,80244,80275,80305,80345,
+    80376,80417,80447,80476,80505,80536,80564,80594,80634,80665,80698,80739,80780,80824,80855,80899,
+    80931,80974,81005,81038,81081,81114,81157,81189,81231,81261,80634,81292,81336,81381,81410,81451,
+    81483,81516,81544,81577,81621,78302,72974,81654,81683,81712,81740,81769,81802,81832,81863,81895,
+    81928,81971,82009,82047,82071,82091,82119,82150,82174,82197,82214,82256,82298,82341,82341,82375,
+    82393,82411,82445,17001,82465,16136,82487,82445,82505,82534,82555,82611,82664,82684,82710,82738,
+    82758,82776,82795,82829,82864,82895,82936,82958,83002,83035,83074,83128,83182,83210,83241,83275,
+    83305,83325,83350,83372,83404,83416,83436,83461,83485,83512,83538,83561,83586,83625,83651,83685,
+    36948,83720,83745,83768,83794,83821,83843,83865,83887,83909,83931,83843,83953,83976,84000,84033,
+    84064,84086,84119,84153,84184,84213,84245,84275,84299,84332,84363,84397,84429,84461,84491,84523,
+    84553,84581,84612,84638,84667,84695,84726,84752,84781,9185,84798,84814,84830,84830,84860,84892,
+    84922,84956,84978,85009,85044,85078,85110,85127,85153,85170,85189,85208,85239,85268,85300,85334,
+    85364,85396,85426,85442,85472,85482,85500,85518,85543,85564,85580,85598,85615,85635,85659,85685,
+    85709,85734,85758,85782,85800,85821,85839,85857,85876,85899,85916,85933,85952,85968,85990,86013,
+    86038,86060,86094,86126,86146,86184,30537,86219,86238,86279,86302,86324,86341,86377,86413,86413,
+    86454,86488,86514,86540,86567,86606,86643,86667,86690,86714,86735,86772,86809,86850,86876,86908,
+    86927,86966,87004,87041,87079,87101,87126,87163,87185,87209,87248,87287,87323,87350,87389,87426,
+    87463,87498,87536,87557,87595,87633,87671,87709,87747,87785,87815,87852,87889,87926,87943,87965,
+    87987,88011,88032,88060,88080,88103,88141,88176,88213,88238,87852,88276,88311,88350,88387,88424,
+    88461,88499,88536,88557,88583,88600,88632,88651,88673,88689,88708,88730,88767,88806,88844,88881,
+    88913,88943,88975,89005,89028,89051,89086,89114,89137,89174,89212,89234,89263,89295,89321,89350,
+    89371,89397,89415,89436,89467,89504,89537,89576,89595,89619,89640,89666,89688,33323,33361,89713,
+    89751,89777,89820,89850,89891,89920,89947,89990,90025,90058,90101,90136,90169,90201,90226,90260,
+    90297,90332,90365,90398,90439,90480,90514,90543,90579,90610,90645,90678,90707,90742,90773,90803,
+    114,90823,90847,90874,90897,90924,90952,90984,91013,91045,91079,91113,91152,91198,91231,91256,
+    91280,91307,91333,91361,91383,91406,91428,91455,91488,91521,91554,91591,91626,91660,91699,91729,
+    91752,91781,91814,96,114,91855,91874,91895,91933,91978,92000,92034,92074,92121,92162,92210,
+    92220,92244,92263,92288,92314,87163,87815,92336,92375,68665,92401,92437,92478,92520,92401,92556,
+    92591,92613,92648,92689,92724,92744,92763,92787,92822,92860,92883,92905,92927,92947,92971,92994,
+    93035,93076,93115,93154,93180,93220,93253,93286,93308,93331,93374,93394,93414,93436,93455,93480,
+    93519,93559,93594,93630,93667,93698,93732,93766,93804,88881,93836,93869,93911,93943,93974,93995,
+    94016,94039,94072,94087,94111,94145,94164,94198,94209,94233,94257,94279,94305,94327,94354,94379,
+    94404,94257,94429,94453,94477,94509,94530,94552,94574,10296,10296,94606,94630,94663,94694,94716,
+    94741,94764,94786,94820,94854,94887,94918,94950,94983,95016,95051,95085,95121,95157,95192,95216,
+    95233,95252,95286,95317,95350,95380,95420,95453,55098,95487,95521,4107,95535,95563,95593,95612,
+    95636,95660,95700,95735,95769,95803,95839,95869,95897,95934,95971,95998,96036,96065,96105,96134,
+    96174,96201,96239,1853,96263,1834,96280,96299,96319,96338,96363,96407,96441,96467,96494,96517,
+    96539,96585,96614,96641,96672,646,96694,96720,96743,96765,96786,96806,96824,96846,96874,96898,
+    96925,96954,96974,96984,97005,96974,96984,97029,97076,97120,97165,97193,96441,97220,97248,97278,
+    97308,97343,97381,97424,97469,97518,97554,97593,97619,97648,97675,97700,97716,97743,97771,97807,
+    97835,97871,97901,97939,97967,98003,98033,98071,98101,98139,98169,98207,98235,98271,98291,98313,
+    98337,25937,98383,98402,98425,98460,98498,98526,98560,98584,98599,98645,98669,98696,98725,98753,
+    98783,98799,98826,98855,98882,98911,98939,98969,98995,99023,99040,99057,99100,99132,99166,99192,
+    99220,99248,99278,99305,99334,99378,99419,99444,99471,99497,99525,99568,99600,99626,99654,99679,
+    99706,99731,99758,99785,99814,99845,99888,99931,99971,100011,100058,100084,100112,100138,100166,100193,
+    100222,100250,100280,100305,100332,100358,100386,100411,100438,100463,100490,100521,100569,100600,100634,100665,
+    100634,100665,100697,100722,100739,100764,100791,100825,100859,100879,100899,100923,100942,100968,100999,101024,
+    101056,101091,101122,101156,101184,101207,101231,100879,101256,101277,101303,101333,101358,101385,101385,101409,
+    101431,101453,101487,101518,101548,101575,101605,101637,101668,101701,101737,101769,101798,101826,101851,101880,
+    101906,101939,101969,102002,102032,102073,102111,102137,102170,102200,102240,102275,102313,102345,102374,102396,
+    31280,102417,102440,102462,102484,102507,102532,102555,102587,102616,102649,102679,102714,102746,102780,102813,
+    102822,102839,102866,102890,102917,102935,72159,102963,102996,103020,103055,103074,103103,103128,103156,103175,
+    103204,103223,103252,103276,103306,103325,103354,103374,103404,103423,103452,103479,103508,103534,42293,103572,
+    103592,103617,103658,103695,103695,103716,103738,103776,103817,103844,103870,103892,103915,103938,103959,103980,
+    104000,104021,104042,104064,104084,104108,104130,104159,104190,104221,104241,104263,104286,104309,104334,104354,
+    104379,104404,104435,104463,104484,104507,104526,104556,104583,104613,104640,104669,104695,102746,104720,104756,
+    104783,104803,104822,104783,104822,104842,104865,104886,104906,104926,104949,104241,104973,104992,105016,105050,
+    105081,105103,105132,105164,105199,105220,105251,105285,105325,105362,105397,105397,105432,105467,105502,105539,
+    105582,105603,105633,105661,105684,105704,105738,105772,105804,105837,105874,105907,105937,105970,106000,106021,
+    106051,106082,106116,106147,106181,106224,106269,106315,106340,106371,106391,106414,106450,106483,106512,106541,
+    106561,106598,106635,106666,101851,101880,106694,106726,106761,21833,106788,106815,106853,106892,106928,106964,
+    106993,107031,107060,107081,107112,107134,107166,2863,26395,107193,107210,107262,107294,107330,107365,107400,
+    107433,107456,107491,107510,107540,107573,107604,107634,107669,107705,107736,107771,107807,20455,107844,107881,
+    107922,107960,107995,108031,108067,108106,108134,108164,108193,108226,108263,108283,108305,108326,108353,108377,
+    108401,107060,108440,108467,108499,108539,108576,108612,108641,108667,108700,108735,108769,108789,108808,108832,
+    108856,108891,108931,108966,108999,109032,109071,109102,109134,109171,109191,109208,34333,109227,109208,109246,
+    109264,109285,109309,109325,109345,109365,109388,109409,109434,109477,24499,109516,109556,109597,109623,109652,
+    109688,109727,109758,109792,109835,109867,109898,109930,109966,47543,110000,110034,110056,110081,110116,110149,
+    110182,110213,110249,63376,110287,110322,110347,110383,110419,110457,110492,110531,110562,110595,110631,110664,
+    110699,110736,110775,110809,110842,110880,110918,110953,110986,111016,111033,111051,111072,111091,111110,111137,
+    71970,111156,111179,111197,111218,111239,111266,111303,111325,111345,111365,42115,111389,111414,111437,111459,
+    111501,111543,111586,110492,111627,111437,111661,111680,20416,111718,111741,111764,111806,111827,111865,111904,
+    111936,111970,112007,112041,112072,112105,112138,112170,112204,112236,112266,112296,112327,112359,112380,112398,
+    112359,111303,112422,112457,112491,112524,112558,112597,112634,112668,112705,112722,112758,112769,112780,112790,
+    112803,112822,36980,36997,112844,112868,112907,112934,112968,112999,113035,113069,113109,113142,113161,113194,
+    113224,113254,113287,113320,113354,110842,113392,42575,113425,113447,113473,113503,113532,113558,113581,113599,
+    113625,113652,113678,113701,113732,113755,113781,113804,113838,113872,113904,111110,15624,113924,113945,113975,
+    114006,70464,114035,114077,114094,114112,114132,114149,114170,114192,114210,114227,114265,114310,114346,114381,
+    114407,114435,114457,114482,83865,114503,114521,114540,114559,114586,114610,114636,114665,114696,114727,114750,
+    114780,114809,114839,114870,114903,114933,114965,114987,115008,115029,115063,115103,115137,115170,115209,115255,
+    115272,115311,115351,115373,115401,42136,115426,115458,115486,115520,115543,115585,115634,115667,89504,89537,
+    115706,115738,115776,115805,115835,115865,115899,115930,115960,115991,116021,116049,116082,116113,116143,116173,
+    116208,116236,116264,116294,116336,116372,116402,116437,116467,116495,116523,9459,116552,116580,116616,116644,
+    116680,116710,116748,116778,116816,116844,116880,116908,116944,116971,117006,117034,117070,117088,117107,117123,
+    117153,117191,117218,117253,117280,117315,117343,117372,117403,6775,-1,
 };
 
-static const int32_t sentencesNotes[1] = {
-    -1,
+static const int32_t sentencesNotes[3995] = {
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
+    -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,
 };
 
 static const int32_t kindEdges[1] = {
@@ -52952,7 +57682,7 @@ extern const ExtraStore gExtraStore = {
     .definitions = {0, definitionsKeys, definitionsStarts, definitionsTexts, definitionsNotes},
     .examples = {0, examplesKeys, examplesStarts, examplesTexts, examplesNotes},
     .pronunciations = {0, pronunciationsKeys, pronunciationsStarts, pronunciationsTexts, pronunciationsNotes},
-    .sentences = {0, sentencesKeys, sentencesStarts, sentencesTexts, sentencesNotes},
+    .sentences = {3420, sentencesKeys, sentencesStarts, sentencesTexts, sentencesNotes},
     .kindEdgeCount = 0,
     .kindEdges = kindEdges,
     .edgeKinds = edgeKinds,

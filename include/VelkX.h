@@ -451,7 +451,8 @@ VELK_API int VELK_CALL getVelkXGloss(int synset, char* buffer, size_t size, size
  * of an entry, the example sentences of a sense's verb frames and the
  * morphosemantic kind of a derivation. In a release compiled from WordNet's
  * own files these functions return VELKX_NOT_IN_RELEASE and write nothing
- * (the synset ids excepted, which every release has). docs/other-releases.md
+ * (the synset ids excepted, which every release has, and the frame
+ * sentences, which WordNet's sents.vrb gives). docs/other-releases.md
  * gives how the edition maps onto the image.
  * ====================================================================== */
 
@@ -506,8 +507,11 @@ VELK_API int VELK_CALL enumVelkXPronunciations(VelkXPronunciationCallback callba
                                                int synset, int word);
 
 /* The example sentences the edition gives for the verb frames of a word of
- * a synset (its `sent` list: "The good news will abash her"), in order.
- * VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT. */
+ * a synset (its `sent` list: "The good news will abash her"), in order. A
+ * WordNet release has them too when its files hold sents.vrb and
+ * sentidx.vrb, the word at the verb's place: "The horses run across the
+ * field" (WordNet 3.0). VELKX_OK (none reported for a word without any),
+ * VELKX_NOT_IN_RELEASE (a release with no sentences), VELKX_BAD_ARGUMENT. */
 VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXTextCallback callback, void* host, int synset,
                                                int word);
 

@@ -348,14 +348,32 @@ void fillSynsetTexts(const Synset& synset, int32_t s, ExtraTables& extra, PoolWr
     addTextRun(extra.examples, s, texts, sources, pool);
 }
 
-void fillWordTexts(const Word& word, int32_t number, ExtraTables& extra, PoolWriter& pool) {
+// The example sentences of a verb word's frames: the edition's, or those
+// sents.vrb gives the word's sense key in WordNet's format, the word at
+// each %s.
+std::vector<std::string> listFrameSentences(const Dictionary& dictionary, const Synset& synset,
+                                            const Word& word) {
+    if (dictionary.fromEdition || synset.pos != PosVerb) return word.sentences;
+    auto found = dictionary.senseSentences.find(spellSenseKey(dictionary, synset, word, -1));
+    std::vector<std::string> sentences;
+    if (found == dictionary.senseSentences.end()) return sentences;
+    for (int32_t number : found->second) {
+        const std::string& text = dictionary.verbSentences.at(number);
+        size_t hole = text.find("%s");
+        sentences.push_back(text.substr(0, hole) + word.text + text.substr(hole + 2));
+    }
+    return sentences;
+}
+
+void fillWordTexts(const Dictionary& dictionary, const Synset& synset, const Word& word,
+                   int32_t number, ExtraTables& extra, PoolWriter& pool) {
     std::vector<std::string> values, varieties;
     for (const Pronunciation& pronunciation : word.pronunciations) {
         values.push_back(pronunciation.value);
         varieties.push_back(pronunciation.variety);
     }
     addTextRun(extra.pronunciations, number, values, varieties, pool);
-    addTextRun(extra.sentences, number, word.sentences, {}, pool);
+    addTextRun(extra.sentences, number, listFrameSentences(dictionary, synset, word), {}, pool);
 }
 
 // The edition's identifiers, sources, definitions and examples apart,
@@ -368,7 +386,8 @@ void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
     for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
         const Synset& synset = dictionary.synsets[s];
         fillSynsetTexts(synset, static_cast<int32_t>(s), extra, pool);
-        for (const Word& each : synset.words) fillWordTexts(each, word++, extra, pool);
+        for (const Word& each : synset.words)
+            fillWordTexts(dictionary, synset, each, word++, extra, pool);
         for (const Pointer& pointer : synset.pointers) {
             if (!dictionary.selected[pointer.targetPos]) continue;
             if (pointer.kinds != 0) {

@@ -349,6 +349,50 @@ void readTagCounts(const std::filesystem::path& path, std::initializer_list<cons
     });
 }
 
+// sents.vrb lines "number text", %s in the text where the verb goes, and
+// sentidx.vrb lines "sense_key number,number,...": the example sentences
+// of verb senses; the release reads both files or neither.
+void readVerbSentences(const std::filesystem::path& folder, Dictionary& dictionary) {
+    std::filesystem::path texts = folder / "sents.vrb";
+    std::filesystem::path index = folder / "sentidx.vrb";
+    if (!isPresent(texts) || !isPresent(index)) return;
+    forEachLine(texts, [&](const FileLine& line) {
+        size_t space = line.text.find(' ');
+        int64_t number = parseNumber(std::string_view(line.text).substr(0, space), 10, 0,
+                                     "sentence number", line.source);
+        if (space == std::string::npos || line.text.find("%s", space) == std::string::npos) {
+            failAt(line.source, "malformed line: a sentence without %s");
+        }
+        // With any word at its %s, a sentence fits the companion's text buffer.
+        if (line.text.size() - space + kWordBufferSize > kGlossBufferSize) {
+            failAt(line.source, "sentence longer than " +
+                                    std::to_string(kGlossBufferSize - kWordBufferSize) + " bytes");
+        }
+        // Some lines end in blanks, which the sentence leaves out.
+        std::string text = line.text.substr(space + 1);
+        text.erase(text.find_last_not_of(' ') + 1);
+        dictionary.verbSentences[static_cast<int32_t>(number)] = text;
+    });
+    forEachLine(index, [&](const FileLine& line) {
+        FieldReader reader(line.text, line.source);
+        std::string key = lowerAsciiLetters(std::string(reader.next("sense key")));
+        // WordNet 3.0 lists one key (pet%2:35:00::) with no number.
+        std::string_view numbers = reader.atEnd() ? std::string_view() : reader.next("sentences");
+        std::vector<int32_t>& found = dictionary.senseSentences[key];
+        while (!numbers.empty()) {
+            size_t comma = numbers.find(',');
+            int64_t number =
+                parseNumber(numbers.substr(0, comma), 10, 0, "sentence number", line.source);
+            if (!dictionary.verbSentences.contains(static_cast<int32_t>(number))) {
+                failAt(line.source, "sentence " + std::to_string(number) + " is not in sents.vrb");
+            }
+            found.push_back(static_cast<int32_t>(number));
+            numbers =
+                comma == std::string_view::npos ? std::string_view() : numbers.substr(comma + 1);
+        }
+    });
+}
+
 // WordNet's own name for a file (data.noun, index.noun), or the name
 // Windows copies give it (noun.dat, noun.idx) when only that one is there.
 std::filesystem::path findDictionaryFile(const std::filesystem::path& folder, const char* kind,
@@ -524,6 +568,7 @@ Dictionary readDictionary(const std::filesystem::path& folder,
     } else if (isPresent(folder / "cntlist.rev")) {
         readTagCounts(folder / "cntlist.rev", {"sense number"}, dictionary);
     }
+    if (selected[PosVerb]) readVerbSentences(folder, dictionary);
     return dictionary;
 }
 

@@ -151,6 +151,10 @@ struct Dictionary {
     // index.sense lists the dictionary's own senses, while WordNet 3.0's
     // cntlist.rev also counts 1,992 senses the release no longer has.
     bool tagCountsNameSenses = false;
+    // The example sentences of verb senses (sents.vrb, with %s where the
+    // verb goes) by number, and each sense key's numbers (sentidx.vrb).
+    std::map<int32_t, std::string> verbSentences;
+    std::map<std::string, std::vector<int32_t>> senseSentences;
     std::vector<Synset> synsets;  // image order
     std::array<std::map<uint32_t, int32_t>, kPosCount> synsetAtOffset;
     std::array<std::vector<IndexLine>, kPosCount> indexLines;
@@ -236,20 +240,20 @@ struct TextRunTable {
 // indices into the image's arrays.
 struct ExtraTables {
     std::string release;
-    std::vector<std::string> frameTexts;  // by frame number from 1
-    std::vector<uint32_t> synsetOffsets;  // per synset
-    std::vector<uint8_t> synsetKinds;     // per synset: lex file | satellite << 7
-    std::vector<int32_t> satellites;      // satellites with a head, ascending,
-    std::vector<int32_t> satelliteHeads;  //   and their head synsets
-    std::vector<int32_t> markedWords;     // words with an adjective marker, ascending,
-    std::vector<uint8_t> wordMarkers;     //   and their markers
-    std::vector<int32_t> taggedWords;     // words with a tag count, ascending,
-    std::vector<int32_t> tagCounts;       //   and their counts
-    std::vector<uint16_t> edgeWords;      // per edge: source word << 8 | target word
-    std::vector<int32_t> instanceEdges;   // edges of @i and ~i, ascending
-    int32_t frameBase = 0;                // the first verb synset
-    std::vector<uint32_t> frameStart;     // per verb synset, plus one
-    std::vector<uint16_t> frames;         // frame number << 8 | word number
+    std::vector<std::string> frameTexts;     // by frame number from 1
+    std::vector<uint32_t> synsetOffsets;     // per synset
+    std::vector<uint8_t> synsetKinds;        // per synset: lex file | satellite << 7
+    std::vector<int32_t> satellites;         // satellites with a head, ascending,
+    std::vector<int32_t> satelliteHeads;     //   and their head synsets
+    std::vector<int32_t> markedWords;        // words with an adjective marker, ascending,
+    std::vector<uint8_t> wordMarkers;        //   and their markers
+    std::vector<int32_t> taggedWords;        // words with a tag count, ascending,
+    std::vector<int32_t> tagCounts;          //   and their counts
+    std::vector<uint16_t> edgeWords;         // per edge: source word << 8 | target word
+    std::vector<int32_t> instanceEdges;      // edges of @i and ~i, ascending
+    int32_t frameBase = 0;                   // the first verb synset
+    std::vector<uint32_t> frameStart;        // per verb synset, plus one
+    std::vector<uint16_t> frames;            // frame number << 8 | word number
     // Per part of speech, plus one: where its inflected forms begin.
     std::vector<int32_t> exceptionStart;
     std::vector<int32_t> exceptionForms;      // a trie NodeId, or ~ its offset in the pool

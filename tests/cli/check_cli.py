@@ -580,7 +580,8 @@ SEARCH_SKIPS = {("-hmern", "water")}
 WN_MARKER = re.compile(r"^(=>|->|\*>|INSTANCE OF=>|HAS INSTANCE=>|(?:HAS |)(?:PART|MEMBER|SUBSTANCE)"
                        r"(?: OF)?:|(?:TOPIC|REGION|USAGE)(?: TERM)?->|INDIRECT \(VIA [^)]*\) ->)\s*")
 WN_WORD_HEADER = re.compile(r"^(Antonym of |Derived from |Pertains to |RELATED TO->)")
-VELK_LABEL = re.compile(r"^(=>|\*>|INSTANCE OF=>|HAS INSTANCE=>|[A-Z][A-Z ]*:|\S+\.[nvasr]\.\d+:)\s*")
+VELK_LABEL = re.compile(r"^(=>|\*>|INSTANCE OF=>|HAS INSTANCE=>|(?!EX:)[A-Z][A-Z ]*:|"
+                        r"\S+\.[nvasr]\.\d+:)\s*")
 
 
 def clean_wn_synset(text):
@@ -588,6 +589,7 @@ def clean_wn_synset(text):
     the adjective markers."""
     text = re.sub(r"^\((noun|verb|adj|adv)\) ", "", text)
     text = re.sub(r"#\d+", "", text)
+    text = re.sub(r"^EX:\s+", "EX: ", text)
     text = re.sub(r" ?\(vs\. [^)]*\)", "", text)
     text = re.sub(r"\((predicate|prenominal|postnominal)\)", "", text)
     return text.strip()
@@ -662,7 +664,8 @@ def velk_json_blocks(document):
                 lines += list(flatten_tree(sense["tree"]["children"]))
                 lines += [p["word"] for p in sense.get("phrasal_verbs", [])]
             if "frames" in sense:
-                lines += [f["text"] for f in sense["frames"]]
+                lines += ["EX: " + s for s in sense["sentences"]] or [
+                    f["text"] for f in sense["frames"]]
             if "group" in sense:
                 if group is not None and sense["group"] != group:
                     blocks[previous].append("----")
@@ -706,16 +709,10 @@ def read_wn_table(velk, docs):
 def compare_search(velk, wn, option, command, word, tally):
     arguments = command.replace("WORD", word).split()
     expected = wn_search_blocks(run([wn, word, option], status=None))
-    # wn shows a frame's example sentences in place of its frames; those
-    # senses are left out of the comparison.
-    expected = {n: lines for n, lines in expected.items()
-                if not any(line.startswith("EX:") for line in lines)}
     document = run([velk, "--json"] + arguments, status=None)
     expect(document, "velk --json %s printed nothing" % " ".join(arguments))
     for form, printed in [("text", velk_search_blocks(run([velk] + arguments, status=None))),
                           ("json", velk_json_blocks(json.loads(document or '{"words": []}')))]:
-        if option == "-framv":
-            printed = {n: lines for n, lines in printed.items() if n in expected}
         tally[form][0] += 1
         wrong = differing_senses(expected, printed)
         if wrong:

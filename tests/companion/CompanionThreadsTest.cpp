@@ -157,6 +157,8 @@ void runWordCalls(std::string* transcript, int synset, int word) {
     }
     note(transcript, "word edges", enumVelkXWordEdges(noteEdge, transcript, synset, word), 0);
     note(transcript, "word frames", enumVelkXWordFrames(noteFrame, transcript, synset, word), 0);
+    note(transcript, "sentences", enumVelkXFrameSentences(noteExample, transcript, synset, word),
+         0);
 }
 
 // Synsets spread over the whole image, every part of speech.

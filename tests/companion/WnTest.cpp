@@ -1,7 +1,7 @@
 // The companion library against Debian's wn, Princeton's browser, run on
 // the same dictionary (tests/oracle/wn_expectations.py): the tag count wn
-// prints before each sense of a word, and the generic frames it prints for
-// each sense of a verb.
+// prints before each sense of a word, and the generic frames or example
+// sentences it prints for each sense of a verb.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +94,34 @@ TEST(CompanionWn, VerbFramesOfEachSense) {
         std::sort(expected.begin(), expected.end());
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, expected);
+    }
+}
+
+int keepSentence(void* host, int number, const char* sentence) {
+    auto* found = static_cast<std::vector<std::string>*>(host);
+    EXPECT_EQ(number, static_cast<int>(found->size()));
+    found->push_back(sentence);
+    return 0;
+}
+
+// The senses wn shows with example sentences, the word in each as wn puts
+// it; a sense wn shows frames for has no sentence.
+TEST(CompanionWn, ExampleSentencesOfVerbSenses) {
+    for (const char* kind : {"sentences", "frames"}) {
+        std::vector<Fields> records = readRecords(kind);
+        ASSERT_GT(records.size(), 20u);
+        for (const Fields& r : records) {
+            SCOPED_TRACE("wn " + r[1] + " -framv, sense " + r[2]);
+            auto [synset, word] = findSense(r[1], PosVerb, std::stoi(r[2]));
+            ASSERT_GE(word, 0);
+            std::vector<std::string> found;
+            EXPECT_EQ(enumVelkXFrameSentences(keepSentence, &found, synset, word), VELKX_OK);
+            if (std::string(kind) == "frames") {
+                EXPECT_EQ(found, std::vector<std::string>());
+            } else {
+                EXPECT_EQ(found, std::vector<std::string>(r.begin() + 3, r.end()));
+            }
+        }
     }
 }
 

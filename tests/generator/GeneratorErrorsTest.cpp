@@ -407,6 +407,20 @@ const BadInput kBadInputs[] = {
      {{"index.sense", "thing%1:03:00:: {thing} 1 3\nnothing%1:03:00:: {thing} 1 2\n"}},
      "index.sense:2:",
      "sense key 'nothing%1:03:00::' names no sense"},
+    // The verbs' example sentences: a %s where the verb goes, numbers that
+    // sents.vrb has.
+    {"SentenceWithoutItsVerb",
+     {{"sents.vrb", "1 The children breathe\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1\n"}},
+     "sents.vrb:1:",
+     "malformed line: a sentence without %s"},
+    {"SentenceNumberNotThere",
+     {{"sents.vrb", "1 The children %s\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1,7\n"}},
+     "sentidx.vrb:1:",
+     "sentence 7 is not in sents.vrb"},
+    {"SentenceNumberNotANumber",
+     {{"sents.vrb", "x The children %s\n"}, {"sentidx.vrb", "breathe%2:29:00:: 1\n"}},
+     "sents.vrb:1:",
+     "sentence number"},
 };
 
 class GeneratorBadInput : public GeneratorProgram,
@@ -651,7 +665,8 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
                 HasSubstr("VELK_IDENTIFY_GENERATED(sVelkSummaryId, \"VelkSummary.h\");\n"));
-    EXPECT_THAT(module, HasSubstr("// Written by velkgen " VELK_VERSION_STRING " (tools/) together"));
+    EXPECT_THAT(module,
+                HasSubstr("// Written by velkgen " VELK_VERSION_STRING " (tools/) together"));
     std::string links = readText(output() / "VelkLinks.cpp");
     EXPECT_THAT(links, StartsWith("// The generated links module"));
     EXPECT_THAT(links, HasSubstr("do not edit"));

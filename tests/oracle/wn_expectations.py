@@ -12,9 +12,10 @@ index's order:
                                      sense, 0 where wn prints none
   frames WORD SENSE TEXT...        from "wn WORD -framv": the "*>" lines
                                      (frames of every word of the synset)
-                                     and the "=>" lines (the word's own);
-                                     senses that wn shows with an example
-                                     sentence instead are left out
+                                     and the "=>" lines (the word's own)
+  sentences WORD SENSE TEXT...     from "wn WORD -framv": the "EX:" lines of
+                                     the senses that wn shows with example
+                                     sentences in place of frames
 POS is the library's PosCode: 0 noun, 1 verb, 2 adjective, 3 adverb.
 """
 import os
@@ -53,14 +54,15 @@ def write_frames(out, dict_dir, word):
     for line in run_wn(dict_dir, word, "-framv").splitlines():
         stripped = line.strip()
         if re.match(r"^Sense \d+$", line):
-            senses.append({"number": line.split()[1], "frames": [], "example": False})
+            senses.append({"number": line.split()[1], "frames": [], "sentences": []})
         elif senses and stripped.startswith(("*> ", "=> ")):
             senses[-1]["frames"].append(stripped[3:])
         elif senses and stripped.startswith("EX:"):
-            senses[-1]["example"] = True
+            senses[-1]["sentences"].append(stripped[3:].strip())
     for sense in senses:
-        if not sense["example"]:
-            out.write("frames\t%s\t%s\t%s\n" % (word, sense["number"], "\t".join(sense["frames"])))
+        kind, texts = ("sentences", sense["sentences"]) if sense["sentences"] else (
+            "frames", sense["frames"])
+        out.write("%s\t%s\t%s\t%s\n" % (kind, word, sense["number"], "\t".join(texts)))
 
 
 def main():

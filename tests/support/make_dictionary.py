@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Turns a fixture dictionary into WordNet database files.
 
-Fixture files are WordNet's own data.*, index.*, *.exc, cntlist.rev and
-index.sense lines, except that synset offsets are written as labels in braces: a data line starts with its label,
+Fixture files are WordNet's own data.*, index.*, *.exc, cntlist.rev,
+sents.vrb, sentidx.vrb and index.sense lines, except that synset offsets are written as labels in braces: a data line starts with its label,
 `{dog} 05 n 01 dog 0 001 @ {canine} n 0000 | a domestic animal`, and pointers
 and index lines name synsets by label. Every offset is eight digits wide, so
 each label is replaced by the byte offset at which its line starts once every
@@ -21,7 +21,8 @@ PARTS = ("noun", "verb", "adj", "adv")
 def read_fixture(folder):
     files = {}
     names = ["%s.%s" % (kind, part) for kind in ("data", "index") for part in PARTS]
-    names += ["%s.exc" % part for part in PARTS] + ["cntlist.rev", "index.sense"]
+    names += ["%s.exc" % part for part in PARTS] + ["cntlist.rev", "index.sense", "sents.vrb",
+                                                    "sentidx.vrb"]
     for name in names:
         path = os.path.join(folder, name)
         if os.path.isfile(path):
