@@ -71,6 +71,25 @@ install(CODE [[
 # The host program finds the library beside it in the installed tree.
 file(RELATIVE_PATH velk_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 set_target_properties(${velk_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${velk_bin_to_lib}")
+# The program is linked with that same $ORIGIN path in the build tree too,
+# where a link from it to the companion's folder stands in for the installed
+# library folder. Linked with the build tree's own path instead, the program
+# would carry CMake's room for rewriting it at install, a trailing ':', an
+# empty entry that has the dynamic loader search the working directory. Where
+# the path would leave the build tree or meet a folder there, the build
+# tree's path is kept.
+get_target_property(velk_program_dir velk_cli BINARY_DIR)
+cmake_path(ABSOLUTE_PATH velk_bin_to_lib BASE_DIRECTORY ${velk_program_dir} NORMALIZE
+           OUTPUT_VARIABLE velk_build_lib_dir)
+cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${velk_build_lib_dir} NORMALIZE velk_lib_dir_in_build)
+get_target_property(velk_companion_dir velkx BINARY_DIR)
+if(NOT WIN32 AND velk_lib_dir_in_build AND NOT velk_build_lib_dir STREQUAL velk_companion_dir
+   AND (IS_SYMLINK ${velk_build_lib_dir} OR NOT EXISTS ${velk_build_lib_dir}))
+  cmake_path(GET velk_build_lib_dir PARENT_PATH velk_build_lib_parent)
+  file(MAKE_DIRECTORY ${velk_build_lib_parent})
+  file(CREATE_LINK ${velk_companion_dir} ${velk_build_lib_dir} SYMBOLIC)
+  set_target_properties(${velk_programs} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+endif()
 install(TARGETS ${velk_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Its manual page and its bash completion, where man and bash-completion
 # look for them under the prefix.
