@@ -216,6 +216,10 @@ void runTaxonomyCalls(std::string* transcript) {
         note(transcript, "path", calcVelkXPathSimilarity(a, b, 1, &similarity), similarity);
         note(transcript, "wup", calcVelkXWupSimilarity(a, b, 1, &similarity), similarity);
         note(transcript, "lch", calcVelkXLchSimilarity(a, b, 1, &similarity), similarity);
+        // The tag counts' table, which each thread makes on its first call.
+        note(transcript, "res", calcVelkXResSimilarity(nullptr, 0, a, b, &similarity), similarity);
+        note(transcript, "jcn", calcVelkXJcnSimilarity(nullptr, 0, a, b, &similarity), similarity);
+        note(transcript, "lin", calcVelkXLinSimilarity(nullptr, 0, a, b, &similarity), similarity);
     }
 }
 
