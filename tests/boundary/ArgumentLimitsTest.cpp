@@ -4,7 +4,9 @@
 // too, so a read outside the image shows there.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 #include <climits>
 #include <cstdlib>
@@ -246,9 +248,11 @@ TEST(ArgumentLimitsDeathTest, MaxDepthIntMaxWorksUnderAnAddressSpaceLimit) {
     std::vector<PathStep> expected = findPath(2);
     ASSERT_EQ(expected.size(), 3u);
     auto findUnderLimit = [&]() {
+#if !defined(_WIN32)  // Windows has no address space limit to set
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = 4000000ul * 1024;
         if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+#endif
         std::vector<PathStep> found = findPath(INT_MAX);
         bool same = found.size() == expected.size();
         for (size_t i = 0; same && i < found.size(); ++i) {
