@@ -90,4 +90,52 @@ bool reachesShortestPathCycle(const Graph& graph, int start, const std::vector<i
     return false;
 }
 
+namespace {
+// The synsets start reaches over followed edges.
+size_t countReached(const Graph& graph, int start, const Weights& weights) {
+    std::vector<char> seen(graph.size(), 0);
+    std::vector<int> queue = {start};
+    seen[start] = 1;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        for (const Edge& e : graph[queue[i]]) {
+            if (isFollowed(weights, e) && !seen[e.target]) {
+                seen[e.target] = 1;
+                queue.push_back(e.target);
+            }
+        }
+    }
+    return queue.size();
+}
+}  // namespace
+
+// Relaxation from a queue, keeping the number of edges of each best path: a
+// path of as many edges as there are reachable synsets repeats one, and is
+// shorter than its part without the repetition only over a negative cycle.
+bool reachesNegativeCycle(const Graph& graph, int start, const Weights& weights) {
+    size_t reached = countReached(graph, start, weights);
+    std::vector<int64_t> best(graph.size(), INT64_MAX);
+    std::vector<size_t> edges(graph.size(), 0);
+    std::vector<char> queued(graph.size(), 0);
+    std::queue<int> queue;
+    best[start] = 0;
+    queue.push(start);
+    queued[start] = 1;
+    while (!queue.empty()) {
+        int s = queue.front();
+        queue.pop();
+        queued[s] = 0;
+        for (const Edge& e : graph[s]) {
+            if (!isFollowed(weights, e) || best[s] + weights[e.code] >= best[e.target]) continue;
+            best[e.target] = best[s] + weights[e.code];
+            edges[e.target] = edges[s] + 1;
+            if (edges[e.target] >= reached) return true;
+            if (!queued[e.target]) {
+                queued[e.target] = 1;
+                queue.push(e.target);
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace search_test

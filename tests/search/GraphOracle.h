@@ -1,6 +1,6 @@
 // An independent reading of the full image's graph, for oracles: every edge
 // as enumVelkSynsetChildren reports it, Dijkstra over it in 64-bit sums, and
-// a search for a cycle of shortest-path edges.
+// searches for a cycle of shortest-path edges and for one of negative weight.
 #pragma once
 
 #include <vector>
@@ -29,5 +29,10 @@ std::vector<int> runDijkstra(const Graph& graph, int start, const Weights& weigh
 // distances[target], in 64-bit sums) that start reaches hold a cycle.
 bool reachesShortestPathCycle(const Graph& graph, int start, const std::vector<int>& distances,
                               const Weights& weights);
+
+// Whether start reaches a cycle whose followed weights sum below 0, where
+// no distance is least (found by relaxing edges in turn: a least path never
+// holds more edges than there are synsets it can reach).
+bool reachesNegativeCycle(const Graph& graph, int start, const Weights& weights);
 
 }  // namespace search_test

@@ -111,6 +111,15 @@ Weights makeRandomWeights(unsigned seed, const std::vector<int>& codes, int leas
     return weights;
 }
 
+std::vector<int> dropNegativeCycleStarts(const std::vector<int>& starts, const Weights& weights) {
+    std::vector<int> kept;
+    for (int start : starts) {
+        if (!reachesNegativeCycle(readGraph(), start, weights)) kept.push_back(start);
+    }
+    EXPECT_GT(kept.size(), starts.size() / 2);
+    return kept;
+}
+
 struct WeightCase {
     const char* what;
     Weights weights;
@@ -146,9 +155,15 @@ std::vector<WeightCase> makeWeightCases() {
         {"nouns above 1023", makeWeights({{Hypernym, 1024}, {Hyponym, 3000}, {Antonym, 70}}),
          spread(PosNoun, kScale)},
         {"modifier codes 0 to 100000", makeRandomWeights(15, kModifierCodes, 0, 100000), modifiers},
-        {"a negative weight", makeWeights({{Hypernym, -1}, {Antonym, 2}}),
-         join({spread(PosNoun, 10 * kScale), spread(PosVerb, 10 * kScale)})},
     };
+    // A start that reaches a cycle of negative weight ends the process (as
+    // the edition's verbs do through antonyms and hypernyms); the case takes
+    // the others.
+    Weights negative = makeWeights({{Hypernym, -1}, {Antonym, 2}});
+    cases.push_back(
+        {"a negative weight", negative,
+         dropNegativeCycleStarts(join({spread(PosNoun, 10 * kScale), spread(PosVerb, 10 * kScale)}),
+                                 negative)});
 #if !VELK_SLOW_BUILD
     cases.push_back({"every code at 1 from synset 0", makeUniformWeights(1), {0}});
 #endif
