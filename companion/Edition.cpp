@@ -85,9 +85,9 @@ static size_t composeEditionText(int32_t synset, bool withExamples, char* buffer
 }
 
 int copyEditionText(int32_t synset, bool withExamples, char* buffer, size_t size, size_t* needed) {
+    if (buffer == nullptr && size != 0) return VELKX_BAD_ARGUMENT;
     size_t length = composeEditionText(synset, withExamples, nullptr);
     if (needed != nullptr) *needed = length + 1;
-    if (buffer == nullptr && size != 0) return VELKX_BAD_ARGUMENT;
     if (length + 1 > size) return VELKX_BUFFER_TOO_SMALL;
     composeEditionText(synset, withExamples, buffer);
     return VELKX_OK;
