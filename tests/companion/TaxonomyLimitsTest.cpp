@@ -29,7 +29,14 @@ struct Call {
     const char* what;
     bool takesPair;
     std::function<int(int, int)> run;
+    bool needsTagCounts = false;
 };
+
+// What a call that reads the release's tag counts answers in range: a
+// release that counts none has VELKX_NOT_IN_RELEASE.
+int getInRangeAnswer(const Call& call) {
+    return call.needsTagCounts && !VELK_RELEASE_COUNTS_TAGS ? VELKX_NOT_IN_RELEASE : VELKX_OK;
+}
 
 // Each call with valid pointers; only the synsets vary.
 std::vector<Call> makeSynsetCalls() {
@@ -50,13 +57,13 @@ std::vector<Call> makeSynsetCalls() {
         {"lch", true, [](int a, int b) { return calcVelkXLchSimilarity(a, b, 1, &similarity); }},
         // The information content of WordNet's tag counts (a null table).
         {"content", false,
-         [](int a, int) { return calcVelkXInformationContent(nullptr, 0, a, &similarity); }},
+         [](int a, int) { return calcVelkXInformationContent(nullptr, 0, a, &similarity); }, true},
         {"res", true,
-         [](int a, int b) { return calcVelkXResSimilarity(nullptr, 0, a, b, &similarity); }},
+         [](int a, int b) { return calcVelkXResSimilarity(nullptr, 0, a, b, &similarity); }, true},
         {"jcn", true,
-         [](int a, int b) { return calcVelkXJcnSimilarity(nullptr, 0, a, b, &similarity); }},
+         [](int a, int b) { return calcVelkXJcnSimilarity(nullptr, 0, a, b, &similarity); }, true},
         {"lin", true,
-         [](int a, int b) { return calcVelkXLinSimilarity(nullptr, 0, a, b, &similarity); }},
+         [](int a, int b) { return calcVelkXLinSimilarity(nullptr, 0, a, b, &similarity); }, true},
     };
 }
 
@@ -64,7 +71,8 @@ TEST(TaxonomyLimits, SynsetNumbersOutOfRange) {
     int count = getVelkSynsetCount();
     int outside[] = {-1, count, count + 1, INT_MAX, INT_MIN};
     for (const Call& call : makeSynsetCalls()) {
-        EXPECT_EQ(call.run(0, count - 1 - call.takesPair * (count - 1)), VELKX_OK) << call.what;
+        EXPECT_EQ(call.run(0, count - 1 - call.takesPair * (count - 1)), getInRangeAnswer(call))
+            << call.what;
         for (int bad : outside) {
             EXPECT_EQ(call.run(bad, 0), VELKX_BAD_ARGUMENT) << call.what << " " << bad;
             if (call.takesPair) {
@@ -129,6 +137,18 @@ TEST(TaxonomyLimits, LeacockChodorowAcrossPartsOfSpeech) {
 TEST(TaxonomyLimits, RefusedTagCountTableGivesNoMemory) {
     int result = VELKX_OK;
     double similarity = -1;
+    if (!VELK_RELEASE_COUNTS_TAGS) {
+        // A release that counts no tags makes no table: no block is asked for.
+        std::thread([&] {
+            failing_heap::failRequest(1);
+            result = calcVelkXResSimilarity(nullptr, 0, 0, 1, &similarity);
+            failing_heap::failRequest(0);
+        }).join();
+        EXPECT_EQ(result, VELKX_NOT_IN_RELEASE);
+        EXPECT_EQ(similarity, -1);
+        EXPECT_EQ(failing_heap::countLiveBlocks(), 0);
+        return;
+    }
     std::thread([&] {
         failing_heap::failRequest(1);
         result = calcVelkXResSimilarity(nullptr, 0, 0, 1, &similarity);
