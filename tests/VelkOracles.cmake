@@ -35,6 +35,14 @@ else()
   string(REGEX MATCH "WordNet [0-9]+\\.[0-9]+" VELK_ORACLE_RELEASE "${velk_data_header}")
 endif()
 
+# Whether the release's folder holds the example sentences of verb senses
+# (sents.vrb with sentidx.vrb, which WordNet 3.1 leaves out): 1 or 0, for
+# the tests of what the companion library answers from them.
+set(VELK_ORACLE_SENTENCES 0)
+if(EXISTS ${VELK_ORACLE_DICT}/sents.vrb AND EXISTS ${VELK_ORACLE_DICT}/sentidx.vrb)
+  set(VELK_ORACLE_SENTENCES 1)
+endif()
+
 # The folder Debian's wn reads the release from: the release's own, or, where
 # it lacks the exception lists or cntlist.rev that wn opens (WordNet 3.1), a
 # copy with empty lists and the counts of its index.sense. Empty for a folder

@@ -385,9 +385,10 @@ TEST(CompanionLimits, TheEditionsOwnDataIsNotInAWordNetRelease) {
     EXPECT_EQ(getVelkXExampleSource(0, 0, text, sizeof text, nullptr), VELKX_NOT_IN_RELEASE);
     EXPECT_EQ(enumVelkXWikidataIds(countExample, nullptr, 0), VELKX_NOT_IN_RELEASE);
     EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
-    // Verb frame sentences come from sents.vrb in WordNet's releases: a
-    // noun's word has none.
-    EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, 0), VELKX_OK);
+    // Verb frame sentences come from sents.vrb in WordNet's releases that
+    // have it (not 3.1): a noun's word has none.
+    EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, 0),
+              VELK_RELEASE_SENTENCES ? VELKX_OK : VELKX_NOT_IN_RELEASE);
     EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
     EXPECT_EQ(getVelkXTagCount(0, 0, &value), VELKX_OK);
     EXPECT_STREQ(text, "abc");

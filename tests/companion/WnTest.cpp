@@ -105,17 +105,24 @@ int keepSentence(void* host, int number, const char* sentence) {
 }
 
 // The senses wn shows with example sentences, the word in each as wn puts
-// it; a sense wn shows frames for has no sentence.
+// it; a sense wn shows frames for has no sentence. A release without
+// sents.vrb (WordNet 3.1) has none to show: wn shows frames for every sense,
+// and the library answers that the release holds no sentences.
 TEST(CompanionWn, ExampleSentencesOfVerbSenses) {
+    const int answer = VELK_RELEASE_SENTENCES ? VELKX_OK : VELKX_NOT_IN_RELEASE;
     for (const char* kind : {"sentences", "frames"}) {
         std::vector<Fields> records = readRecords(kind);
+        if (!VELK_RELEASE_SENTENCES && std::string(kind) == "sentences") {
+            EXPECT_EQ(records.size(), 0u);
+            continue;
+        }
         ASSERT_GT(records.size(), 20u);
         for (const Fields& r : records) {
             SCOPED_TRACE("wn " + r[1] + " -framv, sense " + r[2]);
             auto [synset, word] = findSense(r[1], PosVerb, std::stoi(r[2]));
             ASSERT_GE(word, 0);
             std::vector<std::string> found;
-            EXPECT_EQ(enumVelkXFrameSentences(keepSentence, &found, synset, word), VELKX_OK);
+            EXPECT_EQ(enumVelkXFrameSentences(keepSentence, &found, synset, word), answer);
             if (std::string(kind) == "frames") {
                 EXPECT_EQ(found, std::vector<std::string>());
             } else {

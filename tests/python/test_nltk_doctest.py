@@ -5,9 +5,11 @@ the keys in its image): velk must pass every one. The examples neither
 passes need data this machine has not got (the multilingual wordnets, the
 IC files of NLTK's wordnet_ic corpus, the genesis corpus, WordNet 3.1 as
 NLTK's corpus)."""
+import os
 import warnings
 
 import wordnet_doctest
+from conftest import DICT_DIR
 
 
 def test_velk_passes_every_example_nltk_passes(nltk_wn, nltk_sensed, velk_wn):
@@ -26,5 +28,10 @@ def test_velk_passes_every_example_nltk_passes(nltk_wn, nltk_sensed, velk_wn):
     missed = ["line %d: %s" % (examples[k].lineno + 1, examples[k].source.strip())
               for k in sorted(selection - velk)]
     assert not missed, "velk fails examples NLTK passes:\n" + "\n".join(missed)
-    # index.sense is what NLTK lacks on Debian's files, and velk has not.
-    assert sensed - plain and not (sensed - plain) - velk
+    if os.path.exists(os.path.join(DICT_DIR, "index.sense")):
+        # A release with its own index.sense (WordNet 3.1): NLTK reads it on
+        # the release's files already.
+        assert sensed == plain
+    else:
+        # index.sense is what NLTK lacks on Debian's files, and velk has not.
+        assert sensed - plain and not (sensed - plain) - velk

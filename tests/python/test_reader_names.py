@@ -8,6 +8,8 @@ import warnings
 import nltk.stem.wordnet
 import pytest
 
+from conftest import has_exception_lists
+
 GLOSS_STEP = 37
 
 
@@ -48,8 +50,13 @@ def test_lemmatizer_is_nltks(nltk_wn, gloss_words, pos):
         found = [ours.lemmatize(word, pos) for word in words]
         wrong = [(w, e, f) for w, e, f in zip(words, expected, found) if e != f]
         assert not wrong, wrong[:10]
-    # Words the lemmatizer changes: adverbs have an exception list alone.
-    assert sum(e != w for w, e in zip(words, expected)) > CHANGED[pos]
+    # Words the lemmatizer changes: adverbs have an exception list alone,
+    # so in a release without one (WordNet 3.1) no adverb changes.
+    changed = sum(e != w for w, e in zip(words, expected))
+    if pos == "r" and not has_exception_lists():
+        assert changed == 0
+    else:
+        assert changed > CHANGED[pos]
     assert repr(ours) == repr(theirs)
     assert ours.lemmatize("dogs") == "dog"
 
@@ -133,8 +140,9 @@ def test_sense_key_names_are_nltks_given_index_sense(nltk_sensed, velk_wn, sampl
         velk_wn.synset_from_sense_key("dog%1:05:99::")
 
 
-def test_documents(velk_wn):
+def test_documents(nltk_wn, velk_wn):
     assert "Princeton University" in velk_wn.license()
-    assert "WordNet 3.0" in velk_wn.readme()
+    # The release NLTK reads in the data files' licence lines.
+    assert "WordNet %s," % nltk_wn.get_version() in velk_wn.readme()
     assert "Fellbaum" in velk_wn.citation()
     assert velk_wn.license("fra") == "Language fra is not supported."
