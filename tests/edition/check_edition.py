@@ -3,10 +3,13 @@ a plain reading of the same files (tests/oracle/edition_reader.py): every
 synset's words, gloss (whole, or cut as documented) and edges; every entry's
 senses in order through enumVelkLemmas in every part of speech; sense keys,
 offsets, ILI ids, forms, frames, pronunciations, definitions and examples
-with their sources through the companion.
+with their sources through the companion; and a sample of distances,
+depths and shortest paths against a breadth-first search over the edges the
+YAML names.
 
 usage: check_edition.py LIBVELKX EDITION_FOLDER"""
 
+import collections
 import ctypes
 import os
 import sys
@@ -24,6 +27,13 @@ PronunciationCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_cha
 FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 VELKX_OK, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE = 0, 101, 102
 GLOSS_LIMIT = 511
+RELATION_COUNT, INT_MAX = 25, 2**31 - 1
+HYPERNYM, HYPONYM = 10, 11
+SEARCH_STARTS = 12
+
+
+class PathStep(ctypes.Structure):
+    _fields_ = [("synset", c_int), ("edge", c_int)]
 
 failures = []
 
@@ -77,6 +87,7 @@ def main(library_path, folder):
     check_edges(lib, edition, number)
     check_senses(lib, edition, number)
     check_companion(lib, edition, number)
+    check_searches(lib, edition, number)
     for failure in failures:
         print("FAIL:", failure)
     print("synsets %d, entries %d, senses %d, edges %d checked" %
@@ -184,6 +195,90 @@ def check_companion(lib, edition, number):
             _, bases = collect(lib.enumVelkXExceptionBases, FormCallback, None, form.encode(), pos)
             check(lemma.lower() in [b[2].decode().lower() for b in bases],
                   "form %r of %r" % (form, lemma))
+
+
+def check_searches(lib, edition, number):
+    """Distances and depths from a spread of starts, every relation followed
+    at weight 1 and then hypernyms and hyponyms alone, and every shortest
+    path from those starts to a spread of goals, against a breadth-first
+    search over the edition's own edges (an edge the YAML names twice, as two
+    senses' relation, is two edges of the graph, as in the image)."""
+    count = len(number)
+    targets = [collections.defaultdict(list) for _ in range(2)]
+    for source, code, target, _, _ in edition.edges():
+        s, t = number.get(source), number.get(target)
+        if s is not None and t is not None:
+            targets[0][s].append(t)
+            if code in (HYPERNYM, HYPONYM):
+                targets[1][s].append(t)
+    starts = [number[i] for i in sorted(number)[::max(1, count // SEARCH_STARTS)]]
+    paths = 0
+    for followed, codes in zip(targets, (range(RELATION_COUNT), (HYPERNYM, HYPONYM))):
+        weights = (c_int * RELATION_COUNT)(*[1 if c in codes else INT_MAX
+                                            for c in range(RELATION_COUNT)])
+        for start in starts:
+            expected = breadth_first(followed, start, count)
+            distances = (c_int * count)()
+            check(lib.calcVelkDistances(start, distances, weights) == 0, "distances %d" % start)
+            check(list(distances) == expected, "distances from %d (codes %r)" % (start, codes))
+            depth = c_int(-1)
+            check(lib.calcVelkDepth(start, distances, weights, ctypes.byref(depth)) == 0 and
+                  depth.value == max(d for d in expected if d != INT_MAX),
+                  "depth from %d (codes %r): %d" % (start, codes, depth.value))
+            if len(codes) == 2:
+                for goal in starts:
+                    if expected[goal] != INT_MAX:
+                        listed = list_paths(lib, start, goal, distances, weights, depth.value)
+                        paths += sum(listed.values())
+                        check(listed == shortest_paths(followed, expected, start, goal),
+                              "shortest paths %d to %d" % (start, goal))
+    print("searches from %d starts, %d shortest paths listed" % (len(starts), paths))
+
+
+def breadth_first(followed, start, count):
+    distances = [INT_MAX] * count
+    distances[start] = 0
+    queue = collections.deque([start])
+    while queue:
+        s = queue.popleft()
+        for t in followed[s]:
+            if distances[t] == INT_MAX:
+                distances[t] = distances[s] + 1
+                queue.append(t)
+    return distances
+
+
+def shortest_paths(followed, distances, start, goal):
+    """Every shortest path as its synsets, with how many edge sequences
+    spell it, walked back from the goal along the edges that keep to a
+    shortest path."""
+    sources = collections.defaultdict(list)
+    for s, ts in followed.items():
+        for t in ts:
+            if distances[s] != INT_MAX and distances[t] == distances[s] + 1:
+                sources[t].append(s)
+    found = collections.Counter()
+    stack = [(goal,)]
+    while stack:
+        path = stack.pop()
+        if path[0] == start:
+            found[path] += 1
+            continue
+        stack.extend((s,) + path for s in sources[path[0]])
+    return found
+
+
+def list_paths(lib, start, goal, distances, weights, depth):
+    path = (PathStep * (depth + 1))()
+    path[0].synset = start
+    length = c_int(0)
+    found = collections.Counter()
+    resume = 0
+    while lib.calcVelkSearchInfos(start, distances, weights, path, ctypes.byref(length), goal,
+                                  depth, resume) == 0 and length.value >= 0:
+        found[tuple(path[k].synset for k in range(length.value + 1))] += 1
+        resume = 1
+    return found
 
 
 if __name__ == "__main__":
