@@ -17,6 +17,7 @@ worked out once, when first asked for: the database never changes, so
 nothing kept goes stale, and at most one object per synset and per sense is
 kept.
 """
+import array
 import ctypes
 import re
 import threading
@@ -24,13 +25,15 @@ import warnings
 from collections import defaultdict
 
 from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFFER_SIZE,
-                           VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP,
-                           VELKX_INFINITY, VELKX_NO_MEMORY, VELKX_NOT_FOUND,
-                           VELKX_NOT_IN_RELEASE, VELKX_OK, VELKX_RULE_STEP,
-                           VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
-                           FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
-                           PathStep, SenseCallback, SynsetCallback, SynsetWordCallback,
-                           library_for_module)
+                           VELKX_ALL_RECORD_PARTS, VELKX_BAD_ARGUMENT, VELKX_BAD_IMAGE,
+                           VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP, VELKX_INFINITY,
+                           VELKX_NO_MEMORY, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE, VELKX_OK,
+                           VELKX_RECORD_DEFINITION, VELKX_RECORD_EDGE_FIELDS,
+                           VELKX_RECORD_EDGES, VELKX_RECORD_FIELDS, VELKX_RECORD_WORDS,
+                           VELKX_RULE_STEP, VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE,
+                           ExampleCallback, FormCallback, FrameCallback, LemmaGroupCallback,
+                           LemmaSynsetCallback, PathCallback, PathStep, SenseCallback,
+                           SynsetCallback, library_for_module)
 
 # The library of this module's release: libvelkx for velk.wordnet; the same
 # code runs as velk.wordnet2025 and velk.wordnet31 over theirs.
@@ -90,11 +93,8 @@ def _append(*item):
 
 
 _take_lemma = LemmaGroupCallback(lambda pos, lemma, sense: _append(lemma))
-_take_word = SynsetWordCallback(lambda pos, word, lex_id: _append(pos, word))
 _take_form = FormCallback(lambda host, pos, form: _append(form))
 _take_sense = SenseCallback(lambda host, pos, form, sense, synset: _append(pos, form, synset))
-_take_edge = EdgeCallback(lambda host, edge, code, target, source_word, target_word, instance:
-                          _append(edge, code, target, source_word, target_word, instance))
 _take_frame = FrameCallback(lambda host, frame, word: _append(frame, word))
 _take_example = ExampleCallback(lambda host, number, text: _append(text))
 _take_path = PathCallback(lambda host, path, length: _append(tuple(path[:length])))
@@ -120,6 +120,20 @@ class _Buffers:
         self.text = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
         self.synsets = (ctypes.c_int * 256)()
         self.contents = (ctypes.c_double * 3)()
+        # A synset's record: its numbers and its texts, grown as needed.
+        self.count = ctypes.c_size_t()
+        self.count_ref = ctypes.byref(self.count)
+        self.make_record_buffers(1024, 2048)
+
+    def make_record_buffers(self, count, size):
+        """The numbers of a record in an array.array, which slices into
+        another at C's speed, seen by the library through a ctypes array over
+        its memory; each buffer with its size as a size_t."""
+        self.record_numbers = array.array("i", bytes(4 * count))
+        self.record = (ctypes.c_int * count).from_buffer(self.record_numbers)
+        self.record_count = ctypes.c_size_t(count)
+        self.record_text = ctypes.create_string_buffer(size)
+        self.record_size = ctypes.c_size_t(size)
 
 
 def _buffers():
@@ -169,11 +183,38 @@ def _lookup_synsets(form, code, steps):
     return synsets[: buffers.needed.value]
 
 
+# Called for every synset's first read, and called bare: ctypes converts
+# the arguments of a function with argtypes one by one, which costs as much
+# as the call; every argument here is a ctypes object of the parameter's
+# type or a Python int of C's int range, which ctypes passes as an int.
+_read_record = lib["getVelkXSynsetRecord"]
+
+
+def _synset_record(number, parts):
+    """The library's record of a synset number (checked by the caller) with
+    the VelkXRecordPart bits parts: its numbers, an array.array of ints, and
+    its texts, bytes with their NULs."""
+    buffers = _buffers()
+    result = _read_record(number, parts, buffers.record, buffers.record_count, buffers.count_ref,
+                          buffers.record_text, buffers.record_size, buffers.needed_ref)
+    if result != VELKX_OK:
+        if result == VELKX_BUFFER_TOO_SMALL:
+            buffers.make_record_buffers(max(buffers.count.value, buffers.record_count.value),
+                                        max(buffers.needed.value, buffers.record_size.value))
+            result = _read_record(number, parts, buffers.record, buffers.record_count,
+                                  buffers.count_ref, buffers.record_text, buffers.record_size,
+                                  buffers.needed_ref)
+        _check(result)
+    return buffers.record_numbers[:buffers.count.value], buffers.record_text[:buffers.needed.value]
+
+
 def _check(result):
     if result == VELKX_NO_MEMORY:
         raise MemoryError("velk: the library could not obtain working memory")
     if result == VELKX_BAD_ARGUMENT:
         raise ValueError("velk: the library refused an argument")
+    if result == VELKX_BAD_IMAGE:
+        raise WordNetError("velk: " + lib.getVelkXResultText(result).decode("latin-1"))
     return result
 
 
@@ -429,8 +470,7 @@ def _first_pos_at_or_after(code):
     low, high = 0, _synset_count()
     while low < high:
         middle = (low + high) // 2
-        _, words = _collect(lib.enumVelkSynsetWords, _take_word, middle)
-        if words[0][0] < code:
+        if _synset_record(middle, 0)[0][0] < code:
             low = middle + 1
         else:
             high = middle
@@ -440,13 +480,6 @@ def _first_pos_at_or_after(code):
 # The synset numbers of each PosCode: fixed by the image, found once.
 _POS_BLOCKS = [range(_first_pos_at_or_after(code), _first_pos_at_or_after(code + 1))
                for code in range(4)]
-
-
-def _pos_code_of(number):
-    for code, block in enumerate(_POS_BLOCKS):
-        if number in block:
-            return code
-    raise ValueError("no synset %d" % number)
 
 
 _ADJECTIVE_MARKERS = {0: None, 1: "(p)", 2: "(a)", 3: "(ip)"}
@@ -472,68 +505,108 @@ def _remember(owner, attribute, value):
     return owner.__dict__.setdefault(attribute, value)
 
 
+# The parts of a synset's record its name needs (with the edges, which cost
+# little beside them), for the names a sort by name compares.
+_NAME_PARTS = VELKX_RECORD_WORDS | VELKX_RECORD_EDGES
+# Where a Synset keeps its Lemmas among its relations (no NLTK relation has
+# this name).
+_LEMMAS = "lemmas"
+
+# The lexicographer file names, by number: fixed by the image.
+_lex_file_names = {}
+
+
+def _lex_file_name(number):
+    name = _lex_file_names.get(number)
+    if name is None:
+        name = _lex_file_names.setdefault(number, _read_text(lib.getVelkXLexFileName, number))
+    return name
+
+
 class Synset:
     """A synset of the compiled WordNet, as NLTK's Synset presents it.
     velk.wordnet makes one per synset number; each answer is kept in the
-    object once worked out (lists are handed out as copies)."""
-
-    # The answers not worked out yet: each is set on the object when first
-    # asked for.
-    _name = _pos = _offset = _lexname = _definition = None
-    _words_kept = _lemmas_kept = _examples_kept = _frames_kept = _edges_kept = None
+    object once worked out (lists are handed out as copies). The first
+    answer asked for reads the synset's whole record in one library call:
+    its identity, words, edges and definition."""
 
     def __init__(self, number):
         self._number = number
-        # NLTK relation name: sorted tuple of Synsets.
+        # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the
+        # Lemmas.
         self._relations = {}
+        # The answers not worked out yet, every one set here first, in one
+        # order, so that every Synset keeps the same attributes.
+        self._name = self._pos = self._offset = self._lex_file = self._definition = None
+        # The words as NLTK spells them, a tuple; the edges, a list of
+        # VELKX_RECORD_EDGE_FIELDS numbers per edge.
+        self._words_kept = self._edge_numbers = None
+        self._lexname = self._lemmas_kept = self._examples_kept = self._frames_kept = None
 
     # --- identity ---------------------------------------------------------
+
+    def _read_record(self, parts=VELKX_ALL_RECORD_PARTS):
+        """Keeps the answers of the synset's record with the VelkXRecordPart
+        bits parts (the fixed fields whatever parts says). Two threads that
+        read it at once keep equal answers."""
+        numbers, text = _synset_record(self._number, parts)
+        pos = self._pos = ADJ_SAT if numbers[1] else _POS_LETTERS[numbers[0]]
+        self._offset = numbers[2]
+        self._lex_file = numbers[3]
+        texts = text.decode("latin-1")[:-1]
+        if parts & VELKX_RECORD_WORDS:
+            if parts & VELKX_RECORD_DEFINITION:
+                texts, _, self._definition = texts.rpartition("\0")
+            words = self._words_kept = tuple(texts.replace(" ", "_").split("\0"))
+            self._name = "%s.%s.%02d" % (words[0].lower(), pos, numbers[4] + 1)
+        elif parts & VELKX_RECORD_DEFINITION:
+            self._definition = texts
+        if parts & VELKX_RECORD_EDGES:
+            first = VELKX_RECORD_FIELDS + (numbers[5] if parts & VELKX_RECORD_WORDS else 0)
+            self._edge_numbers = numbers[first:]
+
+    def _read_for(self, attribute, parts=VELKX_ALL_RECORD_PARTS):
+        """Reads the record and returns the answer it kept as attribute."""
+        self._read_record(parts)
+        return getattr(self, attribute)
 
     def _words(self):
         """The synset's words as NLTK spells them, a tuple."""
         words = self._words_kept
-        if words is None:
-            _, found = _collect(lib.enumVelkSynsetWords, _take_word, self._number)
-            words = self._words_kept = tuple(_decode(word).replace(" ", "_")
-                                             for _, word in found)
-        return words
+        return words if words is not None else self._read_for("_words_kept")
 
     def pos(self):
         pos = self._pos
-        if pos is None:
-            code = _pos_code_of(self._number)
-            if code == 2 and _read_int(lib.getVelkXSatellite, self._number)[1]:
-                pos = self._pos = ADJ_SAT
-            else:
-                pos = self._pos = _POS_LETTERS[code]
-        return pos
+        return pos if pos is not None else self._read_for("_pos")
 
     def name(self):
         name = self._name
-        if name is None:
-            _, sense = _read_int(lib.getVelkXSenseNumber, self._number, 0)
-            name = self._name = "%s.%s.%02d" % (self._words()[0].lower(), self.pos(), sense + 1)
-        return name
+        return name if name is not None else self._read_for("_name")
+
+    def _sort_name(self):
+        """The name, read without the definition when not known yet."""
+        name = self._name
+        return name if name is not None else self._read_for("_name", _NAME_PARTS)
 
     def offset(self):
         offset = self._offset
-        if offset is None:
-            offset = self._offset = _read_int(lib.getVelkXSynsetOffset, self._number)[1]
-        return offset
+        return offset if offset is not None else self._read_for("_offset")
 
     def lexname(self):
         lexname = self._lexname
         if lexname is None:
-            _, number = _read_int(lib.getVelkXLexFileNumber, self._number)
-            lexname = self._lexname = _read_text(lib.getVelkXLexFileName, number)
+            if self._lex_file is None:
+                self._read_record()
+            lexname = self._lexname = _lex_file_name(self._lex_file)
         return lexname
 
     def _lemmas(self):
         """The synset's Lemmas, a tuple: the one Lemma of each of its words."""
         lemmas = self._lemmas_kept
         if lemmas is None:
-            lemmas = _remember(self, "_lemmas_kept",
-                               tuple(Lemma(self, k, name) for k, name in enumerate(self._words())))
+            made = tuple(Lemma(self, k, name) for k, name in enumerate(self._words()))
+            # The first tuple kept is the one every caller gets.
+            lemmas = self._lemmas_kept = self._relations.setdefault(_LEMMAS, made)
         return lemmas
 
     def lemmas(self, lang="eng"):
@@ -543,15 +616,18 @@ class Synset:
     def lemma_names(self, lang="eng"):
         if lang != "eng":
             _require_english(lang)
-        return list(self._words_kept or self._words())
+        words = self._words_kept
+        return list(words if words is not None else self._read_for("_words_kept"))
 
     def definition(self, lang="eng"):
         if lang != "eng":
             _require_english(lang)
         definition = self._definition
-        if definition is None:
-            definition = self._definition = _read_text(lib.getVelkXDefinition, self._number)
-        return definition
+        if definition is not None:
+            return definition
+        # A synset whose name a sort read has its words already.
+        return self._read_for("_definition", VELKX_ALL_RECORD_PARTS if self._words_kept is None
+                              else VELKX_RECORD_DEFINITION)
 
     def examples(self, lang="eng"):
         _require_english(lang)
@@ -592,22 +668,25 @@ class Synset:
     # --- relations ----------------------------------------------------------
 
     def _edges(self):
-        edges = self._edges_kept
+        """The synset's edges, in stored order: (code, target, source word,
+        target word, instance flag) each, as an iterator."""
+        edges = self._edge_numbers
         if edges is None:
-            _, found = _collect(lib.enumVelkXSynsetEdges, _take_edge, None, self._number)
-            edges = self._edges_kept = tuple(found)
-        return edges
+            edges = self._read_for("_edge_numbers")
+        return zip(*(edges[k::VELKX_RECORD_EDGE_FIELDS] for k in range(VELKX_RECORD_EDGE_FIELDS)))
 
     def _related_synsets(self, relation):
         """The synsets of an NLTK relation, a tuple sorted by name."""
         related = self._relations.get(relation)
         if related is None:
             codes, instance = _NLTK_RELATIONS[relation]
-            targets = {target for _, code, target, source_word, _, is_instance in self._edges()
+            targets = {target for code, target, source_word, _, is_instance in self._edges()
                        if code in codes and source_word == -1
                        and (instance is None or is_instance == instance)}
-            related = self._relations.setdefault(
-                relation, tuple(sorted(_synset(target) for target in targets)))
+            found = [_synset(target) for target in targets]
+            if len(found) > 1:
+                found.sort(key=Synset._sort_name)
+            related = self._relations.setdefault(relation, tuple(found))
         return related
 
     def _related(self, relation):
@@ -867,7 +946,7 @@ class Lemma:
     def _related(self, relation):
         codes, instance = _NLTK_RELATIONS[relation]
         found = []
-        for _, code, target, source_word, target_word, is_instance in self._synset._edges():
+        for code, target, source_word, target_word, is_instance in self._synset._edges():
             if (source_word == self._word and code in codes
                     and (instance is None or is_instance == instance)):
                 found.append(_synset(target)._lemmas()[target_word])
@@ -1110,9 +1189,8 @@ def _spell_path(steps, length):
         synset = _synset(steps[k].synset)
         relation = None
         if k < length:
-            edge = steps[k].edge
-            code = next(c for e, c, *_ in synset._edges() if e == edge)
-            relation = RELATIONS[code]
+            synset._edges()
+            relation = RELATIONS[synset._edge_numbers[steps[k].edge * VELKX_RECORD_EDGE_FIELDS]]
         path.append((synset, relation))
     return path
 
