@@ -1753,9 +1753,21 @@ def _document(text, lang):
     return text()
 
 
+def _notice_files(release):
+    """The notices the package carries for a release, as the build names
+    them: WORDNET-LICENSE for WordNet 3.0, WORDNET-<version>-LICENSE for
+    another WordNet, the edition's two for the Open English WordNet."""
+    if release.startswith("Open English WordNet"):
+        return ["OEWN-2025-LICENSE.md", "OEWN-2025-WNDB-LICENSE.txt"]
+    version = get_version()
+    return ["WORDNET-LICENSE" if version == "3.0" else "WORDNET-%s-LICENSE" % version]
+
+
 def license(lang="eng"):
-    """WordNet's licence, which the package carries (WORDNET-LICENSE)."""
-    return _document(lambda: _package_text("WORDNET-LICENSE"), lang)
+    """The licence of the release this reader holds, which the package
+    carries beside it (for WordNet 3.0, WORDNET-LICENSE)."""
+    return _document(lambda: "\n".join(_package_text(name)
+                                       for name in _notice_files(_release())), lang)
 
 
 def readme(lang="eng"):

@@ -286,6 +286,22 @@ def check_path_json(velk, wn):
                    "path %s %s: %s is no chain of edges" % (first, second, path["synsets"]))
 
 
+def check_path_text(velk, wn):
+    """The text of a path shows each synset's offset and gloss when asked,
+    as the other searches do: NLTK's offset, and its definition opening the
+    gloss (which goes on with the examples), of each synset the JSON
+    document of the same path names."""
+    document = velk_json(velk, "path", "dog.n.01", "cat.n.01")
+    text = run([velk, "path", "--offsets", "--glosses", "dog.n.01", "cat.n.01"])
+    shown = [line for line in text.splitlines() if "[synset " in line]
+    names = [s["name"] for path in document["paths"] for s in path["synsets"]]
+    expect(len(shown) == len(names), "path --offsets: %d synset lines" % len(shown))
+    for line, name in zip(shown, names):
+        synset = wn.synset(name)
+        expect("{%08d}" % synset.offset() in line and "-- (%s" % synset.definition() in line,
+               "path --offsets --glosses: %s for %s" % (line, name))
+
+
 def check_other_json(velk, wn, dict_dir):
     synset = velk_json(velk, "synset", "0")["synset"]
     check_synset_object(synset, wn.synset_from_pos_and_offset("n", synset["offset"]))
@@ -332,6 +348,7 @@ def check_json(velk, dict_dir):
         check_relation_json(velk, wn)
         check_similarity_json(velk, wn)
         check_path_json(velk, wn)
+        check_path_text(velk, wn)
         check_other_json(velk, wn, dict_dir)
     finally:
         shutil.rmtree(folder)
