@@ -495,6 +495,9 @@ USAGE_CASES = [
     (["hypernims", "dog"], r"'hypernims' is not a command: did you mean velk hypernyms\?"),
     (["similarty", "dog", "cat"], r"did you mean velk similarity\?"),
     (["synonymz", "dog"], r"did you mean velk synonyms\?"),
+    # Two letters past a long name are still near it, whatever their case.
+    (["synonymsxy", "dog"], r"'synonymsxy' is not a command: did you mean velk synonyms\?"),
+    (["HYPERNIMS", "dog"], r"'HYPERNIMS' is not a command: did you mean velk hypernyms\?"),
     (["-hypen", "dog"], r"'-hypen' is wn's; velk's is velk hypernyms --pos n WORD"),
     (["dog", "-antsa"], r"'-antsa' is wn's; velk's is velk antonyms --pos a WORD"),
     (["-n2", "dog"], r"velk's is velk WORD#POS#N"),
@@ -505,9 +508,10 @@ USAGE_CASES = [
 ]
 
 # The first word that names a command runs it; a word that only looks like
-# one is looked up: a lemma near a command's name (pat, paths), an everyday
-# word that names a relation (cause), anything after -- or lookup.
-LOOKED_UP = [["pat"], ["paths"], ["cause"], ["--", "path"], ["lookup", "hypernym"],
+# one is looked up: a lemma near a command's name (pat, paths) or too long
+# to be one mistyped (pathway), an everyday word that names a relation
+# (cause), anything after -- or lookup.
+LOOKED_UP = [["pat"], ["paths"], ["pathway"], ["cause"], ["--", "path"], ["lookup", "hypernym"],
              ["lookup", "antonyms"], ["--", "synonyms"]]
 
 
