@@ -193,8 +193,11 @@ _read_record = lib["getVelkXSynsetRecord"]
 def _synset_record(number, parts):
     """The library's record of a synset number (checked by the caller) with
     the VelkXRecordPart bits parts: its numbers, an array.array of ints, and
-    its texts, bytes with their NULs."""
-    buffers = _buffers()
+    its texts, bytes, each ended by a NUL but the last."""
+    try:
+        buffers = _thread.buffers
+    except AttributeError:
+        buffers = _buffers()
     result = _read_record(number, parts, buffers.record, buffers.record_count, buffers.count_ref,
                           buffers.record_text, buffers.record_size, buffers.needed_ref)
     if result != VELKX_OK:
@@ -205,7 +208,9 @@ def _synset_record(number, parts):
                                   buffers.count_ref, buffers.record_text, buffers.record_size,
                                   buffers.needed_ref)
         _check(result)
-    return buffers.record_numbers[:buffers.count.value], buffers.record_text[:buffers.needed.value]
+    # The texts without the last NUL.
+    return (buffers.record_numbers[:buffers.count.value],
+            buffers.record_text[:buffers.needed.value - 1])
 
 
 def _check(result):
@@ -511,6 +516,15 @@ _NAME_PARTS = VELKX_RECORD_WORDS | VELKX_RECORD_EDGES
 # Where a Synset keeps its Lemmas among its relations (no NLTK relation has
 # this name).
 _LEMMAS = "lemmas"
+# The ends of NLTK's synset names, ".n.01", by part-of-speech letter and
+# sense number from 0, for the numbers most lemmas have.
+_NAME_TAILS = {letter: [".%s.%02d" % (letter, sense + 1) for sense in range(64)]
+               for letter in _POS_CODES}
+
+
+def _name_tail(pos, sense):
+    tails = _NAME_TAILS[pos]
+    return tails[sense] if sense < len(tails) else ".%s.%02d" % (pos, sense + 1)
 
 # The lexicographer file names, by number: fixed by the image.
 _lex_file_names = {}
@@ -538,9 +552,11 @@ class Synset:
         # The answers not worked out yet, every one set here first, in one
         # order, so that every Synset keeps the same attributes.
         self._name = self._pos = self._offset = self._lex_file = self._definition = None
-        # The words as NLTK spells them, a tuple; the edges, a list of
-        # VELKX_RECORD_EDGE_FIELDS numbers per edge.
+        # The words as NLTK spells them, a list never changed; the edges, an
+        # array of VELKX_RECORD_EDGE_FIELDS numbers per edge.
         self._words_kept = self._edge_numbers = None
+        # The relation read most, kept beside the others as an attribute.
+        self._hypernyms_kept = None
         self._lexname = self._lemmas_kept = self._examples_kept = self._frames_kept = None
 
     # --- identity ---------------------------------------------------------
@@ -553,12 +569,12 @@ class Synset:
         pos = self._pos = ADJ_SAT if numbers[1] else _POS_LETTERS[numbers[0]]
         self._offset = numbers[2]
         self._lex_file = numbers[3]
-        texts = text.decode("latin-1")[:-1]
+        texts = text.decode("latin-1")
         if parts & VELKX_RECORD_WORDS:
             if parts & VELKX_RECORD_DEFINITION:
                 texts, _, self._definition = texts.rpartition("\0")
-            words = self._words_kept = tuple(texts.replace(" ", "_").split("\0"))
-            self._name = "%s.%s.%02d" % (words[0].lower(), pos, numbers[4] + 1)
+            words = self._words_kept = texts.replace(" ", "_").split("\0")
+            self._name = words[0].lower() + _name_tail(pos, numbers[4])
         elif parts & VELKX_RECORD_DEFINITION:
             self._definition = texts
         if parts & VELKX_RECORD_EDGES:
@@ -571,7 +587,7 @@ class Synset:
         return getattr(self, attribute)
 
     def _words(self):
-        """The synset's words as NLTK spells them, a tuple."""
+        """The synset's words as NLTK spells them, a list not to be changed."""
         words = self._words_kept
         return words if words is not None else self._read_for("_words_kept")
 
@@ -617,7 +633,7 @@ class Synset:
         if lang != "eng":
             _require_english(lang)
         words = self._words_kept
-        return list(words if words is not None else self._read_for("_words_kept"))
+        return [*(words if words is not None else self._read_for("_words_kept"))]
 
     def definition(self, lang="eng"):
         if lang != "eng":
@@ -667,12 +683,16 @@ class Synset:
 
     # --- relations ----------------------------------------------------------
 
-    def _edges(self):
-        """The synset's edges, in stored order: (code, target, source word,
-        target word, instance flag) each, as an iterator."""
+    def _edge_array(self):
+        """The synset's edges in stored order, VELKX_RECORD_EDGE_FIELDS
+        numbers each (code, target, source word, target word, instance
+        flag), an array."""
         edges = self._edge_numbers
-        if edges is None:
-            edges = self._read_for("_edge_numbers")
+        return edges if edges is not None else self._read_for("_edge_numbers")
+
+    def _edges(self):
+        """The synset's edges, as tuples of _edge_array's numbers."""
+        edges = self._edge_array()
         return zip(*(edges[k::VELKX_RECORD_EDGE_FIELDS] for k in range(VELKX_RECORD_EDGE_FIELDS)))
 
     def _related_synsets(self, relation):
@@ -680,14 +700,18 @@ class Synset:
         related = self._relations.get(relation)
         if related is None:
             codes, instance = _NLTK_RELATIONS[relation]
-            targets = {target for code, target, source_word, _, is_instance in self._edges()
-                       if code in codes and source_word == -1
-                       and (instance is None or is_instance == instance)}
-            found = [_synset(target) for target in targets]
+            found = [_synsets.get(target) or _synset(target)
+                     for target in _whole_synset_targets(self._edge_array(), codes, instance)]
             if len(found) > 1:
                 found.sort(key=Synset._sort_name)
             related = self._relations.setdefault(relation, tuple(found))
+            if relation == "hypernyms":
+                self._hypernyms_kept = related
         return related
+
+    def hypernyms(self):
+        found = self._hypernyms_kept
+        return [*(found if found is not None else self._related_synsets("hypernyms"))]
 
     def _related(self, relation):
         return list(self._related_synsets(relation))
@@ -856,10 +880,30 @@ class Synset:
         return _walk_shortest_paths(self._number, other._number, table)
 
 
+def _whole_synset_targets(edges, codes, instance):
+    """The targets, each once, of the edges between whole synsets with a
+    code of codes (and the instance flag instance, unless None), from an
+    edge array: the codes' column searched at C's speed, as nearly every
+    synset has few edges of any one code."""
+    column = edges[0::VELKX_RECORD_EDGE_FIELDS]
+    targets = []
+    for code in codes:
+        count = column.count(code)
+        if count == 0:
+            continue
+        places = ((column.index(code),) if count == 1
+                  else [at for at, found in enumerate(column) if found == code])
+        for at in places:
+            edge = at * VELKX_RECORD_EDGE_FIELDS
+            if edges[edge + 2] == -1 and (instance is None or edges[edge + 4] == instance):
+                targets.append(edges[edge + 1])
+    return dict.fromkeys(targets) if len(targets) > 1 else targets
+
+
 def _add_relation_methods():
     """One method per NLTK relation name, each a list in NLTK's order."""
     for relation in _NLTK_RELATIONS:
-        if relation in _LEMMA_ONLY:
+        if relation in _LEMMA_ONLY or relation in Synset.__dict__:
             continue
         setattr(Synset, relation, _make_relation_method(relation))
 
@@ -869,7 +913,7 @@ def _make_relation_method(relation):
 
     def related(self):
         found = self._relations.get(relation)
-        return list(found) if found is not None else self._related(relation)
+        return [*found] if found is not None else self._related(relation)
 
     related.__name__ = relation
     return related
@@ -1278,25 +1322,45 @@ def _find_synset(name):
 # The Synset at each (pos letter, offset) asked for: never more than twice
 # the synsets (an adjective's offset under "a" and "s").
 _synset_at_offset = {}
+# Called bare, as _read_record: a PosCode, an offset of C's int range and a
+# ctypes reference.
+_find_synset_at = lib["getVelkXSynsetAtOffset"]
 
 
 def synset_from_pos_and_offset(pos, offset):
     """The synset whose line starts at offset in the data file of pos; None,
     with a warning, when no line starts there."""
-    plain = type(pos) is str and type(offset) is int
-    if plain:
+    if type(offset) is int and type(pos) is str:
         found = _synset_at_offset.get((pos, offset))
         if found is not None:
             return found
+        code = _POS_CODES.get(pos)
+        if code is not None and INT_MIN <= offset <= INT_MAX:
+            try:
+                buffers = _thread.buffers
+            except AttributeError:
+                buffers = _buffers()
+            if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
+                number = buffers.value.value
+                found = _synsets.get(number) or _synset(number)
+                _synset_at_offset[pos, offset] = found
+                return found
+    return _find_synset_from_pos_and_offset(pos, offset)
+
+
+def _find_synset_from_pos_and_offset(pos, offset):
+    """synset_from_pos_and_offset for any arguments: NLTK's errors, and the
+    warning for an offset where no line starts."""
+    plain = type(pos) is str and type(offset) is int
     code = _POS_CODES.get(_require_text(pos, "pos"))
     if code is None:
         raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
     if isinstance(offset, bool) or not isinstance(offset, int):
         raise TypeError("offset must be an int, not %s" % type(offset).__name__)
     if INT_MIN <= offset <= INT_MAX:
-        result, number = _read_int(lib.getVelkXSynsetAtOffset, code, offset)
-        if result == VELKX_OK:
-            found = _synset(number)
+        buffers = _buffers()
+        if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
+            found = _synset(buffers.value.value)
             if plain:
                 _synset_at_offset[pos, offset] = found
             return found
