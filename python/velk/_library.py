@@ -234,6 +234,15 @@ lib = declare_functions(load_library())
 _release_libraries = {None: lib}
 
 
+def unconverted(library, name):
+    """A second handle of a library function, without the argument types
+    declared for it: ctypes then converts nothing, which saves most of a
+    call's cost. Only for the calls a program makes per pair or per word,
+    whose callers pass what C takes as it stands: ints for int arguments,
+    ctypes arrays and byref() for pointers, a c_size_t for size_t."""
+    return library._FuncPtr((name, library))
+
+
 def library_for_module(name):
     """The library of the reader module name (RELEASES): the main release's
     for velk.wordnet, that release's for the others, loaded once."""

@@ -30,7 +30,7 @@ from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFF
                            VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
                            FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
                            PathStep, SenseCallback, SynsetCallback, SynsetWordCallback,
-                           library_for_module)
+                           library_for_module, unconverted)
 
 # The library of this module's release: libvelkx for velk.wordnet; the same
 # code runs as velk.wordnet2025 and velk.wordnet31 over theirs.
@@ -120,6 +120,7 @@ class _Buffers:
         self.text = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
         self.synsets = (ctypes.c_int * 256)()
         self.contents = (ctypes.c_double * 3)()
+        self.contents_ref = ctypes.byref(self.contents)
 
 
 def _buffers():
@@ -1356,7 +1357,12 @@ class _FrequencyTable:
     def __init__(self, ic, table):
         self.ic = ic
         self.table = table
+        self.table_ref = ctypes.byref(table)
         self.letters = frozenset(letter for letter in ic if letter in _POS_CODES)
+        # The Synset.pos() letters whose contents the dictionary has: a
+        # satellite's are the adjectives'.
+        self.synset_letters = frozenset(letter for letter in _POS_CODES
+                                        if _ic_letter(letter) in self.letters)
         self.contents = {}
 
 
@@ -1444,8 +1450,12 @@ def _ancestry(synset):
     return offsets
 
 
+def _ic_letter(letter):
+    return ADJ if letter == ADJ_SAT else letter
+
+
 def _ic_key(synset):
-    return ADJ if synset.pos() == ADJ_SAT else synset.pos()
+    return _ic_letter(synset.pos())
 
 
 def ic(corpus, weight_senses_equally=False, smoothing=1.0):
@@ -1504,13 +1514,18 @@ def _contents(synset1, synset2, ic):
     """The contents of the two synsets and of their most informative common
     hypernym, as NLTK's _lcs_ic: (c1, c2, cs), cs 0 when there is none; kept
     with the dictionary's table. The kept ones are answered first: each was
-    checked when made."""
+    checked when made; then a pair of Synsets whose parts of speech are known
+    already, the same and in the table, goes straight to the library."""
     kept = _tables.get(id(ic))
     if (kept is not None and kept.ic is ic and type(synset1) is Synset
             and type(synset2) is Synset):
-        found = kept.contents.get((synset1._number, synset2._number))
+        pair = (synset1._number, synset2._number)
+        found = kept.contents.get(pair)
         if found is not None:
             return found
+        pos = synset1._pos
+        if pos is not None and pos == synset2._pos and pos in kept.synset_letters:
+            return _measure_pair(kept, pair)
     return _work_out_contents(synset1, synset2, ic)
 
 
@@ -1520,14 +1535,17 @@ def _work_out_contents(synset1, synset2, ic):
     if synset1.pos() != synset2.pos():
         raise WordNetError("Computing the least common subsumer requires %s and %s to have the "
                            "same part of speech." % (synset1, synset2))
-    kept = _table_for(synset1, ic)
-    pair = (synset1._number, synset2._number)
+    return _measure_pair(_table_for(synset1, ic), (synset1._number, synset2._number))
+
+
+def _measure_pair(kept, pair):
+    """A checked pair's contents from the library, kept with its table."""
     buffers = _buffers()
-    contents = buffers.contents
-    result = _measure_contents(kept.table, _TABLE_SIZE, pair[0], pair[1], contents,
-                               buffers.value_ref)
+    result = _measure_contents(kept.table_ref, _TABLE_SIZE_ARGUMENT, pair[0], pair[1],
+                               buffers.contents_ref, buffers.value_ref)
     if result != VELKX_OK:
         _refuse_contents(result)
+    contents = buffers.contents
     found = (contents[0], contents[1], contents[2] if buffers.value.value >= 0 else 0)
     if len(kept.contents) >= _CONTENTS_KEPT:
         kept.contents.clear()
@@ -1535,8 +1553,9 @@ def _work_out_contents(synset1, synset2, ic):
     return found
 
 
-# Called for every IC measure: looked up in the library once.
-_measure_contents = lib.calcVelkXInformationContents
+# Called for every IC measure, with arguments C takes as they stand.
+_measure_contents = unconverted(lib, "calcVelkXInformationContents")
+_TABLE_SIZE_ARGUMENT = ctypes.c_size_t(_TABLE_SIZE)
 
 
 def _refuse_contents(result):
