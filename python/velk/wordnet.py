@@ -397,23 +397,33 @@ def _lemmatize(word, pos):
         code = _POS_CODES.get(_require_text(pos, "pos"))
         if code is None:
             raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
-        bases = _base_form_texts(_require_text(word, "word"), code)
-        lemma = _keep_answer(key, min(bases, key=len) if bases else word)
+        lemma = _keep_answer(key, _find_lemma(_require_text(word, "word"), code))
     return lemma
 
 
-def _base_form_texts(form, code):
-    """The base forms of NLTK's morphology of form in a PosCode, in its
-    order. For a form of the library's word buffer without underscores
-    (which its lookup reads as spaces) the library's base forms are NLTK's:
-    the one step NLTK lacks takes collocations apart."""
-    if "_" not in form and _is_index_form(form):
-        result, forms = _collect(lib.enumVelkXBaseForms, _take_form, None, form.encode("ascii"),
-                                 code)
+def _find_lemma(word, code):
+    """For a form of the library's word buffer without underscores (which
+    its lookup reads as spaces) the library's one call; NLTK's morphology
+    here for the rest, or when a round of rules outgrew the library's
+    memory."""
+    if "_" not in word and _is_index_form(word):
+        text = _buffers().text
+        result = _shortest_base_form(word.encode("ascii"), code, text, _TEXT_SIZE_ARGUMENT, None)
+        if result == VELKX_OK:
+            # A base of an exception list may be a collocation.
+            return _decode(text.value).replace(" ", "_")
+        if result == VELKX_NOT_FOUND:
+            return word
         if result != VELKX_NO_MEMORY:
             _check(result)
-            return [_decode(base) for base in forms]
-    return [base for base, _ in _base_forms(form, code)]
+    bases = [base for base, _ in _base_forms(word, code)]
+    return min(bases, key=len) if bases else word
+
+
+# Called for every word the lemmatizer has not met, with arguments C takes
+# as they stand.
+_shortest_base_form = unconverted(lib, "getVelkXShortestBaseForm")
+_TEXT_SIZE_ARGUMENT = ctypes.c_size_t(VELKX_TEXT_BUFFER_SIZE)
 
 
 # ===========================================================================
