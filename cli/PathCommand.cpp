@@ -247,7 +247,10 @@ bool findShortestPaths(const PathRequest& request, const NearestStarts& nearest,
     return true;
 }
 
-void printPaths(const PathRequest& request, int least, const std::vector<FoundPath>& paths) {
+// Each synset on the way as the other searches show it: its words, with its
+// offset, lexicographer file, sense numbers and gloss where the options ask.
+void printPaths(const PathRequest& request, int least, const std::vector<FoundPath>& paths,
+                const Options& options) {
     std::printf("shortest paths from '%.*s' to '%.*s' over", static_cast<int>(request.from.size()),
                 request.from.data(), static_cast<int>(request.to.size()), request.to.data());
     for (size_t k = 0; k < request.codes.size(); ++k) {
@@ -259,12 +262,12 @@ void printPaths(const PathRequest& request, int least, const std::vector<FoundPa
         const FoundPath& path = paths[number];
         size_t length = path.codes.size();
         std::printf("\npath %zu, %zu edge%s\n", number + 1, length, length == 1 ? "" : "s");
-        std::printf("  %s  [synset %d]\n", joinSynsetWords(path.synsets[0]).c_str(),
+        std::printf("  %s  [synset %d]\n", showSynset(path.synsets[0], options).c_str(),
                     path.synsets[0]);
         for (size_t i = 0; i < length; ++i) {
             int next = path.synsets[i + 1];
             std::printf("    -%s-> %s  [synset %d]\n", nameRelation(path.codes[i]),
-                        joinSynsetWords(next).c_str(), next);
+                        showSynset(next, options).c_str(), next);
         }
     }
     size_t count = paths.size();
@@ -344,7 +347,7 @@ int runPathCommand(Arguments arguments, const Options& options) {
     } else if (options.dot) {
         printPathsDot(paths);
     } else {
-        printPaths(request, nearest.least, paths);
+        printPaths(request, nearest.least, paths, options);
     }
     return kFound;
 }

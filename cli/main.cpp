@@ -467,7 +467,7 @@ constexpr Misnamed kMisnamed[] = {
     {"entailment", "entailments"}, {"domain-term", "domain-terms"}, {"synsets", "synset"},
 };
 
-// Levenshtein's distance, for names of a few letters.
+// Levenshtein's distance, letter case aside, for names of a few letters.
 size_t measureEditDistance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -476,24 +476,31 @@ size_t measureEditDistance(std::string_view a, std::string_view b) {
         row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
             size_t above = row[j];
-            row[j] = std::min(
-                {row[j] + 1, row[j - 1] + 1,
-                 diagonal +
-                     (lowerAscii(a.substr(i - 1, 1)) != lowerAscii(b.substr(j - 1, 1)) ? 1u : 0u)});
+            size_t change = equalIgnoringCase(a.substr(i - 1, 1), b.substr(j - 1, 1)) ? 0 : 1;
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + change});
             diagonal = above;
         }
     }
     return row[b.size()];
 }
 
+// Whether a is at most allowed edits from b. The distance is at least the
+// difference of the lengths, so that a word much longer than every command
+// name (most words a velk WORD looks up) is told apart without the table.
+bool isWithinEdits(std::string_view a, std::string_view b, size_t allowed) {
+    size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    return gap <= allowed && measureEditDistance(a, b) <= allowed;
+}
+
 // The command a mistyped name is close to: a few letters off, or the start
 // of one command's name.
 const Command* findNearCommand(std::string_view name) {
     const Command* near = nullptr;
+    std::string lower = lowerAscii(name);
     for (const Command& command : kCommands) {
         size_t allowed = command.name.size() <= 5 ? 1 : 2;
-        bool prefix = name.size() >= 3 && command.name.starts_with(lowerAscii(name));
-        if (measureEditDistance(name, command.name) <= allowed || prefix) {
+        bool prefix = name.size() >= 3 && command.name.starts_with(lower);
+        if (isWithinEdits(name, command.name, allowed) || prefix) {
             if (near != nullptr && prefix) return nullptr;  // the start of two names
             near = &command;
         }

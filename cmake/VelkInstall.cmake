@@ -51,9 +51,10 @@ set(VELK_INSTALL_PYTHONDIR ${CMAKE_INSTALL_DATADIR}/velk/python CACHE STRING
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/ DESTINATION ${VELK_INSTALL_PYTHONDIR}
         PATTERN __pycache__ EXCLUDE PATTERN *.egg-info EXCLUDE PATTERN build EXCLUDE
         PATTERN build-wheel EXCLUDE PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
-        PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN WORDNET-LICENSE EXCLUDE)
-# The source's velk/LICENSE and velk/WORDNET-LICENSE link to the repository's.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/WORDNET-LICENSE
+        PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN *-LICENSE* EXCLUDE)
+# The source's velk/LICENSE and notices link to the repository's; each
+# reader's license() reads its release's notices there.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices}
         DESTINATION ${VELK_INSTALL_PYTHONDIR}/velk)
 if(WIN32)
   set(velk_library_dir ${CMAKE_INSTALL_BINDIR})
@@ -149,8 +150,11 @@ foreach(id IN LISTS VELK_EXTRA_RELEASES)
   velk_install_pkg_config(velkx-${id} "The companion library of Velk over ${VELK_RELEASE_${id}_NAME}")
 endforeach()
 
-# The further releases' companion libraries and notices, one line each
-# ("<id> <library> <notice>..."), for python/build-wheel.
+# The main release's notices, one a line, and the further releases'
+# companion libraries and notices, one line each ("<id> <library>
+# <notice>..."), for python/build-wheel.
+list(JOIN VELK_RELEASE_NOTICES "\n" velk_main_notices)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/velk-notices.txt CONTENT "${velk_main_notices}\n")
 set(velk_release_lines "")
 foreach(id IN LISTS VELK_EXTRA_RELEASES)
   list(JOIN VELK_RELEASE_${id}_NOTICES " " notices)

@@ -67,7 +67,7 @@ struct TextBuilder {
 // The edition's definitions joined by "; ", and with examples the whole
 // gloss as WordNet's files write one; returns its length, and writes it
 // with its NUL when buffer is given.
-static size_t composeEditionText(int32_t synset, bool withExamples, char* buffer) {
+size_t composeEditionText(int32_t synset, bool withExamples, char* buffer) {
     TextBuilder text{buffer};
     TextRun definitions = findTextRun(gExtraStore.definitions, synset);
     for (int32_t k = definitions.first; k < definitions.end; ++k) {
@@ -119,9 +119,8 @@ VELK_API int VELK_CALL getVelkXSynsetId(int synset, char* buffer, size_t size, s
     char id[12];
     uint32_t offset = gExtraStore.synsetOffsets[synset];
     for (int k = 7; k >= 0; --k, offset /= 10) id[k] = static_cast<char>('0' + offset % 10);
-    bool satellite = (gExtraStore.synsetKinds[synset] & kSatelliteBit) != 0;
     id[8] = '-';
-    id[9] = satellite ? 's' : kTypeLetters[getSynsetPos(&gImageRoot, synset)];
+    id[9] = isSatelliteSynset(synset) ? 's' : kTypeLetters[getSynsetPos(&gImageRoot, synset)];
     id[10] = '\0';
     return copyTextOut(id, 10, buffer, size, needed);
 }

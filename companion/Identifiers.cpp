@@ -33,7 +33,7 @@ int32_t getWordNumber(int32_t synset, int32_t word) {
     return getStartIndex(getSynsetEntry(gImageRoot.synsetStore, synset).firstWordPos) + word;
 }
 
-int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key) {
+int32_t findKeyAtOrAbove(const int32_t* keys, int32_t count, int32_t key) {
     int32_t low = 0;
     int32_t high = count;
     while (low < high) {
@@ -44,7 +44,12 @@ int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key) {
             high = middle;
         }
     }
-    return low < count && keys[low] == key ? low : -1;
+    return low;
+}
+
+int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key) {
+    int32_t at = findKeyAtOrAbove(keys, count, key);
+    return at < count && keys[at] == key ? at : -1;
 }
 
 int32_t getSatelliteHead(int32_t synset) {
@@ -74,27 +79,20 @@ int32_t findSenseNumber(int32_t synset, int32_t word) {
     return -1;
 }
 
-static bool isSatellite(int32_t synset) {
-    return (gExtraStore.synsetKinds[synset] & kSatelliteBit) != 0;
-}
-
-static int getLexFile(int32_t synset) {
-    return gExtraStore.synsetKinds[synset] & ~kSatelliteBit;
-}
-
 size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer) {
     char text[kWordBufferSize];
     char headText[kWordBufferSize];
     getSynsetWordText(&gImageRoot, synset, word, text);
-    int32_t head = isSatellite(synset) ? getSatelliteHead(synset) : -1;
+    int32_t head = isSatelliteSynset(synset) ? getSatelliteHead(synset) : -1;
     int headId = 0;
     if (head >= 0) {
         getSynsetWordText(&gImageRoot, head, 0, headText);
         headId = getLexIdValue(getSynsetWordLexId(&gImageRoot, head, 0));
     }
     return composeSenseKey(
-        buffer, text, getSynsetTypeDigit(getSynsetPos(&gImageRoot, synset), isSatellite(synset)),
-        getLexFile(synset), getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word)),
+        buffer, text,
+        getSynsetTypeDigit(getSynsetPos(&gImageRoot, synset), isSatelliteSynset(synset)),
+        getSynsetLexFile(synset), getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word)),
         head >= 0 ? headText : nullptr, headId);
 }
 
@@ -233,7 +231,7 @@ VELK_API int VELK_CALL getVelkXSynsetAtOffset(int pos, int offset, int* synset) 
 
 VELK_API int VELK_CALL getVelkXLexFileNumber(int synset, int* number) {
     if (number == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
-    *number = getLexFile(synset);
+    *number = getSynsetLexFile(synset);
     return VELKX_OK;
 }
 
@@ -247,7 +245,7 @@ VELK_API int VELK_CALL getVelkXSatellite(int synset, int* isSatelliteOut) {
     if (isSatelliteOut == nullptr || !isSynsetNumber(&gImageRoot, synset)) {
         return VELKX_BAD_ARGUMENT;
     }
-    *isSatelliteOut = isSatellite(synset) ? 1 : 0;
+    *isSatelliteOut = isSatelliteSynset(synset) ? 1 : 0;
     return VELKX_OK;
 }
 

@@ -14,9 +14,12 @@ bool isInstanceEdge(int32_t edge) {
     return findSparseKey(gExtraStore.instanceEdges, gExtraStore.instanceEdgeCount, edge) >= 0;
 }
 
+InstanceEdgeCursor beginInstanceEdges(int32_t firstEdge) {
+    return {findKeyAtOrAbove(gExtraStore.instanceEdges, gExtraStore.instanceEdgeCount, firstEdge)};
+}
+
 // Whether an edge's word numbers (from 1, 0 for the whole synset) name
-// words its two synsets have: the generator refuses a dictionary where one
-// does not, but an image made past its checks may still hold one.
+// words its two synsets have.
 static bool namesWordsOfItsSynsets(const SynsetStore* store, int32_t synset, int32_t k,
                                    uint16_t words) {
     int32_t target = static_cast<int32_t>(getEdgeTarget(store, synset, k));
@@ -25,18 +28,27 @@ static bool namesWordsOfItsSynsets(const SynsetStore* store, int32_t synset, int
            (words & 0xFF) <= getSynsetWordCount(&gImageRoot, target);
 }
 
-// Reports the synset's edges, all of them (word -1) or those leaving one
-// word; the host's word numbers count from 0, the module's from 1. An edge
-// whose words its synsets lack makes the whole call VELKX_BAD_IMAGE, with
-// nothing reported.
-static int reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
+bool edgesNameWordsOfTheirSynsets(int32_t synset) {
     const SynsetStore* store = gImageRoot.synsetStore;
     uint32_t first = getFirstEdge(store, synset);
     int32_t count = getSynsetEdgeCount(store, synset);
     for (int32_t k = 0; k < count; ++k) {
         uint16_t words = gExtraStore.edgeWords[static_cast<int32_t>(first) + k];
-        if (!namesWordsOfItsSynsets(store, synset, k, words)) return VELKX_BAD_IMAGE;
+        if (!namesWordsOfItsSynsets(store, synset, k, words)) return false;
     }
+    return true;
+}
+
+// Reports the synset's edges, all of them (word -1) or those leaving one
+// word; the host's word numbers count from 0, the module's from 1. An edge
+// whose words its synsets lack makes the whole call VELKX_BAD_IMAGE, with
+// nothing reported.
+static int reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, int32_t word) {
+    if (!edgesNameWordsOfTheirSynsets(synset)) return VELKX_BAD_IMAGE;
+    const SynsetStore* store = gImageRoot.synsetStore;
+    uint32_t first = getFirstEdge(store, synset);
+    int32_t count = getSynsetEdgeCount(store, synset);
+    InstanceEdgeCursor instances = beginInstanceEdges(static_cast<int32_t>(first));
     for (int32_t k = 0; k < count; ++k) {
         int32_t edge = static_cast<int32_t>(first) + k;
         uint16_t words = gExtraStore.edgeWords[edge];
@@ -45,7 +57,7 @@ static int reportEdges(VelkXEdgeCallback callback, void* host, int32_t synset, i
         int target = (words & 0xFF) - 1;
         if (callback(host, k, getEdgeCode(store, synset, k),
                      static_cast<int>(getEdgeTarget(store, synset, k)), source, target,
-                     isInstanceEdge(edge) ? 1 : 0) != 0) {
+                     instances.isInstance(edge) ? 1 : 0) != 0) {
             break;
         }
     }
@@ -153,22 +165,38 @@ static bool isTrimmed(char c) {
     return c == ' ' || c == ';';
 }
 
+DefinitionText findDefinition(int32_t synset, char* scratch) {
+    if (gExtraStore.fromEdition) {
+        return {synset, nullptr, composeEditionText(synset, false, nullptr)};
+    }
+    char gloss[kGlossBufferSize];
+    getGlossText(&gImageRoot, synset, gloss);
+    size_t length = removeExamples(gloss, scratch);
+    const char* start = scratch;
+    while (isTrimmed(*start)) ++start;
+    while (length > static_cast<size_t>(start - scratch) && isTrimmed(scratch[length - 1])) {
+        --length;
+    }
+    return {synset, start, length - static_cast<size_t>(start - scratch)};
+}
+
+void writeDefinition(const DefinitionText& definition, char* out) {
+    if (definition.text == nullptr) {
+        composeEditionText(definition.synset, false, out);
+        return;
+    }
+    std::memcpy(out, definition.text, definition.length);
+    out[definition.length] = '\0';
+}
+
 extern "C" {
 
 VELK_API int VELK_CALL getVelkXDefinition(int synset, char* buffer, size_t size, size_t* needed) {
     if (!isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
     if (gExtraStore.fromEdition) return copyEditionText(synset, false, buffer, size, needed);
-    char gloss[kGlossBufferSize];
-    char definition[kGlossBufferSize];
-    getGlossText(&gImageRoot, synset, gloss);
-    size_t length = removeExamples(gloss, definition);
-    const char* start = definition;
-    while (isTrimmed(*start)) ++start;
-    while (length > static_cast<size_t>(start - definition) && isTrimmed(definition[length - 1])) {
-        --length;
-    }
-    return copyTextOut(start, length - static_cast<size_t>(start - definition), buffer, size,
-                       needed);
+    char scratch[kGlossBufferSize];
+    DefinitionText definition = findDefinition(synset, scratch);
+    return copyTextOut(definition.text, definition.length, buffer, size, needed);
 }
 
 VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* host, int synset) {

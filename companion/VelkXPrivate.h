@@ -170,11 +170,37 @@ int copyTextOut(const char* text, size_t length, char* buffer, size_t size, size
 bool isWordOfSynset(int32_t synset, int32_t word);
 // The word's number in image order: the index into wordNodes.
 int32_t getWordNumber(int32_t synset, int32_t word);
+// The place of the first of the count ascending keys of a sparse table
+// that is key or above it (count when none is).
+int32_t findKeyAtOrAbove(const int32_t* keys, int32_t count, int32_t key);
 // The place of key among the count keys of a sparse table, or -1.
 int32_t findSparseKey(const int32_t* keys, int32_t count, int32_t key);
 // Whether an edge (its number in the image's edge arrays) is an instance
 // one, @i or ~i.
 bool isInstanceEdge(int32_t edge);
+// The instance flags of edges asked about in ascending order (a synset's, say):
+// one search for the first, then a step along the table per edge.
+struct InstanceEdgeCursor {
+    int32_t next;  // the first instance edge not passed yet
+
+    bool isInstance(int32_t edge) {
+        const int32_t* edges = gExtraStore.instanceEdges;
+        while (next < gExtraStore.instanceEdgeCount && edges[next] < edge) ++next;
+        return next < gExtraStore.instanceEdgeCount && edges[next] == edge;
+    }
+};
+InstanceEdgeCursor beginInstanceEdges(int32_t firstEdge);
+// Whether every edge of the synset names words its two synsets have (the
+// generator refuses a dictionary where one does not, but an image made past
+// its checks may still hold one).
+bool edgesNameWordsOfTheirSynsets(int32_t synset);
+// Whether the synset is an adjective satellite, and its lexicographer file.
+inline bool isSatelliteSynset(int32_t synset) {
+    return (gExtraStore.synsetKinds[synset] & kSatelliteBit) != 0;
+}
+inline int getSynsetLexFile(int32_t synset) {
+    return gExtraStore.synsetKinds[synset] & ~kSatelliteBit;
+}
 // The head synset of a satellite, or -1.
 int32_t getSatelliteHead(int32_t synset);
 // The first word of the synset whose text is lemma but for the case of A-Z,
@@ -189,7 +215,21 @@ size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer);
 // definitions joined by "; ", or with its examples the whole gloss, into a
 // host's buffer as copyTextOut hands texts back.
 int copyEditionText(int32_t synset, bool withExamples, char* buffer, size_t size, size_t* needed);
+// The same text's length, written with its NUL into buffer when buffer is
+// not null (the caller has found it large enough).
+size_t composeEditionText(int32_t synset, bool withExamples, char* buffer);
 // Its examples as the edition gives them.
 void reportEditionExamples(int32_t synset, VelkXExampleCallback callback, void* host);
+// The definition of getVelkXDefinition, measured: in a WordNet release its
+// text lies in the caller's scratch (kGlossBufferSize bytes); the edition's
+// is composed again when written (text null).
+struct DefinitionText {
+    int32_t synset;
+    const char* text;
+    size_t length;
+};
+DefinitionText findDefinition(int32_t synset, char* scratch);
+// Writes the definition and its NUL at out (length + 1 bytes).
+void writeDefinition(const DefinitionText& definition, char* out);
 
 #endif  // VELKX_PRIVATE_H

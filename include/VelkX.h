@@ -461,6 +461,71 @@ VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* ho
 VELK_API int VELK_CALL getVelkXGloss(int synset, char* buffer, size_t size, size_t* needed);
 
 /* ======================================================================
+ * A synset in one call
+ * ====================================================================== */
+
+/* The parts getVelkXSynsetRecord writes after its fixed fields, as bits of
+ * its parts argument. */
+enum VelkXRecordPart {
+    VelkXRecordWords = 1,     /* each word's lex id, and its text */
+    VelkXRecordEdges = 2,     /* each edge, VELKX_RECORD_EDGE_FIELDS numbers */
+    VelkXRecordDefinition = 4 /* the definition's text, after the words' */
+};
+/* Every part. */
+#define VELKX_ALL_RECORD_PARTS 7
+
+/* The fixed fields a record's numbers begin with, by place. */
+enum VelkXRecordField {
+    VelkXRecordPos = 0,         /* the synset's PosCode */
+    VelkXRecordSatellite = 1,   /* 1 for an adjective satellite, as getVelkXSatellite */
+    VelkXRecordOffset = 2,      /* getVelkXSynsetOffset */
+    VelkXRecordLexFile = 3,     /* getVelkXLexFileNumber */
+    VelkXRecordSenseNumber = 4, /* getVelkXSenseNumber of the first word */
+    VelkXRecordWordCount = 5,   /* the synset's words */
+    VelkXRecordEdgeCount = 6    /* the edges leaving it */
+};
+#define VELKX_RECORD_FIELDS 7
+/* The numbers of one edge: its RelationCode, target synset, source word,
+ * target word and instance flag, as VelkXEdgeCallback receives them. */
+#define VELKX_RECORD_EDGE_FIELDS 5
+
+/* What a host keeps of a synset, in one call in place of one per answer
+ * (and of a callback per word and per edge), into two buffers the host
+ * owns:
+ *  - numbers, an array of numberCount ints: the VELKX_RECORD_FIELDS fixed
+ *    fields (VelkXRecordField), then with VelkXRecordWords the lex id of
+ *    each word (0 to 15), then with VelkXRecordEdges each edge in stored
+ *    order (its position among the synset's edges is its place there) as
+ *    VELKX_RECORD_EDGE_FIELDS numbers: RelationCode, target synset, source
+ *    word and target word (both -1 for an edge between whole synsets), 1
+ *    for an instance Hypernym or Hyponym edge, else 0;
+ *  - text, textSize bytes: with VelkXRecordWords each word's text as
+ *    enumVelkSynsetWords reports it, each with its NUL, in the synset's
+ *    order; then with VelkXRecordDefinition the text of getVelkXDefinition
+ *    with its NUL.
+ * The fixed fields are written whatever parts asks. The numbers needed go
+ * through numbersNeeded and the bytes through textNeeded (either may be
+ * null), on success too. When either does not fit, nothing is written to
+ * either buffer: VELKX_BUFFER_TOO_SMALL, with both sizes stored. numbers may
+ * be null when numberCount is 0, text when textSize is 0.
+ *
+ *     int numbers[1024];
+ *     char text[VELKX_TEXT_BUFFER_SIZE * 4];
+ *     size_t count = 0, bytes = 0;
+ *     int result = getVelkXSynsetRecord(synset, VELKX_ALL_RECORD_PARTS, numbers, 1024,
+ *                                       &count, text, sizeof text, &bytes);
+ *     // numbers[VelkXRecordWordCount] lex ids from numbers + VELKX_RECORD_FIELDS,
+ *     // then numbers[VelkXRecordEdgeCount] edges.
+ *
+ * VELKX_OK, VELKX_BUFFER_TOO_SMALL, VELKX_BAD_IMAGE (with VelkXRecordEdges:
+ * an edge naming a word its synsets lack, as enumVelkXSynsetEdges; nothing
+ * written), VELKX_BAD_ARGUMENT (synset out of range, parts with a bit of no
+ * VelkXRecordPart, numbers or text null with a size above 0). */
+VELK_API int VELK_CALL getVelkXSynsetRecord(int synset, int parts, int* numbers,
+                                            size_t numberCount, size_t* numbersNeeded,
+                                            char* text, size_t textSize, size_t* textNeeded);
+
+/* ======================================================================
  * The Open English WordNet's own data
  *
  * Its YAML edition holds what WordNet's files do not: a synset's ILI and

@@ -11,8 +11,8 @@ The package calls the companion library libvelkx (VELKX.DLL on Windows)
 through ctypes. It loads the copy beside the package when there is one (a
 wheel ships it), else the file the environment variable VELK_LIBRARY names,
 else libvelkx.so.0 from the system's library path. The licence (LICENSE)
-and WordNet's notice (WORDNET-LICENSE) are installed in the package's
-folder.
+and the notices of each release it reads (WORDNET-LICENSE for WordNet 3.0)
+are installed in the package's folder.
 """
 from velk import wordnet
 from velk.wordnet import *  # noqa: F401,F403

@@ -56,6 +56,21 @@ VELKX_EXCEPTION_STEP = 1
 VELKX_RULE_STEP = 2
 VELKX_ALL_LOOKUP_STEPS = 7
 VELKX_TEXT_BUFFER_SIZE = 512
+# getVelkXSynsetRecord's layout: VelkXRecordPart bits, the fixed fields
+# (VelkXRecordField places) and the numbers of one edge.
+VELKX_RECORD_WORDS = 1
+VELKX_RECORD_EDGES = 2
+VELKX_RECORD_DEFINITION = 4
+VELKX_ALL_RECORD_PARTS = 7
+VELKX_RECORD_POS = 0
+VELKX_RECORD_SATELLITE = 1
+VELKX_RECORD_OFFSET = 2
+VELKX_RECORD_LEX_FILE = 3
+VELKX_RECORD_SENSE_NUMBER = 4
+VELKX_RECORD_WORD_COUNT = 5
+VELKX_RECORD_EDGE_COUNT = 6
+VELKX_RECORD_FIELDS = 7
+VELKX_RECORD_EDGE_FIELDS = 5
 VELK_WORD_BUFFER_SIZE = 72
 VELK_RELATION_COUNT = 25
 INT_MAX = 2**31 - 1
@@ -196,6 +211,8 @@ _PROTOTYPES = {
     "getVelkXDefinition": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
     "enumVelkXExamples": (c_int, (ExampleCallback, c_void_p, c_int)),
     "getVelkXGloss": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXSynsetRecord": (c_int, (c_int, c_int, int_p, size_t, ctypes.POINTER(size_t), c_char_p,
+                                     size_t, ctypes.POINTER(size_t))),
     "getVelkXSynsetId": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
     "getVelkXSynsetOfId": (c_int, (c_char_p, int_p)),
     "getVelkXIliId": (c_int, (c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
@@ -234,15 +251,6 @@ def declare_functions(library):
 
 lib = declare_functions(load_library())
 _release_libraries = {None: lib}
-
-
-def unconverted(library, name):
-    """A second handle of a library function, without the argument types
-    declared for it: ctypes then converts nothing, which saves most of a
-    call's cost. Only for the calls a program makes per pair or per word,
-    whose callers pass what C takes as it stands: ints for int arguments,
-    ctypes arrays and byref() for pointers, a c_size_t for size_t."""
-    return library._FuncPtr((name, library))
 
 
 def library_for_module(name):

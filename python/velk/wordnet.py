@@ -17,6 +17,7 @@ worked out once, when first asked for: the database never changes, so
 nothing kept goes stale, and at most one object per synset and per sense is
 kept.
 """
+import array
 import ctypes
 import re
 import threading
@@ -24,13 +25,15 @@ import warnings
 from collections import defaultdict
 
 from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFFER_SIZE,
-                           VELKX_BAD_ARGUMENT, VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP,
-                           VELKX_INFINITY, VELKX_NO_MEMORY, VELKX_NOT_FOUND,
-                           VELKX_NOT_IN_RELEASE, VELKX_OK, VELKX_RULE_STEP,
-                           VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE, EdgeCallback, ExampleCallback, FormCallback,
-                           FrameCallback, LemmaGroupCallback, LemmaSynsetCallback, PathCallback,
-                           PathStep, SenseCallback, SynsetCallback, SynsetWordCallback,
-                           library_for_module, unconverted)
+                           VELKX_ALL_RECORD_PARTS, VELKX_BAD_ARGUMENT, VELKX_BAD_IMAGE,
+                           VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP, VELKX_INFINITY,
+                           VELKX_NO_MEMORY, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE, VELKX_OK,
+                           VELKX_RECORD_DEFINITION, VELKX_RECORD_EDGE_FIELDS,
+                           VELKX_RECORD_EDGES, VELKX_RECORD_FIELDS, VELKX_RECORD_WORDS,
+                           VELKX_RULE_STEP, VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE,
+                           ExampleCallback, FormCallback, FrameCallback, LemmaGroupCallback,
+                           LemmaSynsetCallback, PathCallback, PathStep, SenseCallback,
+                           SynsetCallback, library_for_module)
 
 # The library of this module's release: libvelkx for velk.wordnet; the same
 # code runs as velk.wordnet2025 and velk.wordnet31 over theirs.
@@ -90,11 +93,8 @@ def _append(*item):
 
 
 _take_lemma = LemmaGroupCallback(lambda pos, lemma, sense: _append(lemma))
-_take_word = SynsetWordCallback(lambda pos, word, lex_id: _append(pos, word))
 _take_form = FormCallback(lambda host, pos, form: _append(form))
 _take_sense = SenseCallback(lambda host, pos, form, sense, synset: _append(pos, form, synset))
-_take_edge = EdgeCallback(lambda host, edge, code, target, source_word, target_word, instance:
-                          _append(edge, code, target, source_word, target_word, instance))
 _take_frame = FrameCallback(lambda host, frame, word: _append(frame, word))
 _take_example = ExampleCallback(lambda host, number, text: _append(text))
 _take_path = PathCallback(lambda host, path, length: _append(tuple(path[:length])))
@@ -121,6 +121,20 @@ class _Buffers:
         self.synsets = (ctypes.c_int * 256)()
         self.contents = (ctypes.c_double * 3)()
         self.contents_ref = ctypes.byref(self.contents)
+        # A synset's record: its numbers and its texts, grown as needed.
+        self.count = ctypes.c_size_t()
+        self.count_ref = ctypes.byref(self.count)
+        self.make_record_buffers(1024, 2048)
+
+    def make_record_buffers(self, count, size):
+        """The numbers of a record in an array.array, which slices into
+        another at C's speed, seen by the library through a ctypes array over
+        its memory; each buffer with its size as a size_t."""
+        self.record_numbers = array.array("i", bytes(4 * count))
+        self.record = (ctypes.c_int * count).from_buffer(self.record_numbers)
+        self.record_count = ctypes.c_size_t(count)
+        self.record_text = ctypes.create_string_buffer(size)
+        self.record_size = ctypes.c_size_t(size)
 
 
 def _buffers():
@@ -170,11 +184,43 @@ def _lookup_synsets(form, code, steps):
     return synsets[: buffers.needed.value]
 
 
+# Called for every synset's first read, and called bare: ctypes converts
+# the arguments of a function with argtypes one by one, which costs as much
+# as the call; every argument here is a ctypes object of the parameter's
+# type or a Python int of C's int range, which ctypes passes as an int.
+_read_record = lib["getVelkXSynsetRecord"]
+
+
+def _synset_record(number, parts):
+    """The library's record of a synset number (checked by the caller) with
+    the VelkXRecordPart bits parts: its numbers, an array.array of ints, and
+    its texts, bytes, each ended by a NUL but the last."""
+    try:
+        buffers = _thread.buffers
+    except AttributeError:
+        buffers = _buffers()
+    result = _read_record(number, parts, buffers.record, buffers.record_count, buffers.count_ref,
+                          buffers.record_text, buffers.record_size, buffers.needed_ref)
+    if result != VELKX_OK:
+        if result == VELKX_BUFFER_TOO_SMALL:
+            buffers.make_record_buffers(max(buffers.count.value, buffers.record_count.value),
+                                        max(buffers.needed.value, buffers.record_size.value))
+            result = _read_record(number, parts, buffers.record, buffers.record_count,
+                                  buffers.count_ref, buffers.record_text, buffers.record_size,
+                                  buffers.needed_ref)
+        _check(result)
+    # The texts without the last NUL.
+    return (buffers.record_numbers[:buffers.count.value],
+            buffers.record_text[:buffers.needed.value - 1])
+
+
 def _check(result):
     if result == VELKX_NO_MEMORY:
         raise MemoryError("velk: the library could not obtain working memory")
     if result == VELKX_BAD_ARGUMENT:
         raise ValueError("velk: the library refused an argument")
+    if result == VELKX_BAD_IMAGE:
+        raise WordNetError("velk: " + lib.getVelkXResultText(result).decode("latin-1"))
     return result
 
 
@@ -420,9 +466,9 @@ def _find_lemma(word, code):
     return min(bases, key=len) if bases else word
 
 
-# Called for every word the lemmatizer has not met, with arguments C takes
-# as they stand.
-_shortest_base_form = unconverted(lib, "getVelkXShortestBaseForm")
+# Called for every word the lemmatizer has not met, and called bare, as
+# _read_record: bytes, a PosCode, the text buffer, a size_t and None.
+_shortest_base_form = lib["getVelkXShortestBaseForm"]
 _TEXT_SIZE_ARGUMENT = ctypes.c_size_t(VELKX_TEXT_BUFFER_SIZE)
 
 
@@ -440,8 +486,7 @@ def _first_pos_at_or_after(code):
     low, high = 0, _synset_count()
     while low < high:
         middle = (low + high) // 2
-        _, words = _collect(lib.enumVelkSynsetWords, _take_word, middle)
-        if words[0][0] < code:
+        if _synset_record(middle, 0)[0][0] < code:
             low = middle + 1
         else:
             high = middle
@@ -451,13 +496,6 @@ def _first_pos_at_or_after(code):
 # The synset numbers of each PosCode: fixed by the image, found once.
 _POS_BLOCKS = [range(_first_pos_at_or_after(code), _first_pos_at_or_after(code + 1))
                for code in range(4)]
-
-
-def _pos_code_of(number):
-    for code, block in enumerate(_POS_BLOCKS):
-        if number in block:
-            return code
-    raise ValueError("no synset %d" % number)
 
 
 _ADJECTIVE_MARKERS = {0: None, 1: "(p)", 2: "(a)", 3: "(ip)"}
@@ -483,68 +521,119 @@ def _remember(owner, attribute, value):
     return owner.__dict__.setdefault(attribute, value)
 
 
+# The parts of a synset's record its name needs (with the edges, which cost
+# little beside them), for the names a sort by name compares.
+_NAME_PARTS = VELKX_RECORD_WORDS | VELKX_RECORD_EDGES
+# Where a Synset keeps its Lemmas among its relations (no NLTK relation has
+# this name).
+_LEMMAS = "lemmas"
+# The ends of NLTK's synset names, ".n.01", by part-of-speech letter and
+# sense number from 0, for the numbers most lemmas have.
+_NAME_TAILS = {letter: [".%s.%02d" % (letter, sense + 1) for sense in range(64)]
+               for letter in _POS_CODES}
+
+
+def _name_tail(pos, sense):
+    tails = _NAME_TAILS[pos]
+    return tails[sense] if sense < len(tails) else ".%s.%02d" % (pos, sense + 1)
+
+# The lexicographer file names, by number: fixed by the image.
+_lex_file_names = {}
+
+
+def _lex_file_name(number):
+    name = _lex_file_names.get(number)
+    if name is None:
+        name = _lex_file_names.setdefault(number, _read_text(lib.getVelkXLexFileName, number))
+    return name
+
+
 class Synset:
     """A synset of the compiled WordNet, as NLTK's Synset presents it.
     velk.wordnet makes one per synset number; each answer is kept in the
-    object once worked out (lists are handed out as copies)."""
-
-    # The answers not worked out yet: each is set on the object when first
-    # asked for.
-    _name = _pos = _offset = _lexname = _definition = None
-    _words_kept = _lemmas_kept = _examples_kept = _frames_kept = _edges_kept = None
+    object once worked out (lists are handed out as copies). The first
+    answer asked for reads the synset's whole record in one library call:
+    its identity, words, edges and definition."""
 
     def __init__(self, number):
         self._number = number
-        # NLTK relation name: sorted tuple of Synsets.
+        # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the
+        # Lemmas.
         self._relations = {}
+        # The answers not worked out yet, every one set here first, in one
+        # order, so that every Synset keeps the same attributes.
+        self._name = self._pos = self._offset = self._lex_file = self._definition = None
+        # The words as NLTK spells them, a list never changed; the edges, an
+        # array of VELKX_RECORD_EDGE_FIELDS numbers per edge.
+        self._words_kept = self._edge_numbers = None
+        # The relation read most, kept beside the others as an attribute.
+        self._hypernyms_kept = None
+        self._lexname = self._lemmas_kept = self._examples_kept = self._frames_kept = None
 
     # --- identity ---------------------------------------------------------
 
+    def _read_record(self, parts=VELKX_ALL_RECORD_PARTS):
+        """Keeps the answers of the synset's record with the VelkXRecordPart
+        bits parts (the fixed fields whatever parts says). Two threads that
+        read it at once keep equal answers."""
+        numbers, text = _synset_record(self._number, parts)
+        pos = self._pos = ADJ_SAT if numbers[1] else _POS_LETTERS[numbers[0]]
+        self._offset = numbers[2]
+        self._lex_file = numbers[3]
+        texts = text.decode("latin-1")
+        if parts & VELKX_RECORD_WORDS:
+            if parts & VELKX_RECORD_DEFINITION:
+                texts, _, self._definition = texts.rpartition("\0")
+            words = self._words_kept = texts.replace(" ", "_").split("\0")
+            self._name = words[0].lower() + _name_tail(pos, numbers[4])
+        elif parts & VELKX_RECORD_DEFINITION:
+            self._definition = texts
+        if parts & VELKX_RECORD_EDGES:
+            first = VELKX_RECORD_FIELDS + (numbers[5] if parts & VELKX_RECORD_WORDS else 0)
+            self._edge_numbers = numbers[first:]
+
+    def _read_for(self, attribute, parts=VELKX_ALL_RECORD_PARTS):
+        """Reads the record and returns the answer it kept as attribute."""
+        self._read_record(parts)
+        return getattr(self, attribute)
+
     def _words(self):
-        """The synset's words as NLTK spells them, a tuple."""
+        """The synset's words as NLTK spells them, a list not to be changed."""
         words = self._words_kept
-        if words is None:
-            _, found = _collect(lib.enumVelkSynsetWords, _take_word, self._number)
-            words = self._words_kept = tuple(_decode(word).replace(" ", "_")
-                                             for _, word in found)
-        return words
+        return words if words is not None else self._read_for("_words_kept")
 
     def pos(self):
         pos = self._pos
-        if pos is None:
-            code = _pos_code_of(self._number)
-            if code == 2 and _read_int(lib.getVelkXSatellite, self._number)[1]:
-                pos = self._pos = ADJ_SAT
-            else:
-                pos = self._pos = _POS_LETTERS[code]
-        return pos
+        return pos if pos is not None else self._read_for("_pos")
 
     def name(self):
         name = self._name
-        if name is None:
-            _, sense = _read_int(lib.getVelkXSenseNumber, self._number, 0)
-            name = self._name = "%s.%s.%02d" % (self._words()[0].lower(), self.pos(), sense + 1)
-        return name
+        return name if name is not None else self._read_for("_name")
+
+    def _sort_name(self):
+        """The name, read without the definition when not known yet."""
+        name = self._name
+        return name if name is not None else self._read_for("_name", _NAME_PARTS)
 
     def offset(self):
         offset = self._offset
-        if offset is None:
-            offset = self._offset = _read_int(lib.getVelkXSynsetOffset, self._number)[1]
-        return offset
+        return offset if offset is not None else self._read_for("_offset")
 
     def lexname(self):
         lexname = self._lexname
         if lexname is None:
-            _, number = _read_int(lib.getVelkXLexFileNumber, self._number)
-            lexname = self._lexname = _read_text(lib.getVelkXLexFileName, number)
+            if self._lex_file is None:
+                self._read_record()
+            lexname = self._lexname = _lex_file_name(self._lex_file)
         return lexname
 
     def _lemmas(self):
         """The synset's Lemmas, a tuple: the one Lemma of each of its words."""
         lemmas = self._lemmas_kept
         if lemmas is None:
-            lemmas = _remember(self, "_lemmas_kept",
-                               tuple(Lemma(self, k, name) for k, name in enumerate(self._words())))
+            made = tuple(Lemma(self, k, name) for k, name in enumerate(self._words()))
+            # The first tuple kept is the one every caller gets.
+            lemmas = self._lemmas_kept = self._relations.setdefault(_LEMMAS, made)
         return lemmas
 
     def lemmas(self, lang="eng"):
@@ -554,15 +643,18 @@ class Synset:
     def lemma_names(self, lang="eng"):
         if lang != "eng":
             _require_english(lang)
-        return list(self._words_kept or self._words())
+        words = self._words_kept
+        return [*(words if words is not None else self._read_for("_words_kept"))]
 
     def definition(self, lang="eng"):
         if lang != "eng":
             _require_english(lang)
         definition = self._definition
-        if definition is None:
-            definition = self._definition = _read_text(lib.getVelkXDefinition, self._number)
-        return definition
+        if definition is not None:
+            return definition
+        # A synset whose name a sort read has its words already.
+        return self._read_for("_definition", VELKX_ALL_RECORD_PARTS if self._words_kept is None
+                              else VELKX_RECORD_DEFINITION)
 
     def examples(self, lang="eng"):
         _require_english(lang)
@@ -602,24 +694,35 @@ class Synset:
 
     # --- relations ----------------------------------------------------------
 
+    def _edge_array(self):
+        """The synset's edges in stored order, VELKX_RECORD_EDGE_FIELDS
+        numbers each (code, target, source word, target word, instance
+        flag), an array."""
+        edges = self._edge_numbers
+        return edges if edges is not None else self._read_for("_edge_numbers")
+
     def _edges(self):
-        edges = self._edges_kept
-        if edges is None:
-            _, found = _collect(lib.enumVelkXSynsetEdges, _take_edge, None, self._number)
-            edges = self._edges_kept = tuple(found)
-        return edges
+        """The synset's edges, as tuples of _edge_array's numbers."""
+        edges = self._edge_array()
+        return zip(*(edges[k::VELKX_RECORD_EDGE_FIELDS] for k in range(VELKX_RECORD_EDGE_FIELDS)))
 
     def _related_synsets(self, relation):
         """The synsets of an NLTK relation, a tuple sorted by name."""
         related = self._relations.get(relation)
         if related is None:
             codes, instance = _NLTK_RELATIONS[relation]
-            targets = {target for _, code, target, source_word, _, is_instance in self._edges()
-                       if code in codes and source_word == -1
-                       and (instance is None or is_instance == instance)}
-            related = self._relations.setdefault(
-                relation, tuple(sorted(_synset(target) for target in targets)))
+            found = [_synsets.get(target) or _synset(target)
+                     for target in _whole_synset_targets(self._edge_array(), codes, instance)]
+            if len(found) > 1:
+                found.sort(key=Synset._sort_name)
+            related = self._relations.setdefault(relation, tuple(found))
+            if relation == "hypernyms":
+                self._hypernyms_kept = related
         return related
+
+    def hypernyms(self):
+        found = self._hypernyms_kept
+        return [*(found if found is not None else self._related_synsets("hypernyms"))]
 
     def _related(self, relation):
         return list(self._related_synsets(relation))
@@ -788,10 +891,30 @@ class Synset:
         return _walk_shortest_paths(self._number, other._number, table)
 
 
+def _whole_synset_targets(edges, codes, instance):
+    """The targets, each once, of the edges between whole synsets with a
+    code of codes (and the instance flag instance, unless None), from an
+    edge array: the codes' column searched at C's speed, as nearly every
+    synset has few edges of any one code."""
+    column = edges[0::VELKX_RECORD_EDGE_FIELDS]
+    targets = []
+    for code in codes:
+        count = column.count(code)
+        if count == 0:
+            continue
+        places = ((column.index(code),) if count == 1
+                  else [at for at, found in enumerate(column) if found == code])
+        for at in places:
+            edge = at * VELKX_RECORD_EDGE_FIELDS
+            if edges[edge + 2] == -1 and (instance is None or edges[edge + 4] == instance):
+                targets.append(edges[edge + 1])
+    return dict.fromkeys(targets) if len(targets) > 1 else targets
+
+
 def _add_relation_methods():
     """One method per NLTK relation name, each a list in NLTK's order."""
     for relation in _NLTK_RELATIONS:
-        if relation in _LEMMA_ONLY:
+        if relation in _LEMMA_ONLY or relation in Synset.__dict__:
             continue
         setattr(Synset, relation, _make_relation_method(relation))
 
@@ -801,7 +924,7 @@ def _make_relation_method(relation):
 
     def related(self):
         found = self._relations.get(relation)
-        return list(found) if found is not None else self._related(relation)
+        return [*found] if found is not None else self._related(relation)
 
     related.__name__ = relation
     return related
@@ -878,7 +1001,7 @@ class Lemma:
     def _related(self, relation):
         codes, instance = _NLTK_RELATIONS[relation]
         found = []
-        for _, code, target, source_word, target_word, is_instance in self._synset._edges():
+        for code, target, source_word, target_word, is_instance in self._synset._edges():
             if (source_word == self._word and code in codes
                     and (instance is None or is_instance == instance)):
                 found.append(_synset(target)._lemmas()[target_word])
@@ -1121,9 +1244,8 @@ def _spell_path(steps, length):
         synset = _synset(steps[k].synset)
         relation = None
         if k < length:
-            edge = steps[k].edge
-            code = next(c for e, c, *_ in synset._edges() if e == edge)
-            relation = RELATIONS[code]
+            synset._edges()
+            relation = RELATIONS[synset._edge_numbers[steps[k].edge * VELKX_RECORD_EDGE_FIELDS]]
         path.append((synset, relation))
     return path
 
@@ -1211,25 +1333,45 @@ def _find_synset(name):
 # The Synset at each (pos letter, offset) asked for: never more than twice
 # the synsets (an adjective's offset under "a" and "s").
 _synset_at_offset = {}
+# Called bare, as _read_record: a PosCode, an offset of C's int range and a
+# ctypes reference.
+_find_synset_at = lib["getVelkXSynsetAtOffset"]
 
 
 def synset_from_pos_and_offset(pos, offset):
     """The synset whose line starts at offset in the data file of pos; None,
     with a warning, when no line starts there."""
-    plain = type(pos) is str and type(offset) is int
-    if plain:
+    if type(offset) is int and type(pos) is str:
         found = _synset_at_offset.get((pos, offset))
         if found is not None:
             return found
+        code = _POS_CODES.get(pos)
+        if code is not None and INT_MIN <= offset <= INT_MAX:
+            try:
+                buffers = _thread.buffers
+            except AttributeError:
+                buffers = _buffers()
+            if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
+                number = buffers.value.value
+                found = _synsets.get(number) or _synset(number)
+                _synset_at_offset[pos, offset] = found
+                return found
+    return _find_synset_from_pos_and_offset(pos, offset)
+
+
+def _find_synset_from_pos_and_offset(pos, offset):
+    """synset_from_pos_and_offset for any arguments: NLTK's errors, and the
+    warning for an offset where no line starts."""
+    plain = type(pos) is str and type(offset) is int
     code = _POS_CODES.get(_require_text(pos, "pos"))
     if code is None:
         raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
     if isinstance(offset, bool) or not isinstance(offset, int):
         raise TypeError("offset must be an int, not %s" % type(offset).__name__)
     if INT_MIN <= offset <= INT_MAX:
-        result, number = _read_int(lib.getVelkXSynsetAtOffset, code, offset)
-        if result == VELKX_OK:
-            found = _synset(number)
+        buffers = _buffers()
+        if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
+            found = _synset(buffers.value.value)
             if plain:
                 _synset_at_offset[pos, offset] = found
             return found
@@ -1563,8 +1705,9 @@ def _measure_pair(kept, pair):
     return found
 
 
-# Called for every IC measure, with arguments C takes as they stand.
-_measure_contents = unconverted(lib, "calcVelkXInformationContents")
+# Called for every IC measure, and called bare, as _read_record: ctypes
+# references, a size_t and synset numbers.
+_measure_contents = lib["calcVelkXInformationContents"]
 _TABLE_SIZE_ARGUMENT = ctypes.c_size_t(_TABLE_SIZE)
 
 
@@ -1704,9 +1847,21 @@ def _document(text, lang):
     return text()
 
 
+def _notice_files(release):
+    """The notices the package carries for a release, as the build names
+    them: WORDNET-LICENSE for WordNet 3.0, WORDNET-<version>-LICENSE for
+    another WordNet, the edition's two for the Open English WordNet."""
+    if release.startswith("Open English WordNet"):
+        return ["OEWN-2025-LICENSE.md", "OEWN-2025-WNDB-LICENSE.txt"]
+    version = get_version()
+    return ["WORDNET-LICENSE" if version == "3.0" else "WORDNET-%s-LICENSE" % version]
+
+
 def license(lang="eng"):
-    """WordNet's licence, which the package carries (WORDNET-LICENSE)."""
-    return _document(lambda: _package_text("WORDNET-LICENSE"), lang)
+    """The licence of the release this reader holds, which the package
+    carries beside it (for WordNet 3.0, WORDNET-LICENSE)."""
+    return _document(lambda: "\n".join(_package_text(name)
+                                       for name in _notice_files(_release())), lang)
 
 
 def readme(lang="eng"):

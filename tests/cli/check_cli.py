@@ -286,6 +286,22 @@ def check_path_json(velk, wn):
                    "path %s %s: %s is no chain of edges" % (first, second, path["synsets"]))
 
 
+def check_path_text(velk, wn):
+    """The text of a path shows each synset's offset and gloss when asked,
+    as the other searches do: NLTK's offset, and its definition opening the
+    gloss (which goes on with the examples), of each synset the JSON
+    document of the same path names."""
+    document = velk_json(velk, "path", "dog.n.01", "cat.n.01")
+    text = run([velk, "path", "--offsets", "--glosses", "dog.n.01", "cat.n.01"])
+    shown = [line for line in text.splitlines() if "[synset " in line]
+    names = [s["name"] for path in document["paths"] for s in path["synsets"]]
+    expect(len(shown) == len(names), "path --offsets: %d synset lines" % len(shown))
+    for line, name in zip(shown, names):
+        synset = wn.synset(name)
+        expect("{%08d}" % synset.offset() in line and "-- (%s" % synset.definition() in line,
+               "path --offsets --glosses: %s for %s" % (line, name))
+
+
 def check_other_json(velk, wn, dict_dir):
     synset = velk_json(velk, "synset", "0")["synset"]
     check_synset_object(synset, wn.synset_from_pos_and_offset("n", synset["offset"]))
@@ -332,6 +348,7 @@ def check_json(velk, dict_dir):
         check_relation_json(velk, wn)
         check_similarity_json(velk, wn)
         check_path_json(velk, wn)
+        check_path_text(velk, wn)
         check_other_json(velk, wn, dict_dir)
     finally:
         shutil.rmtree(folder)
@@ -478,6 +495,9 @@ USAGE_CASES = [
     (["hypernims", "dog"], r"'hypernims' is not a command: did you mean velk hypernyms\?"),
     (["similarty", "dog", "cat"], r"did you mean velk similarity\?"),
     (["synonymz", "dog"], r"did you mean velk synonyms\?"),
+    # Two letters past a long name are still near it, whatever their case.
+    (["synonymsxy", "dog"], r"'synonymsxy' is not a command: did you mean velk synonyms\?"),
+    (["HYPERNIMS", "dog"], r"'HYPERNIMS' is not a command: did you mean velk hypernyms\?"),
     (["-hypen", "dog"], r"'-hypen' is wn's; velk's is velk hypernyms --pos n WORD"),
     (["dog", "-antsa"], r"'-antsa' is wn's; velk's is velk antonyms --pos a WORD"),
     (["-n2", "dog"], r"velk's is velk WORD#POS#N"),
@@ -488,9 +508,10 @@ USAGE_CASES = [
 ]
 
 # The first word that names a command runs it; a word that only looks like
-# one is looked up: a lemma near a command's name (pat, paths), an everyday
-# word that names a relation (cause), anything after -- or lookup.
-LOOKED_UP = [["pat"], ["paths"], ["cause"], ["--", "path"], ["lookup", "hypernym"],
+# one is looked up: a lemma near a command's name (pat, paths) or too long
+# to be one mistyped (pathway), an everyday word that names a relation
+# (cause), anything after -- or lookup.
+LOOKED_UP = [["pat"], ["paths"], ["pathway"], ["cause"], ["--", "path"], ["lookup", "hypernym"],
              ["lookup", "antonyms"], ["--", "synonyms"]]
 
 

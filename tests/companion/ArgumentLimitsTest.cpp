@@ -72,6 +72,8 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     int value = 7;
     char text[VELKX_TEXT_BUFFER_SIZE] = "untouched";
     size_t needed = 7;
+    int synsets[4] = {7, 7, 7, 7};
+    size_t count = 7;
     gReports = 0;
     for (int synset : badSynsets()) {
         SCOPED_TRACE(synset);
@@ -99,6 +101,9 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(getVelkXSynsetRecord(synset, VELKX_ALL_RECORD_PARTS, synsets, 4, &count, text,
+                                       sizeof text, &needed),
+                  VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetChildren(countChild, nullptr, synset, nullptr, followEveryCode()),
                   VELKX_BAD_ARGUMENT);
     }
@@ -126,8 +131,6 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
     for (int bad : {-1, 45, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLexFileName(bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
-    int synsets[4] = {7, 7, 7, 7};
-    size_t count = 7;
     for (int bad : {-2, 4, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLookupSynsets("dogs", bad, 3, synsets, 4, &count), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSynsetAtOffset(bad, 0, &value), VELKX_BAD_ARGUMENT);
@@ -145,6 +148,18 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, "dogs", -1, bad),
                   VELKX_BAD_ARGUMENT);
     }
+    // A record's parts outside VelkXRecordPart, and buffers null with a
+    // size: no size written either.
+    for (int bad : {-1, VELKX_ALL_RECORD_PARTS + 1, 16, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(getVelkXSynsetRecord(0, bad, synsets, 4, &count, text, sizeof text, &needed),
+                  VELKX_BAD_ARGUMENT);
+    }
+    EXPECT_EQ(getVelkXSynsetRecord(0, VELKX_ALL_RECORD_PARTS, nullptr, 4, &count, text, sizeof text,
+                                   &needed),
+              VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXSynsetRecord(0, VELKX_ALL_RECORD_PARTS, synsets, 4, &count, nullptr,
+                                   sizeof text, &needed),
+              VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(-1, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(getVelkXCount(VELKX_COUNT_KINDS, &value), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(value, 7);

@@ -161,6 +161,20 @@ void runWordCalls(std::string* transcript, int synset, int word) {
          0);
 }
 
+// A synset's record, every number and the text with its NULs.
+void noteRecord(std::string* transcript, int synset) {
+    int numbers[4096];
+    char text[VELKX_TEXT_BUFFER_SIZE * 4];
+    size_t count = 0, bytes = 0;
+    int result = getVelkXSynsetRecord(synset, VELKX_ALL_RECORD_PARTS, numbers, 4096, &count, text,
+                                      sizeof text, &bytes);
+    note(transcript, "record", result, static_cast<double>(count * 100000 + bytes));
+    if (result != VELKX_OK) return;
+    for (size_t k = 0; k < count; ++k) *transcript += std::to_string(numbers[k]) + " ";
+    transcript->append(text, bytes);
+    *transcript += "\n";
+}
+
 // Synsets spread over the whole image, every part of speech.
 void runSynsetCalls(std::string* transcript) {
     int count = getVelkSynsetCount();
@@ -188,6 +202,7 @@ void runSynsetCalls(std::string* transcript) {
         noteText(transcript, "definition", getVelkXDefinition(synset, text, sizeof text, nullptr),
                  text);
         note(transcript, "examples", enumVelkXExamples(noteExample, transcript, synset), 0);
+        noteRecord(transcript, synset);
         for (int word = 0; word < kWordsPerSynset; ++word) runWordCalls(transcript, synset, word);
     }
     int frames = 0;

@@ -21,6 +21,22 @@ TEST(DamagedImage, EdgesNamingAWordTheSynsetLacksAreAnError) {
     EXPECT_EQ(enumVelkXSynsetEdges(countEdge, &reports, kDilation), VELKX_BAD_IMAGE);
     EXPECT_EQ(enumVelkXWordEdges(countEdge, &reports, kDilation, 0), VELKX_BAD_IMAGE);
     EXPECT_EQ(reports, 0);
+    // A record with the edges: the same error, nothing written, no size
+    // reported; without them the synset's record as any other's.
+    int numbers[256] = {-99};
+    char text[1024] = "untouched";
+    size_t count = 7, bytes = 7;
+    EXPECT_EQ(getVelkXSynsetRecord(kDilation, VELKX_ALL_RECORD_PARTS, numbers, 256, &count, text,
+                                   sizeof text, &bytes),
+              VELKX_BAD_IMAGE);
+    EXPECT_EQ(numbers[0], -99);
+    EXPECT_STREQ(text, "untouched");
+    EXPECT_EQ(count, 7u);
+    EXPECT_EQ(bytes, 7u);
+    EXPECT_EQ(getVelkXSynsetRecord(kDilation, VelkXRecordWords | VelkXRecordDefinition, numbers,
+                                   256, &count, text, sizeof text, &bytes),
+              VELKX_OK);
+    EXPECT_STREQ(text, "dilation");
     EXPECT_STRNE(getVelkXResultText(VELKX_BAD_IMAGE), getVelkXResultText(VELKX_BAD_ARGUMENT));
 }
 
@@ -29,6 +45,12 @@ TEST(DamagedImage, OtherSynsetsAnswerAsBefore) {
         if (synset == kDilation) continue;
         int reports = 0;
         EXPECT_EQ(enumVelkXSynsetEdges(countEdge, &reports, synset), VELKX_OK) << synset;
+        int numbers[256];
+        size_t count = 0;
+        EXPECT_EQ(getVelkXSynsetRecord(synset, VelkXRecordEdges, numbers, 256, &count, nullptr, 0,
+                                       nullptr),
+                  VELKX_OK)
+            << synset;
     }
     int offset = -1;
     EXPECT_EQ(getVelkXSynsetOffset(kDilation, &offset), VELKX_OK);

@@ -79,9 +79,9 @@ def read_headers(root):
 # ---------------------------------------------------------------------------
 
 def load_module(root, path, name):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(root, path))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(name, os.path.join(root, path))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -3,6 +3,7 @@ tree (python/), the library the build made (VELK_LIBRARY, which CTest sets),
 and NLTK's reader over the WordNet files the image is made from
 (VELK_WORDNET_DIR, /usr/share/wordnet by default) as the oracle."""
 import os
+import re
 import shutil
 import sys
 
@@ -15,6 +16,20 @@ sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
 
 DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or "/usr/share/wordnet"
 PARTS = ("noun", "verb", "adj", "adv")
+
+
+def notice_line(folder):
+    """A line the notice of a release's folder holds, read from its own
+    files: the copyright line of data.noun's licence lines, or the first
+    line of the edition's LICENSE.md."""
+    noun = os.path.join(folder, "data.noun")
+    if os.path.exists(noun):
+        with open(noun, encoding="latin-1") as lines:
+            found = re.search(r"WordNet \d+\.\d+ Copyright \d+ by Princeton University",
+                              lines.read(4000))
+        return found.group(0)
+    with open(os.path.join(folder, "LICENSE.md"), encoding="utf-8") as lines:
+        return lines.readline().strip()
 
 
 def has_exception_lists():

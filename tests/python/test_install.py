@@ -12,7 +12,7 @@ import zipfile
 
 import pytest
 
-from conftest import SOURCE
+from conftest import DICT_DIR, SOURCE, notice_line
 
 # A package index at a port where nothing listens.
 NO_INDEX = "http://127.0.0.1:9/simple"
@@ -33,11 +33,17 @@ def run(command, **environment):
     return done.stdout.splitlines()
 
 
-def assert_licences_in(folder):
-    for name in ("LICENSE", "WORDNET-LICENSE"):
+def assert_licences_in(folder, python, **environment):
+    """The package's licence and its release's notices, as the source keeps
+    them, and license() reading that release's."""
+    notices = [name for name in os.listdir(folder) if "LICENSE" in name]
+    assert "LICENSE" in notices and len(notices) > 1, notices
+    for name in notices:
         with open(os.path.join(folder, name)) as installed, \
                 open(os.path.join(SOURCE, name)) as source:
             assert installed.read() == source.read(), name
+    text = run([python, "-c", "import velk.wordnet as w; print(w.license())"], **environment)
+    assert notice_line(DICT_DIR) in "\n".join(text)
 
 
 @pytest.fixture(scope="module")
@@ -59,7 +65,7 @@ def test_pip_install_of_the_source(tmp_path):
     name, folder, _ = run([python, "-c", PROGRAM], VELK_LIBRARY=os.environ["VELK_LIBRARY"])
     assert name == "dog.n.01"
     assert folder.startswith(str(tmp_path / "venv"))
-    assert_licences_in(folder)
+    assert_licences_in(folder, python, VELK_LIBRARY=os.environ["VELK_LIBRARY"])
 
 
 def test_wheel_carries_the_library(tmp_path, build_dir):
@@ -68,13 +74,13 @@ def test_wheel_carries_the_library(tmp_path, build_dir):
     assert wheel.name.endswith("-py3-none-linux_x86_64.whl")
     with zipfile.ZipFile(wheel) as archive:
         names = set(archive.namelist())
-    assert {"velk/libvelkx.so.0", "velk/LICENSE", "velk/WORDNET-LICENSE"} <= names
+    assert {"velk/libvelkx.so.0", "velk/LICENSE"} <= names
     python = make_environment(tmp_path / "venv")
     run([python, "-m", "pip", "install", "--no-index", str(wheel)])
     name, folder, library = run([python, "-c", PROGRAM])
     assert name == "dog.n.01"
     assert library == os.path.join(folder, "libvelkx.so.0")
-    assert_licences_in(folder)
+    assert_licences_in(folder, python)
 
 
 def list_tree(folder):
@@ -93,5 +99,5 @@ def test_pip_install_of_the_installed_source(tmp_path, build_dir):
     assert name == "dog.n.01"
     assert folder.startswith(str(tmp_path / "venv"))
     assert library == str(prefix / "lib" / "libvelkx.so.0")
-    assert_licences_in(folder)
+    assert_licences_in(folder, python)
     assert list_tree(source) == before

@@ -15,7 +15,7 @@ import shutil
 import pytest
 import yaml
 
-from conftest import DICT_DIR
+from conftest import DICT_DIR, notice_line
 
 WORDS = [("dog", "n"), ("run", "v"), ("good", "a"), ("quickly", "r")]
 # Reader module -> the short name of its release.
@@ -89,3 +89,13 @@ def test_one_process_reads_both_releases(module, release):
     # The two are different releases, asked alternately in one process.
     assert differ > 0
     assert main.synset("dog.n.01").definition() == expected_senses(DICT_DIR, "dog", "n")[0][1]
+
+
+@pytest.mark.parametrize("module, release", sorted(READERS.items()))
+def test_each_reader_gives_its_release_notice(module, release):
+    folder = release_folder(release)
+    main = importlib.import_module("velk.wordnet")
+    other = importlib.import_module(module)
+    assert notice_line(folder) in other.license()
+    assert notice_line(DICT_DIR) in main.license()
+    assert notice_line(DICT_DIR) not in other.license()
