@@ -436,28 +436,36 @@ def _find_morphy(form, pos, check_exceptions):
 
 def _lemmatize(word, pos):
     """NLTK's WordNetLemmatizer: the first shortest base form of NLTK's
-    morphology of word in pos, else word; kept per (word, pos)."""
+    morphology of word in pos, else word; kept per (word, pos). Called for
+    every word of a text, so its steps are few."""
     key = (_lemmatize, word, pos)
     lemma = _answers.get(key)
-    if lemma is None:
-        code = _POS_CODES.get(_require_text(pos, "pos"))
-        if code is None:
-            raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
-        lemma = _keep_answer(key, _find_lemma(_require_text(word, "word"), code))
-    return lemma
+    if lemma is not None:
+        return lemma
+    code = _POS_CODES.get(pos) if type(pos) is str else None
+    if code is None:
+        _require_text(pos, "pos")
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    if type(word) is not str:
+        _require_text(word, "word")
+    return _keep_answer(key, _find_lemma(word, code))
 
 
 def _find_lemma(word, code):
     """For a form of the library's word buffer without underscores (which
-    its lookup reads as spaces) the library's one call; NLTK's morphology
-    here for the rest, or when a round of rules outgrew the library's
-    memory."""
-    if "_" not in word and _is_index_form(word):
-        text = _buffers().text
+    its lookup reads as spaces), as _is_index_form checks it, the library's
+    one call; NLTK's morphology here for the rest, or when a round of rules
+    outgrew the library's memory."""
+    if ("_" not in word and 0 < len(word) < VELK_WORD_BUFFER_SIZE and word.isascii()
+            and " " not in word and "\0" not in word and word == word.lower()):
+        try:
+            text = _thread.buffers.text
+        except AttributeError:
+            text = _buffers().text
         result = _shortest_base_form(word.encode("ascii"), code, text, _TEXT_SIZE_ARGUMENT, None)
         if result == VELKX_OK:
             # A base of an exception list may be a collocation.
-            return _decode(text.value).replace(" ", "_")
+            return text.value.decode("latin-1").replace(" ", "_")
         if result == VELKX_NOT_FOUND:
             return word
         if result != VELKX_NO_MEMORY:
