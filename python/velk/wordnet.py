@@ -1672,7 +1672,8 @@ _CONTENTS_KEPT = 1 << 16
 
 def _contents(synset1, synset2, ic):
     """The contents of the two synsets and of their most informative common
-    hypernym, as NLTK's _lcs_ic: (c1, c2, cs), cs 0 when there is none; kept
+    hypernym, as NLTK's _lcs_ic, with the measures made of them:
+    _add_measures's (c1, c2, cs, jcn, lin), cs 0 when there is none; kept
     with the dictionary's table. The kept ones are answered first: each was
     checked when made; then a pair of Synsets whose parts of speech are known
     already, the same and in the table, goes straight to the library."""
@@ -1706,7 +1707,8 @@ def _measure_pair(kept, pair):
     if result != VELKX_OK:
         _refuse_contents(result)
     contents = buffers.contents
-    found = (contents[0], contents[1], contents[2] if buffers.value.value >= 0 else 0)
+    found = _add_measures(contents[0], contents[1],
+                          contents[2] if buffers.value.value >= 0 else 0)
     if len(kept.contents) >= _CONTENTS_KEPT:
         kept.contents.clear()
     kept.contents[pair] = found
@@ -1743,6 +1745,21 @@ def information_content(synset, ic):
     return buffers.contents[0]
 
 
+def _add_measures(content1, content2, subsumer):
+    """A pair's contents with its Jiang-Conrath and Lin similarities, worked
+    out once with them: (c1, c2, cs, jcn, lin), lin None where its division
+    fails, which lin_similarity then makes again to raise NLTK's error."""
+    # A root or a synset of frequency 0 gives 0, as in NLTK.
+    if content1 == 0 or content2 == 0:
+        jcn = 0
+    else:
+        difference = content1 + content2 - 2 * subsumer
+        jcn = _INF if difference == 0 else 1 / difference
+    total = content1 + content2
+    lin = None if total == 0 else (2.0 * subsumer) / total
+    return content1, content2, subsumer, jcn, lin
+
+
 def res_similarity(synset1, synset2, ic, verbose=False):
     return _contents(synset1, synset2, ic)[2]
 
@@ -1752,19 +1769,13 @@ def jcn_similarity(synset1, synset2, ic, verbose=False):
     # the same object.
     if synset1 is synset2 or (type(synset2) is not Synset and synset1 == synset2):
         return _INF
-    content1, content2, subsumer = _contents(synset1, synset2, ic)
-    # A root or a synset of frequency 0 gives 0, as in NLTK.
-    if content1 == 0 or content2 == 0:
-        return 0
-    difference = content1 + content2 - 2 * subsumer
-    if difference == 0:
-        return _INF
-    return 1 / difference
+    return _contents(synset1, synset2, ic)[3]
 
 
 def lin_similarity(synset1, synset2, ic, verbose=False):
-    content1, content2, subsumer = _contents(synset1, synset2, ic)
-    return (2.0 * subsumer) / (content1 + content2)
+    found = _contents(synset1, synset2, ic)
+    lin = found[4]
+    return lin if lin is not None else (2.0 * found[2]) / (found[0] + found[1])
 
 
 # The methods are the functions: NLTK prints nothing for verbose in these
