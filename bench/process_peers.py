@@ -14,7 +14,12 @@ was started from, here the Python interpreter, which is larger than wn.
 Writes the medians as process_dog/velk, process_dog/wn, process_200_words/velk,
 process_200_words/wn (the median of one word's process over all words and
 rounds) and process_path_dog_cat/velk, with the median peak resident memory as
-peak_rss_kib, in the JSON shape report.py reads.
+peak_rss_kib and the median count of minor page faults of a run as
+minor_faults, in the JSON shape report.py reads. The faults tell the state of
+the page cache a run met: velk maps its image, and how many faults the pages a
+command touches cost depends on the sizes of the page-cache folios that hold
+the library file (a file just linked or copied may sit in small ones and take
+twice the faults), where wn reads its files.
 
     bench/process_peers.py --velk build-bench/cli/velk --output processes.json
 """
@@ -61,7 +66,7 @@ def check_answers(argv):
 
 
 def run_once(argv, null):
-    """Wall seconds and processor seconds of one run."""
+    """Wall seconds, processor seconds and minor page faults of one run."""
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, os.environ,
                          file_actions=[(os.POSIX_SPAWN_DUP2, null, 1)])
@@ -69,7 +74,7 @@ def run_once(argv, null):
     wall = time.perf_counter() - start
     if os.WIFSIGNALED(status):
         sys.exit("process_peers.py: %s ended by signal %d" % (" ".join(argv), os.WTERMSIG(status)))
-    return wall, usage.ru_utime + usage.ru_stime
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_minflt
 
 
 PTRACE_TRACEME = 0
@@ -148,8 +153,11 @@ def make_entries(work, runners, samples, memory_runs, null, ptrace):
         cpu = [run[1] for run in runs]
         peaks = [measure_peak_resident(runners[runner][0], null, ptrace)
                  for _ in range(memory_runs)]
-        entries.append(make_median(work, runner, wall, cpu, peak_rss_kib=statistics.median(peaks)))
-        print("%s/%s: %d timed runs" % (work, runner, len(runs)), file=sys.stderr)
+        faults = statistics.median(run[2] for run in runs)
+        entries.append(make_median(work, runner, wall, cpu, peak_rss_kib=statistics.median(peaks),
+                                   minor_faults=faults))
+        print("%s/%s: %d timed runs, median %d minor page faults"
+              % (work, runner, len(runs), faults), file=sys.stderr)
     return entries
 
 

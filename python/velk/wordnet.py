@@ -209,9 +209,10 @@ def _synset_record(number, parts):
                                   buffers.count_ref, buffers.record_text, buffers.record_size,
                                   buffers.needed_ref)
         _check(result)
-    # The texts without the last NUL.
+    # The texts without the last NUL (no text at all when parts asks for
+    # none).
     return (buffers.record_numbers[:buffers.count.value],
-            buffers.record_text[:buffers.needed.value - 1])
+            buffers.record_text[:max(buffers.needed.value - 1, 0)])
 
 
 def _check(result):

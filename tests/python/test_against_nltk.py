@@ -4,9 +4,13 @@ SAMPLE_STEP-th lemma name of NLTK's all_lemma_names, the first synset of
 each, and hand-picked hard cases). Results are compared by their repr, which
 both readers spell alike (Synset('dog.n.01'), Lemma('dog.n.01.dog'))."""
 import itertools
+import os
+import threading
 import warnings
 
 import pytest
+
+from conftest import DICT_DIR
 
 SAMPLE_STEP = 499
 
@@ -97,8 +101,10 @@ LEMMA_METHODS = [
 ]
 
 
-def describe_synset(wn, name):
-    synset = wn.synset(name)
+def describe_synset(wn, name, synset=None):
+    """Every answer of the synset name (or of the object synset standing for
+    it)."""
+    synset = synset or wn.synset(name)
     facts = {method: outcome(getattr(synset, method)) for method in SYNSET_METHODS}
     facts["repr"] = repr(synset)
     facts["closure"] = outcome(lambda: synset.closure(lambda s: s.hypernyms()))
@@ -118,6 +124,57 @@ def test_every_synset_method(nltk_wn, velk_wn, sample_synset_names):
     assert len(sample_synset_names) > 250
     for name in sample_synset_names:
         assert describe_synset(velk_wn, name) == describe_synset(nltk_wn, name), name
+
+
+def outgrown_records(folder):
+    """The names of the lines of the data files (read here, as WordNet
+    writes them) with the most pointers, and of those with the most text
+    in their words and gloss: (part-of-speech letter, offset) each."""
+    found = []
+    for part in ("noun", "verb", "adj", "adv"):
+        most, longest = (-1, None), (-1, None)
+        with open(os.path.join(DICT_DIR, "data." + part), encoding="latin-1") as lines:
+            for line in lines:
+                if line.startswith("  "):
+                    continue
+                fields, _, gloss = line.partition(" | ")
+                fields = fields.split()
+                words = int(fields[3], 16)
+                pointers = int(fields[4 + 2 * words])
+                text = len(gloss) + sum(len(w) + 1 for w in fields[4:4 + 2 * words:2])
+                where = (fields[2], int(fields[0]))
+                most = max(most, (pointers, where))
+                longest = max(longest, (text, where))
+        found += [most[1], longest[1]]
+    return found
+
+
+def test_records_that_outgrow_their_buffers(nltk_wn, velk_wn):
+    """The synsets of the most edges and the most text, read afresh (a new
+    Synset of each) on a thread of its own whose record buffers start at a
+    few bytes: each record comes after a refusal for buffers too small, and
+    answers as NLTK's reader."""
+    names = [nltk_wn.synset_from_pos_and_offset(pos, offset).name()
+             for pos, offset in outgrown_records(DICT_DIR)]
+    described = {}
+
+    def describe_on_small_buffers():
+        buffers = velk_wn._buffers()
+        buffers.make_record_buffers(8, 8)
+        for name in names:
+            fresh = velk_wn.Synset(velk_wn.synset(name)._number)
+            described[name] = describe_synset(velk_wn, name, fresh)
+        # Grown by the synsets' records (those of the edges' targets too).
+        described["grown"] = (buffers.record_count.value, buffers.record_size.value)
+
+    reader = threading.Thread(target=describe_on_small_buffers)
+    reader.start()
+    reader.join()
+    grown = described.pop("grown")
+    assert grown[0] > 1000 and grown[1] > 8
+    assert sorted(described) == sorted(set(names))
+    for name in names:
+        assert described[name] == describe_synset(nltk_wn, name), name
 
 
 def describe_word(wn, word):
