@@ -193,8 +193,9 @@ _read_record = lib["getVelkXSynsetRecord"]
 
 def _synset_record(number, parts):
     """The library's record of a synset number (checked by the caller) with
-    the VelkXRecordPart bits parts: its numbers, an array.array of ints, and
-    its texts, bytes, each ended by a NUL but the last."""
+    the VelkXRecordPart bits parts, in the calling thread's buffers, which
+    it returns: the numbers in record_numbers (an array.array of ints) up to
+    count, the texts in record_text up to needed, each with its NUL."""
     try:
         buffers = _thread.buffers
     except AttributeError:
@@ -209,10 +210,7 @@ def _synset_record(number, parts):
                                   buffers.count_ref, buffers.record_text, buffers.record_size,
                                   buffers.needed_ref)
         _check(result)
-    # The texts without the last NUL (no text at all when parts asks for
-    # none).
-    return (buffers.record_numbers[:buffers.count.value],
-            buffers.record_text[:max(buffers.needed.value - 1, 0)])
+    return buffers
 
 
 def _check(result):
@@ -495,7 +493,7 @@ def _first_pos_at_or_after(code):
     low, high = 0, _synset_count()
     while low < high:
         middle = (low + high) // 2
-        if _synset_record(middle, 0)[0][0] < code:
+        if _synset_record(middle, 0).record_numbers[0] < code:
             low = middle + 1
         else:
             high = middle
@@ -569,8 +567,9 @@ class Synset:
         # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the
         # Lemmas.
         self._relations = {}
-        # The answers not worked out yet, every one set here first, in one
-        # order, so that every Synset keeps the same attributes.
+        # The answers not worked out yet, every one set here, so that each
+        # is read from the object itself (a class attribute in its place
+        # would cost every read a search of the class).
         self._name = self._pos = self._offset = self._lex_file = self._definition = None
         # The words as NLTK spells them, a list never changed; the edges, an
         # array of VELKX_RECORD_EDGE_FIELDS numbers per edge.
@@ -585,11 +584,13 @@ class Synset:
         """Keeps the answers of the synset's record with the VelkXRecordPart
         bits parts (the fixed fields whatever parts says). Two threads that
         read it at once keep equal answers."""
-        numbers, text = _synset_record(self._number, parts)
+        buffers = _synset_record(self._number, parts)
+        numbers = buffers.record_numbers
         pos = self._pos = ADJ_SAT if numbers[1] else _POS_LETTERS[numbers[0]]
         self._offset = numbers[2]
         self._lex_file = numbers[3]
-        texts = text.decode("latin-1")
+        # The texts without the last NUL.
+        texts = buffers.record_text[:max(buffers.needed.value - 1, 0)].decode("latin-1")
         if parts & VELKX_RECORD_WORDS:
             if parts & VELKX_RECORD_DEFINITION:
                 texts, _, self._definition = texts.rpartition("\0")
@@ -599,7 +600,7 @@ class Synset:
             self._definition = texts
         if parts & VELKX_RECORD_EDGES:
             first = VELKX_RECORD_FIELDS + (numbers[5] if parts & VELKX_RECORD_WORDS else 0)
-            self._edge_numbers = numbers[first:]
+            self._edge_numbers = numbers[first:buffers.count.value]
 
     def _read_for(self, attribute, parts=VELKX_ALL_RECORD_PARTS):
         """Reads the record and returns the answer it kept as attribute."""
@@ -1362,7 +1363,9 @@ def synset_from_pos_and_offset(pos, offset):
                 buffers = _buffers()
             if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
                 number = buffers.value.value
-                found = _synsets.get(number) or _synset(number)
+                found = _synsets.get(number)
+                if found is None:
+                    found = _synsets.setdefault(number, Synset(number))
                 _synset_at_offset[pos, offset] = found
                 return found
     return _find_synset_from_pos_and_offset(pos, offset)
