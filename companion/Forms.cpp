@@ -304,6 +304,36 @@ extern "C" VELK_API int VELK_CALL enumVelkXBaseForms(VelkXFormCallback callback,
     return enumerateBaseForms(&report, word);
 }
 
+// The first of the shortest forms reported, as NLTK's lemmatizer takes
+// min(forms, key=len).
+struct ShortestForm {
+    char text[kWordBufferSize];
+    size_t length;
+};
+
+static int keepShortestForm(void* host, int, const char* form, int32_t) {
+    ShortestForm* shortest = static_cast<ShortestForm*>(host);
+    size_t length = std::strlen(form);
+    if (shortest->length == 0 || length < shortest->length) {
+        std::memcpy(shortest->text, form, length + 1);
+        shortest->length = length;
+    }
+    return 0;
+}
+
+extern "C" VELK_API int VELK_CALL getVelkXShortestBaseForm(const char* word, int pos, char* buffer,
+                                                           size_t size, size_t* needed) {
+    if (word == nullptr || !isPosCode(pos) || (buffer == nullptr && size != 0)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    ShortestForm shortest{};
+    FormReport report{keepShortestForm, &shortest, pos, VelkXExceptionStep | VelkXRuleStep,
+                      nullptr};
+    int result = enumerateBaseForms(&report, word);
+    if (result != VELKX_OK) return result;
+    return copyTextOut(shortest.text, shortest.length, buffer, size, needed);
+}
+
 // The exception list alone, for a host that applies the detachment rules
 // itself: a listed form whose bases are no lemmas still answers VELKX_OK,
 // since it is listed, and listing stops the rules.

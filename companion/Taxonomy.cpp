@@ -52,24 +52,33 @@ static bool appendItem(GrowingArray<T, kInline>* array, T item) {
 // Hypernyms
 // ===========================================================================
 
-// Calls visit with the target of each Hypernym edge of the synset, in
-// stored order, and whether the edge is an instance one (@i).
+// Calls visit with each Hypernym edge of the synset, in stored order: they
+// all lie within the synset's hypernym span, which leaves out the Hyponym
+// edges a general synset has hundreds of.
 template <typename Visit>
-static void forEachHypernymEdge(int32_t synset, Visit visit) {
+static void forEachHypernymEdgeNumber(int32_t synset, Visit visit) {
     const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
-    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
     const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
-    for (uint32_t k = edgeStart[synset]; k < edgeStart[synset + 1]; ++k) {
-        if (codes[k] == Hypernym) {
-            visit(static_cast<int32_t>(targets[k]), isInstanceEdge(static_cast<int32_t>(k)));
-        }
+    uint32_t end = edgeStart[synset] + gExtraStore.hypernymSpans[synset];
+    for (uint32_t k = edgeStart[synset]; k < end; ++k) {
+        if (codes[k] == Hypernym) visit(k);
     }
 }
 
-// The same, where the kind of edge does not matter.
+// The target of each, and whether the edge is an instance one (@i).
+template <typename Visit>
+static void forEachHypernymEdge(int32_t synset, Visit visit) {
+    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
+    forEachHypernymEdgeNumber(synset, [&](uint32_t k) {
+        visit(static_cast<int32_t>(targets[k]), isInstanceEdge(static_cast<int32_t>(k)));
+    });
+}
+
+// The targets alone, where the kind of edge does not matter.
 template <typename Visit>
 static void forEachHypernym(int32_t synset, Visit visit) {
-    forEachHypernymEdge(synset, [&](int32_t target, bool) { visit(target); });
+    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
+    forEachHypernymEdgeNumber(synset, [&](uint32_t k) { visit(static_cast<int32_t>(targets[k])); });
 }
 
 // ===========================================================================
@@ -720,22 +729,35 @@ static int chooseFrequencies(const double* given, size_t size, const double** fr
     return VELKX_OK;
 }
 
-// NLTK's information_content: VELKX_INFINITY for a frequency of 0, else
-// -log(frequency / total). A frequency over a total of 0 is VELKX_NOT_FOUND
+// NLTK's information_content in two steps: the checks and the ratio of the
+// frequency to its total, then the content. VELKX_INFINITY for a frequency
+// of 0, else -log(ratio). A frequency over a total of 0 is VELKX_NOT_FOUND
 // (NLTK divides by zero); a ratio below zero, or not a number,
 // VELKX_BAD_ARGUMENT (NLTK's logarithm refuses it).
-static int measureContent(const double* frequencies, int32_t synset, double* content) {
+struct ContentRatio {
+    bool zeroFrequency;
+    double ratio;
+};
+
+static int findContentRatio(const double* frequencies, int32_t synset, ContentRatio* found) {
     double frequency = frequencies[synset];
-    if (frequency == 0) {
-        *content = VELKX_INFINITY;
-        return VELKX_OK;
-    }
+    found->zeroFrequency = frequency == 0;
+    if (found->zeroFrequency) return VELKX_OK;
     double total = frequencies[getSynsetCount(&gImageRoot) + getSynsetPos(&gImageRoot, synset)];
     if (total == 0) return VELKX_NOT_FOUND;
-    double ratio = frequency / total;
-    if (!(ratio >= 0)) return VELKX_BAD_ARGUMENT;
-    *content = -std::log(ratio);
-    return VELKX_OK;
+    found->ratio = frequency / total;
+    return found->ratio >= 0 ? VELKX_OK : VELKX_BAD_ARGUMENT;
+}
+
+static double getContentOfRatio(const ContentRatio* found) {
+    return found->zeroFrequency ? VELKX_INFINITY : -std::log(found->ratio);
+}
+
+static int measureContent(const double* frequencies, int32_t synset, double* content) {
+    ContentRatio found{};
+    int result = findContentRatio(frequencies, synset, &found);
+    if (result == VELKX_OK) *content = getContentOfRatio(&found);
+    return result;
 }
 
 // The contents of a and b and the greatest content among their common
@@ -758,12 +780,22 @@ static int measurePairContents(const double* frequencies, int32_t a, int32_t b,
     if (!gatherAncestors(&above, a) || !gatherAncestors(&aboveB, b)) return VELKX_NO_MEMORY;
     contents->subsumer = 0;
     contents->subsumerSynset = -1;
+    // The least ratio whose content was taken: a greater one has a smaller
+    // content, which cannot win, so its logarithm is not needed.
+    double leastRatio = 0;
+    bool anyRatio = false;
     for (int32_t i = 0; i < above.members.count; ++i) {
         int32_t synset = above.members.items[i].synset;
         if (findAncestor(&aboveB, synset) < 0) continue;
-        double content = 0;
-        result = measureContent(frequencies, synset, &content);
+        ContentRatio found{};
+        result = findContentRatio(frequencies, synset, &found);
         if (result != VELKX_OK) return result;
+        if (!found.zeroFrequency) {
+            if (anyRatio && found.ratio > leastRatio) continue;
+            leastRatio = found.ratio;
+            anyRatio = true;
+        }
+        double content = getContentOfRatio(&found);
         if (contents->subsumerSynset < 0 || content > contents->subsumer) {
             contents->subsumer = content;
             contents->subsumerSynset = synset;

@@ -107,6 +107,10 @@ struct ExtraStore {
     int32_t kindEdgeCount;
     const int32_t* kindEdges;   // derivations with morphosemantic kinds, and
     const uint32_t* edgeKinds;  //   their kinds
+    // Per synset: how many of its edges, from its first, hold all its
+    // Hypernym edges (0 for none); the walk up the hierarchy reads no
+    // further.
+    const uint32_t* hypernymSpans;
 };
 
 extern const ExtraStore gExtraStore;

@@ -311,6 +311,23 @@ VELK_API int VELK_CALL enumVelkXLookupSenses(VelkXLookupSenseCallback callback, 
 VELK_API int VELK_CALL enumVelkXExceptionBases(VelkXFormCallback callback, void* host,
                                                const char* word, int pos);
 
+/* NLTK's WordNetLemmatizer in one call: the first of the shortest base
+ * forms that steps 1 to 3 above find for word in pos (of the forms
+ * enumVelkXBaseForms reports for a word without spaces), its text as the
+ * index spells it, into the host's buffer as every text (a buffer of
+ * VELK_WORD_BUFFER_SIZE bytes always fits). NLTK answers the word itself
+ * when there is none: VELKX_NOT_FOUND here, the buffer untouched. One call
+ * in place of a callback per form:
+ *
+ *     char lemma[VELK_WORD_BUFFER_SIZE];
+ *     getVelkXShortestBaseForm("geese", PosNoun, lemma, sizeof lemma, NULL);
+ *
+ * pos is a PosCode. VELKX_OK, VELKX_NOT_FOUND, VELKX_BUFFER_TOO_SMALL,
+ * VELKX_NO_MEMORY (a round of rules outgrew its memory, as above),
+ * VELKX_BAD_ARGUMENT (word null, pos unknown, buffer null with size > 0). */
+VELK_API int VELK_CALL getVelkXShortestBaseForm(const char* word, int pos, char* buffer,
+                                                size_t size, size_t* needed);
+
 /* ======================================================================
  * Identifiers
  * ====================================================================== */

@@ -406,6 +406,20 @@ void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
     extra.edgeKinds.push_back(0);
 }
 
+// A synset's Hypernym edges nearly always come first among its edges, and a
+// general synset has hundreds of Hyponym ones after them: the span lets the
+// walk up the hierarchy stop after the last Hypernym edge.
+void fillHypernymSpans(const ImageTables& tables, ExtraTables& extra) {
+    for (size_t s = 0; s < static_cast<size_t>(tables.synsetCount); ++s) {
+        uint32_t first = tables.edgeStart[s];
+        uint32_t span = 0;
+        for (uint32_t k = first; k < tables.edgeStart[s + 1]; ++k) {
+            if (tables.edgeCodes[k] == Hypernym) span = k - first + 1;
+        }
+        extra.hypernymSpans.push_back(span);
+    }
+}
+
 }  // namespace
 
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
@@ -421,6 +435,7 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     extra.fromEdition = dictionary.fromEdition;
     extra.hasTagCounts = dictionary.hasTagCounts;
     fillEditionTables(dictionary, extra);
+    fillHypernymSpans(tables, extra);
     return extra;
 }
 

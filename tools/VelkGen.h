@@ -275,6 +275,9 @@ struct ExtraTables {
     TextRunTable sentences;           // by word
     std::vector<int32_t> kindEdges;   // derivations with morphosemantic kinds, ascending,
     std::vector<uint32_t> edgeKinds;  //   and their kinds (bits of kMorphosemanticKinds)
+    // Per synset: how many of its edges, from its first, hold all its
+    // Hypernym edges (0 for none).
+    std::vector<uint32_t> hypernymSpans;
     int64_t unmatchedTagCounts = 0;  // for InputNotes
 };
 

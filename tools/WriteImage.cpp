@@ -542,6 +542,7 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     }
     appendSparseFields(out, "kindEdgeCount", "kindEdges", extra.kindEdges);
     appendField(out, "edgeKinds", "edgeKinds");
+    appendField(out, "hypernymSpans", "hypernymSpans");
     out += "};\n";
 }
 
@@ -582,6 +583,7 @@ Draft formatExtraModule(const ExtraTables& extra) {
     for (const auto& [name, table] : listTextRuns(extra)) appendTextRuns(out, name, *table);
     appendArray(out, "int32_t", "kindEdges", extra.kindEdges, kNumbersPerLine);
     appendArray(out, "uint32_t", "edgeKinds", extra.edgeKinds, kNumbersPerLine);
+    appendArray(out, "uint32_t", "hypernymSpans", extra.hypernymSpans, kNumbersPerLine);
     appendExtraStore(out, extra);
     return draft;
 }

@@ -190,6 +190,8 @@ _PROTOTYPES = {
     "getVelkXTaxonomyDepth": (c_int, (c_int, int_p)),
     "getVelkXSenseOfKey": (c_int, (c_char_p, int_p, int_p)),
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
+    "getVelkXShortestBaseForm": (c_int, (c_char_p, c_int, c_char_p, size_t,
+                                         ctypes.POINTER(size_t))),
     "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
     "getVelkXLookupSynsets": (c_int, (c_char_p, c_int, c_int, int_p, size_t,

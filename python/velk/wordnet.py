@@ -121,6 +121,7 @@ class _Buffers:
         self.text = ctypes.create_string_buffer(VELKX_TEXT_BUFFER_SIZE)
         self.synsets = (ctypes.c_int * 256)()
         self.contents = (ctypes.c_double * 3)()
+        self.contents_ref = ctypes.byref(self.contents)
         # A synset's record: its numbers and its texts, grown as needed.
         self.count = ctypes.c_size_t()
         self.count_ref = ctypes.byref(self.count)
@@ -435,30 +436,48 @@ def _find_morphy(form, pos, check_exceptions):
 
 def _lemmatize(word, pos):
     """NLTK's WordNetLemmatizer: the first shortest base form of NLTK's
-    morphology of word in pos, else word; kept per (word, pos)."""
+    morphology of word in pos, else word; kept per (word, pos). Called for
+    every word of a text, so its steps are few."""
     key = (_lemmatize, word, pos)
     lemma = _answers.get(key)
-    if lemma is None:
-        code = _POS_CODES.get(_require_text(pos, "pos"))
-        if code is None:
-            raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
-        bases = _base_form_texts(_require_text(word, "word"), code)
-        lemma = _keep_answer(key, min(bases, key=len) if bases else word)
-    return lemma
+    if lemma is not None:
+        return lemma
+    code = _POS_CODES.get(pos) if type(pos) is str else None
+    if code is None:
+        _require_text(pos, "pos")
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    if type(word) is not str:
+        _require_text(word, "word")
+    return _keep_answer(key, _find_lemma(word, code))
 
 
-def _base_form_texts(form, code):
-    """The base forms of NLTK's morphology of form in a PosCode, in its
-    order. For a form of the library's word buffer without underscores
-    (which its lookup reads as spaces) the library's base forms are NLTK's:
-    the one step NLTK lacks takes collocations apart."""
-    if "_" not in form and _is_index_form(form):
-        result, forms = _collect(lib.enumVelkXBaseForms, _take_form, None, form.encode("ascii"),
-                                 code)
+def _find_lemma(word, code):
+    """For a form of the library's word buffer without underscores (which
+    its lookup reads as spaces), as _is_index_form checks it, the library's
+    one call; NLTK's morphology here for the rest, or when a round of rules
+    outgrew the library's memory."""
+    if ("_" not in word and 0 < len(word) < VELK_WORD_BUFFER_SIZE and word.isascii()
+            and " " not in word and "\0" not in word and word == word.lower()):
+        try:
+            text = _thread.buffers.text
+        except AttributeError:
+            text = _buffers().text
+        result = _shortest_base_form(word.encode("ascii"), code, text, _TEXT_SIZE_ARGUMENT, None)
+        if result == VELKX_OK:
+            # A base of an exception list may be a collocation.
+            return text.value.decode("latin-1").replace(" ", "_")
+        if result == VELKX_NOT_FOUND:
+            return word
         if result != VELKX_NO_MEMORY:
             _check(result)
-            return [_decode(base) for base in forms]
-    return [base for base, _ in _base_forms(form, code)]
+    bases = [base for base, _ in _base_forms(word, code)]
+    return min(bases, key=len) if bases else word
+
+
+# Called for every word the lemmatizer has not met, and called bare, as
+# _read_record: bytes, a PosCode, the text buffer, a size_t and None.
+_shortest_base_form = lib["getVelkXShortestBaseForm"]
+_TEXT_SIZE_ARGUMENT = ctypes.c_size_t(VELKX_TEXT_BUFFER_SIZE)
 
 
 # ===========================================================================
@@ -1503,7 +1522,12 @@ class _FrequencyTable:
     def __init__(self, ic, table):
         self.ic = ic
         self.table = table
+        self.table_ref = ctypes.byref(table)
         self.letters = frozenset(letter for letter in ic if letter in _POS_CODES)
+        # The Synset.pos() letters whose contents the dictionary has: a
+        # satellite's are the adjectives'.
+        self.synset_letters = frozenset(letter for letter in _POS_CODES
+                                        if _ic_letter(letter) in self.letters)
         self.contents = {}
 
 
@@ -1591,8 +1615,12 @@ def _ancestry(synset):
     return offsets
 
 
+def _ic_letter(letter):
+    return ADJ if letter == ADJ_SAT else letter
+
+
 def _ic_key(synset):
-    return ADJ if synset.pos() == ADJ_SAT else synset.pos()
+    return _ic_letter(synset.pos())
 
 
 def ic(corpus, weight_senses_equally=False, smoothing=1.0):
@@ -1649,15 +1677,21 @@ _CONTENTS_KEPT = 1 << 16
 
 def _contents(synset1, synset2, ic):
     """The contents of the two synsets and of their most informative common
-    hypernym, as NLTK's _lcs_ic: (c1, c2, cs), cs 0 when there is none; kept
+    hypernym, as NLTK's _lcs_ic, with the measures made of them:
+    _add_measures's (c1, c2, cs, jcn, lin), cs 0 when there is none; kept
     with the dictionary's table. The kept ones are answered first: each was
-    checked when made."""
+    checked when made; then a pair of Synsets whose parts of speech are known
+    already, the same and in the table, goes straight to the library."""
     kept = _tables.get(id(ic))
     if (kept is not None and kept.ic is ic and type(synset1) is Synset
             and type(synset2) is Synset):
-        found = kept.contents.get((synset1._number, synset2._number))
+        pair = (synset1._number, synset2._number)
+        found = kept.contents.get(pair)
         if found is not None:
             return found
+        pos = synset1._pos
+        if pos is not None and pos == synset2._pos and pos in kept.synset_letters:
+            return _measure_pair(kept, pair)
     return _work_out_contents(synset1, synset2, ic)
 
 
@@ -1667,23 +1701,29 @@ def _work_out_contents(synset1, synset2, ic):
     if synset1.pos() != synset2.pos():
         raise WordNetError("Computing the least common subsumer requires %s and %s to have the "
                            "same part of speech." % (synset1, synset2))
-    kept = _table_for(synset1, ic)
-    pair = (synset1._number, synset2._number)
+    return _measure_pair(_table_for(synset1, ic), (synset1._number, synset2._number))
+
+
+def _measure_pair(kept, pair):
+    """A checked pair's contents from the library, kept with its table."""
     buffers = _buffers()
-    contents = buffers.contents
-    result = _measure_contents(kept.table, _TABLE_SIZE, pair[0], pair[1], contents,
-                               buffers.value_ref)
+    result = _measure_contents(kept.table_ref, _TABLE_SIZE_ARGUMENT, pair[0], pair[1],
+                               buffers.contents_ref, buffers.value_ref)
     if result != VELKX_OK:
         _refuse_contents(result)
-    found = (contents[0], contents[1], contents[2] if buffers.value.value >= 0 else 0)
+    contents = buffers.contents
+    found = _add_measures(contents[0], contents[1],
+                          contents[2] if buffers.value.value >= 0 else 0)
     if len(kept.contents) >= _CONTENTS_KEPT:
         kept.contents.clear()
     kept.contents[pair] = found
     return found
 
 
-# Called for every IC measure: looked up in the library once.
-_measure_contents = lib.calcVelkXInformationContents
+# Called for every IC measure, and called bare, as _read_record: ctypes
+# references, a size_t and synset numbers.
+_measure_contents = lib["calcVelkXInformationContents"]
+_TABLE_SIZE_ARGUMENT = ctypes.c_size_t(_TABLE_SIZE)
 
 
 def _refuse_contents(result):
@@ -1710,6 +1750,21 @@ def information_content(synset, ic):
     return buffers.contents[0]
 
 
+def _add_measures(content1, content2, subsumer):
+    """A pair's contents with its Jiang-Conrath and Lin similarities, worked
+    out once with them: (c1, c2, cs, jcn, lin), lin None where its division
+    fails, which lin_similarity then makes again to raise NLTK's error."""
+    # A root or a synset of frequency 0 gives 0, as in NLTK.
+    if content1 == 0 or content2 == 0:
+        jcn = 0
+    else:
+        difference = content1 + content2 - 2 * subsumer
+        jcn = _INF if difference == 0 else 1 / difference
+    total = content1 + content2
+    lin = None if total == 0 else (2.0 * subsumer) / total
+    return content1, content2, subsumer, jcn, lin
+
+
 def res_similarity(synset1, synset2, ic, verbose=False):
     return _contents(synset1, synset2, ic)[2]
 
@@ -1719,19 +1774,13 @@ def jcn_similarity(synset1, synset2, ic, verbose=False):
     # the same object.
     if synset1 is synset2 or (type(synset2) is not Synset and synset1 == synset2):
         return _INF
-    content1, content2, subsumer = _contents(synset1, synset2, ic)
-    # A root or a synset of frequency 0 gives 0, as in NLTK.
-    if content1 == 0 or content2 == 0:
-        return 0
-    difference = content1 + content2 - 2 * subsumer
-    if difference == 0:
-        return _INF
-    return 1 / difference
+    return _contents(synset1, synset2, ic)[3]
 
 
 def lin_similarity(synset1, synset2, ic, verbose=False):
-    content1, content2, subsumer = _contents(synset1, synset2, ic)
-    return (2.0 * subsumer) / (content1 + content2)
+    found = _contents(synset1, synset2, ic)
+    lin = found[4]
+    return lin if lin is not None else (2.0 * found[2]) / (found[0] + found[1])
 
 
 # The methods are the functions: NLTK prints nothing for verbose in these

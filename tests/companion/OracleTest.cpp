@@ -203,6 +203,20 @@ TEST(CompanionOracle, MorphyOfEveryPartOfSpeech) {
         std::vector<std::string> forms;
         enumVelkXBaseForms(noteUnderscoredForm, &forms, fact[2].c_str(), pos);
         EXPECT_EQ(joinWords(forms), fact[3]);
+        // NLTK's lemmatizer: min(morphy's forms, key=len), else the word.
+        std::string shortest;
+        std::stringstream in(fact[3]);
+        for (std::string form; in >> form;) {
+            if (shortest.empty() || form.size() < shortest.size()) shortest = form;
+        }
+        char lemma[VELK_WORD_BUFFER_SIZE];
+        int result = getVelkXShortestBaseForm(fact[2].c_str(), pos, lemma, sizeof lemma, nullptr);
+        EXPECT_EQ(result, shortest.empty() ? VELKX_NOT_FOUND : VELKX_OK);
+        if (result == VELKX_OK) {
+            std::vector<std::string> found;
+            noteUnderscoredForm(&found, pos, lemma);
+            EXPECT_EQ(found[0], shortest);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FailingHeap.h"
+#include "TaxonomyCollectors.h"
 #include "Velk.h"
 #include "VelkIdentify.h"
 #include "VelkX.h"
@@ -22,18 +23,6 @@ namespace {
 // The chain is every synset of the image; its last one is the root.
 int findRoot() {
     return getVelkSynsetCount() - 1;
-}
-
-using Path = std::vector<int>;
-
-int keepPath(void* host, const int* path, int length) {
-    static_cast<std::vector<Path>*>(host)->emplace_back(path, path + length);
-    return 0;
-}
-
-int keepSynset(void* host, int synset) {
-    static_cast<std::vector<int>*>(host)->push_back(synset);
-    return 0;
 }
 
 TEST(TaxonomyChain, MeasuresTheWholeChain) {

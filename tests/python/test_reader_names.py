@@ -2,13 +2,15 @@
 of speech over words of WordNet's glosses (no corpus can be downloaded
 here), and the reader's other names over a sample of words and synsets;
 lemma_from_key's kin against NLTK given an index.sense."""
+import os
 import re
+from collections import Counter
 import warnings
 
 import nltk.stem.wordnet
 import pytest
 
-from conftest import has_exception_lists
+from conftest import DICT_DIR, PARTS, has_exception_lists
 
 GLOSS_STEP = 37
 
@@ -24,6 +26,22 @@ def gloss_words(nltk_wn):
     return words
 
 
+@pytest.fixture(scope="module")
+def listed_forms():
+    """The inflected forms of the exception lists, read from the files, but
+    those a list has on two lines (LISTED_TWICE below): some have a
+    collocation as a base (comics: comic_strip), which NLTK writes with
+    underscores."""
+    forms = []
+    for part in PARTS:
+        path = os.path.join(DICT_DIR, part + ".exc")
+        if os.path.exists(path):
+            with open(path, encoding="latin-1") as lines:
+                listed = Counter(line.split()[0] for line in lines if line.strip())
+            forms += [form for form, lines_of_form in listed.items() if lines_of_form == 1]
+    return forms
+
+
 # Inflected forms on two lines of an exception list, whose base forms velk
 # takes from both lines (docs/python.md, tested in test_differences.py).
 LISTED_TWICE = {"involucra", "offer", "aurar", "diastemata", "sudatoria"}
@@ -33,14 +51,14 @@ CHANGED = {"n": 300, "v": 300, "a": 50, "s": 50, "r": 1}
 
 
 @pytest.mark.parametrize("pos", ["n", "v", "a", "s", "r"])
-def test_lemmatizer_is_nltks(nltk_wn, gloss_words, pos):
+def test_lemmatizer_is_nltks(nltk_wn, gloss_words, listed_forms, pos):
     from velk.stem import WordNetLemmatizer
 
     nltk.stem.wordnet.wn, kept = nltk_wn, nltk.stem.wordnet.wn
     try:
         theirs = nltk.stem.wordnet.WordNetLemmatizer()
         words = [w for w in gloss_words + [w.lower() for w in gloss_words] + ["geese", "ran"]
-                 if w not in LISTED_TWICE]
+                 + listed_forms if w not in LISTED_TWICE]
         expected = [theirs.lemmatize(word, pos) for word in words]
     finally:
         nltk.stem.wordnet.wn = kept
