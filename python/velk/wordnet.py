@@ -511,6 +511,8 @@ _ADJECTIVE_MARKERS = {0: None, 1: "(p)", 2: "(a)", 3: "(ip)"}
 # The one Synset of each synset number asked for: a synset's answers are
 # worked out once, whoever asks.
 _synsets = {}
+# Held while a Synset makes its table of relations.
+_relation_tables_lock = threading.Lock()
 
 
 def _synset(number):
@@ -566,8 +568,9 @@ class Synset:
     def __init__(self, number):
         self._number = number
         # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the
-        # Lemmas.
-        self._relations = {}
+        # Lemmas. Made when first needed (_relation_table): most Synsets,
+        # the targets of the relations read, never need it.
+        self._relations = None
         # The answers not worked out yet, every one set here, so that each
         # is read from the object itself (a class attribute in its place
         # would cost every read a search of the class).
@@ -644,7 +647,7 @@ class Synset:
         if lemmas is None:
             made = tuple(Lemma(self, k, name) for k, name in enumerate(self._words()))
             # The first tuple kept is the one every caller gets.
-            lemmas = self._lemmas_kept = self._relations.setdefault(_LEMMAS, made)
+            lemmas = self._lemmas_kept = self._relation_table().setdefault(_LEMMAS, made)
         return lemmas
 
     def lemmas(self, lang="eng"):
@@ -717,19 +720,39 @@ class Synset:
         edges = self._edge_array()
         return zip(*(edges[k::VELKX_RECORD_EDGE_FIELDS] for k in range(VELKX_RECORD_EDGE_FIELDS)))
 
+    def _relation_table(self):
+        """The table of the relations worked out, made once: two threads
+        that make it at once get the one kept first."""
+        table = self._relations
+        if table is None:
+            with _relation_tables_lock:
+                table = self._relations
+                if table is None:
+                    table = self._relations = {}
+        return table
+
     def _related_synsets(self, relation):
-        """The synsets of an NLTK relation, a tuple sorted by name."""
-        related = self._relations.get(relation)
+        """The synsets of an NLTK relation, a tuple sorted by name. Two
+        threads that work one out at once keep equal tuples of the same
+        Synsets; hypernyms, kept as an attribute, need no table."""
+        if relation == "hypernyms":
+            related = self._hypernyms_kept
+            if related is None:
+                related = self._hypernyms_kept = self._find_related(relation)
+            return related
+        table = self._relations
+        related = table.get(relation) if table is not None else None
         if related is None:
-            codes, instance = _NLTK_RELATIONS[relation]
-            found = [_synsets.get(target) or _synset(target)
-                     for target in _whole_synset_targets(self._edge_array(), codes, instance)]
-            if len(found) > 1:
-                found.sort(key=Synset._sort_name)
-            related = self._relations.setdefault(relation, tuple(found))
-            if relation == "hypernyms":
-                self._hypernyms_kept = related
+            related = self._relation_table().setdefault(relation, self._find_related(relation))
         return related
+
+    def _find_related(self, relation):
+        codes, instance = _NLTK_RELATIONS[relation]
+        found = [_synsets.get(target) or _synset(target)
+                 for target in _whole_synset_targets(self._edge_array(), codes, instance)]
+        if len(found) > 1:
+            found.sort(key=Synset._sort_name)
+        return tuple(found)
 
     def hypernyms(self):
         found = self._hypernyms_kept
@@ -934,7 +957,8 @@ def _make_relation_method(relation):
     """A relation's method: the kept tuple as a list, once worked out."""
 
     def related(self):
-        found = self._relations.get(relation)
+        table = self._relations
+        found = table.get(relation) if table is not None else None
         return [*found] if found is not None else self._related(relation)
 
     related.__name__ = relation
@@ -1341,9 +1365,9 @@ def _find_synset(name):
     return found
 
 
-# The Synset at each (pos letter, offset) asked for: never more than twice
-# the synsets (an adjective's offset under "a" and "s").
-_synset_at_offset = {}
+# The Synset at each offset asked for, per pos letter: never more than
+# twice the synsets (an adjective's offset under "a" and "s").
+_synsets_at_offset = {letter: {} for letter in _POS_CODES}
 # Called bare, as _read_record: a PosCode, an offset of C's int range and a
 # ctypes reference.
 _find_synset_at = lib["getVelkXSynsetAtOffset"]
@@ -1353,7 +1377,8 @@ def synset_from_pos_and_offset(pos, offset):
     """The synset whose line starts at offset in the data file of pos; None,
     with a warning, when no line starts there."""
     if type(offset) is int and type(pos) is str:
-        found = _synset_at_offset.get((pos, offset))
+        kept = _synsets_at_offset.get(pos)
+        found = kept.get(offset) if kept is not None else None
         if found is not None:
             return found
         code = _POS_CODES.get(pos)
@@ -1367,7 +1392,7 @@ def synset_from_pos_and_offset(pos, offset):
                 found = _synsets.get(number)
                 if found is None:
                     found = _synsets.setdefault(number, Synset(number))
-                _synset_at_offset[pos, offset] = found
+                kept[offset] = found
                 return found
     return _find_synset_from_pos_and_offset(pos, offset)
 
@@ -1386,7 +1411,7 @@ def _find_synset_from_pos_and_offset(pos, offset):
         if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
             found = _synset(buffers.value.value)
             if plain:
-                _synset_at_offset[pos, offset] = found
+                _synsets_at_offset[pos][offset] = found
             return found
     warnings.warn("No WordNet synset found for pos=%s at offset=%s." % (pos, offset))
     return None
