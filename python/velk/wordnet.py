@@ -11,8 +11,9 @@ environment variable VELK_LIBRARY, then the system's library path).
 
 Every function may be called from any number of threads at once: the
 library shares nothing writable between threads, and this module keeps no
-state but per-thread buffers, tables filled once under a lock, and one
-Synset per synset number (its Lemmas within it), each answer of which is
+state but per-thread buffers, tables filled once (under a lock, or by
+dict.setdefault, which keeps the first of two threads' equal answers), and
+one Synset per synset number (its Lemmas within it), each answer of which is
 worked out once, when first asked for: the database never changes, so
 nothing kept goes stale, and at most one object per synset and per sense is
 kept.
