@@ -94,8 +94,10 @@ NodeId getGlossToken(const SynsetStore* store, int32_t synset, int32_t position)
 
 // Each token is decoded straight into the buffer at the end of the text, so
 // its NUL is overwritten by the space that follows; the last token's NUL ends
-// the text.
+// the text. The generator refuses a synset without a gloss, but the buffer
+// is a text even for one of no tokens.
 int32_t getGlossText(const SynsetStore* store, int32_t synset, char* buffer) {
+    buffer[0] = '\0';
     int32_t length = 0;
     int32_t count = getGlossTokenCount(store, synset);
     for (int32_t j = 0; j < count; ++j) {
