@@ -111,6 +111,9 @@ struct ExtraStore {
     // Hypernym edges (0 for none); the walk up the hierarchy reads no
     // further.
     const uint32_t* hypernymSpans;
+    // Per inflected form of exceptionForms: its first four bytes, the first
+    // the most significant, NULs past its end, in the forms' order.
+    const uint32_t* exceptionPrefixes;
 };
 
 extern const ExtraStore gExtraStore;

@@ -240,26 +240,27 @@ struct TextRunTable {
 // indices into the image's arrays.
 struct ExtraTables {
     std::string release;
-    std::vector<std::string> frameTexts;     // by frame number from 1
-    std::vector<uint32_t> synsetOffsets;     // per synset
-    std::vector<uint8_t> synsetKinds;        // per synset: lex file | satellite << 7
-    std::vector<int32_t> satellites;         // satellites with a head, ascending,
-    std::vector<int32_t> satelliteHeads;     //   and their head synsets
-    std::vector<int32_t> markedWords;        // words with an adjective marker, ascending,
-    std::vector<uint8_t> wordMarkers;        //   and their markers
-    std::vector<int32_t> taggedWords;        // words with a tag count, ascending,
-    std::vector<int32_t> tagCounts;          //   and their counts
-    std::vector<uint16_t> edgeWords;         // per edge: source word << 8 | target word
-    std::vector<int32_t> instanceEdges;      // edges of @i and ~i, ascending
-    int32_t frameBase = 0;                   // the first verb synset
-    std::vector<uint32_t> frameStart;        // per verb synset, plus one
-    std::vector<uint16_t> frames;            // frame number << 8 | word number
+    std::vector<std::string> frameTexts;  // by frame number from 1
+    std::vector<uint32_t> synsetOffsets;  // per synset
+    std::vector<uint8_t> synsetKinds;     // per synset: lex file | satellite << 7
+    std::vector<int32_t> satellites;      // satellites with a head, ascending,
+    std::vector<int32_t> satelliteHeads;  //   and their head synsets
+    std::vector<int32_t> markedWords;     // words with an adjective marker, ascending,
+    std::vector<uint8_t> wordMarkers;     //   and their markers
+    std::vector<int32_t> taggedWords;     // words with a tag count, ascending,
+    std::vector<int32_t> tagCounts;       //   and their counts
+    std::vector<uint16_t> edgeWords;      // per edge: source word << 8 | target word
+    std::vector<int32_t> instanceEdges;   // edges of @i and ~i, ascending
+    int32_t frameBase = 0;                // the first verb synset
+    std::vector<uint32_t> frameStart;     // per verb synset, plus one
+    std::vector<uint16_t> frames;         // frame number << 8 | word number
     // Per part of speech, plus one: where its inflected forms begin.
     std::vector<int32_t> exceptionStart;
     std::vector<int32_t> exceptionForms;      // a trie NodeId, or ~ its offset in the pool
     std::vector<int32_t> exceptionBaseStart;  // per form, plus one
     std::vector<int32_t> exceptionBases;      // lemma entries of the form's part of speech
     std::string exceptionPool;                // forms the trie lacks, each with its NUL
+    std::vector<uint32_t> exceptionPrefixes;  // per form: its first four bytes
     int32_t lexicalEdgeCount = 0;
     // What only the Open English WordNet's edition holds; empty tables for
     // WordNet's format.

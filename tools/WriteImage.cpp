@@ -543,6 +543,7 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendSparseFields(out, "kindEdgeCount", "kindEdges", extra.kindEdges);
     appendField(out, "edgeKinds", "edgeKinds");
     appendField(out, "hypernymSpans", "hypernymSpans");
+    appendField(out, "exceptionPrefixes", "exceptionPrefixes");
     out += "};\n";
 }
 
@@ -584,6 +585,7 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "int32_t", "kindEdges", extra.kindEdges, kNumbersPerLine);
     appendArray(out, "uint32_t", "edgeKinds", extra.edgeKinds, kNumbersPerLine);
     appendArray(out, "uint32_t", "hypernymSpans", extra.hypernymSpans, kNumbersPerLine);
+    appendArray(out, "uint32_t", "exceptionPrefixes", extra.exceptionPrefixes, kNumbersPerLine);
     appendExtraStore(out, extra);
     return draft;
 }

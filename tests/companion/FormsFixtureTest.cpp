@@ -1,7 +1,8 @@
 // getVelkXShortestBaseForm on a small fixture (forms-fixture/: seven
-// nouns and an exception list): NLTK's lemmatizer, the first of the
-// shortest base forms, the exception list before the rules, and the
-// buffer and argument rules every text call keeps.
+// nouns and an exception list, some of whose forms share their first four
+// letters): NLTK's lemmatizer, the first of the shortest base forms, the
+// exception list before the rules, and the buffer and argument rules every
+// text call keeps.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,6 +34,14 @@ TEST(FormsFixture, ShortestBaseFormAsNltksLemmatizer) {
         {"axes", nullptr},
         {"zebras", nullptr},
         {"fox", "fox"},
+        // Listed forms of one first four letters, or fewer, each found
+        // whole: gee, geese and geeses; geesex is not listed and no rule
+        // ends it, nor oxe, shorter than oxen.
+        {"gee", "goose"},
+        {"geeses", "goose"},
+        {"geesex", nullptr},
+        {"axe", "ax"},
+        {"oxe", nullptr},
     };
     for (const Case& c : cases) {
         char lemma[VELK_WORD_BUFFER_SIZE] = "unwritten";
