@@ -17,16 +17,6 @@ static const char* decodeExceptionForm(int32_t reference, char* buffer) {
     return buffer;
 }
 
-static uint32_t readPrefix(const char* form) {
-    uint32_t prefix = 0;
-    bool ended = false;
-    for (int k = 0; k < 4; ++k) {
-        ended = ended || form[k] == '\0';
-        prefix = prefix << 8 | (ended ? 0u : static_cast<unsigned char>(form[k]));
-    }
-    return prefix;
-}
-
 // Orders a listed form against form: by their prefixes, and by the whole
 // texts, decoded from the trie, only when those are equal.
 static int compareException(int32_t place, const char* form, uint32_t prefix, char* buffer) {
@@ -39,7 +29,7 @@ static int compareException(int32_t place, const char* form, uint32_t prefix, ch
 static int32_t findException(const char* form, int pos) {
     int32_t low = gExtraStore.exceptionStart[pos];
     int32_t high = gExtraStore.exceptionStart[pos + 1];
-    uint32_t prefix = readPrefix(form);
+    uint32_t prefix = readExceptionPrefix(form);
     char buffer[kWordBufferSize];
     while (low < high) {
         int32_t middle = low + (high - low) / 2;

@@ -118,6 +118,20 @@ struct ExtraStore {
 
 extern const ExtraStore gExtraStore;
 
+// A form's first four bytes, the first the most significant, NULs past its
+// end: prefixes in this order are the forms' own (bytes as unsigned
+// values), so exceptionPrefixes, which velkgen writes with this, lets a
+// search compare them before it decodes a form.
+inline uint32_t readExceptionPrefix(const char* form) {
+    uint32_t prefix = 0;
+    bool ended = false;
+    for (int k = 0; k < 4; ++k) {
+        ended = ended || form[k] == '\0';
+        prefix = prefix << 8 | (ended ? 0u : static_cast<unsigned char>(form[k]));
+    }
+    return prefix;
+}
+
 // --- Sense keys ------------------------------------------------------------
 
 // The synset type digit of a sense key: 1 noun, 2 verb, 3 adjective, 4

@@ -260,17 +260,6 @@ std::map<EntryKey, int32_t> numberEntries(const Dictionary& dictionary) {
     return entries;
 }
 
-// A form's first four bytes, the first the most significant, NULs past its
-// end: prefixes in this order are the forms' own order, so a search
-// compares them before decoding a form.
-uint32_t readPrefix(const std::string& form) {
-    uint32_t prefix = 0;
-    for (size_t k = 0; k < 4; ++k) {
-        prefix = prefix << 8 | (k < form.size() ? static_cast<unsigned char>(form[k]) : 0u);
-    }
-    return prefix;
-}
-
 // A base form that is no lemma of the part of speech could never be
 // reported, so only lemma entries are kept; a form whose bases are all
 // dropped stays, since it still stops the detachment rules.
@@ -292,7 +281,7 @@ void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables
         }
         for (const auto& [form, bases] : forms) {
             extra.exceptionForms.push_back(storeForm(tables, form, extra));
-            extra.exceptionPrefixes.push_back(readPrefix(form));
+            extra.exceptionPrefixes.push_back(readExceptionPrefix(form.c_str()));
             extra.exceptionBaseStart.push_back(static_cast<int32_t>(extra.exceptionBases.size()));
             extra.exceptionBases.insert(extra.exceptionBases.end(), bases.begin(), bases.end());
         }
