@@ -20,7 +20,6 @@ kept.
 """
 import array
 import ctypes
-import re
 import threading
 import warnings
 from collections import defaultdict
@@ -1890,6 +1889,10 @@ def _release():
 def get_version():
     """The release's version, "3.0", as NLTK reads it from the data files'
     licence lines."""
+    # Imported here, its one use: importing re (with enum) would cost every
+    # process that imports the reader a few milliseconds.
+    import re
+
     found = re.search(r"(\d+(?:\.\d+)?)", _release())
     return found.group(1) if found else None
 
