@@ -130,6 +130,8 @@ std::vector<std::string> listSynsetWords(int synset);
 std::string joinSynsetWords(int synset, size_t limit = SIZE_MAX);
 // NLTK's name of the synset: "dog.n.01".
 std::string nameSynset(int synset);
+// The synset's whole gloss: its definition and examples.
+std::string readGloss(int synset);
 // The position of lemma among the synset's words, case ignored, or -1.
 int findWordOfLemma(int synset, std::string_view lemma);
 std::string findSenseKey(int synset, int word);

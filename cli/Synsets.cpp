@@ -96,6 +96,20 @@ std::string nameSynset(int synset) {
     return name + suffix;
 }
 
+// The companion keeps each gloss in one piece, which a new process reads
+// from a page or two.
+std::string readGloss(int synset) {
+    char gloss[VELKX_TEXT_BUFFER_SIZE];
+    size_t needed = 0;
+    int result = getVelkXGloss(synset, gloss, sizeof gloss, &needed);
+    if (result == VELKX_OK) return gloss;
+    if (result != VELKX_BUFFER_TOO_SMALL) return "";
+    std::string longer(needed, '\0');
+    getVelkXGloss(synset, longer.data(), longer.size(), nullptr);
+    longer.pop_back();
+    return longer;
+}
+
 int findWordOfLemma(int synset, std::string_view lemma) {
     std::vector<std::string> words = listSynsetWords(synset);
     for (size_t k = 0; k < words.size(); ++k) {
@@ -144,7 +158,7 @@ std::string showSynset(int synset, const Options& options) {
             getVelkXSenseNumber(synset, static_cast<int>(k), &senseNumber) == VELKX_OK)
             shown.append("#").append(std::to_string(senseNumber + 1));
     }
-    if (options.glosses) shown.append(" -- (").append(getVelkSynsetGloss(synset)).append(")");
+    if (options.glosses) shown.append(" -- (").append(readGloss(synset)).append(")");
     return shown;
 }
 

@@ -109,9 +109,8 @@ extern "C" {
 VELK_API int VELK_CALL getVelkXGloss(int synset, char* buffer, size_t size, size_t* needed) {
     if (!isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
     if (gExtraStore.fromEdition) return copyEditionText(synset, true, buffer, size, needed);
-    char gloss[kGlossBufferSize];
-    getGlossText(&gImageRoot, synset, gloss);
-    return copyTextOut(gloss, std::strlen(gloss), buffer, size, needed);
+    StoredGloss gloss = findStoredGloss(synset);
+    return copyTextOut(gloss.text, gloss.length, buffer, size, needed);
 }
 
 VELK_API int VELK_CALL getVelkXSynsetId(int synset, char* buffer, size_t size, size_t* needed) {

@@ -66,7 +66,8 @@ int32_t findWordOfLemma(int32_t synset, const char* lemma) {
     return -1;
 }
 
-int32_t findSenseNumber(int32_t synset, int32_t word) {
+// The lookup's way, for a word the table leaves out.
+static int32_t lookUpSenseNumber(int32_t synset, int32_t word) {
     char text[kWordBufferSize];
     getSynsetWordText(&gImageRoot, synset, word, text);
     const LemmaIndex* index = gImageRoot.lemmaIndex;
@@ -77,6 +78,11 @@ int32_t findSenseNumber(int32_t synset, int32_t word) {
         if (getSenseSynset(index, entry, k) == synset) return k;
     }
     return -1;
+}
+
+int32_t findSenseNumber(int32_t synset, int32_t word) {
+    uint16_t number = gExtraStore.wordSenseNumbers[getWordNumber(synset, word)];
+    return number != kNoSenseNumber ? number : lookUpSenseNumber(synset, word);
 }
 
 size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer) {

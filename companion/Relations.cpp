@@ -1,5 +1,6 @@
 // Word-level relations, verb frames, and the definition and examples of a
 // gloss.
+#include <algorithm>
 #include <cstring>
 
 #include "VelkXPrivate.h"
@@ -169,9 +170,7 @@ DefinitionText findDefinition(int32_t synset, char* scratch) {
     if (gExtraStore.fromEdition) {
         return {synset, nullptr, composeEditionText(synset, false, nullptr)};
     }
-    char gloss[kGlossBufferSize];
-    getGlossText(&gImageRoot, synset, gloss);
-    size_t length = removeExamples(gloss, scratch);
+    size_t length = removeExamples(findStoredGloss(synset).text, scratch);
     const char* start = scratch;
     while (isTrimmed(*start)) ++start;
     while (length > static_cast<size_t>(start - scratch) && isTrimmed(scratch[length - 1])) {
@@ -205,8 +204,13 @@ VELK_API int VELK_CALL enumVelkXExamples(VelkXExampleCallback callback, void* ho
         reportEditionExamples(synset, callback, host);
         return VELKX_OK;
     }
+    // The examples are cut out of a copy, each ended by a NUL in place of its
+    // closing quote.
+    StoredGloss stored = findStoredGloss(synset);
     char gloss[kGlossBufferSize];
-    getGlossText(&gImageRoot, synset, gloss);
+    size_t length = std::min(stored.length, sizeof gloss - 1);
+    std::memcpy(gloss, stored.text, length);
+    gloss[length] = '\0';
     int number = 0;
     for (char* c = std::strchr(gloss, '"'); c != nullptr;) {
         char* close = std::strchr(c + 1, '"');

@@ -19,14 +19,9 @@ static bool asksFor(int parts, int part) {
 
 static RecordSize measureRecord(int32_t synset, int parts, const DefinitionText& definition) {
     RecordSize size;
-    int32_t words = getSynsetWordCount(&gImageRoot, synset);
     if (asksFor(parts, VelkXRecordWords)) {
-        char text[kWordBufferSize];
-        size.numbers += static_cast<size_t>(words);
-        for (int32_t word = 0; word < words; ++word) {
-            size.text +=
-                static_cast<size_t>(getSynsetWordText(&gImageRoot, synset, word, text)) + 1;
-        }
+        size.numbers += static_cast<size_t>(getSynsetWordCount(&gImageRoot, synset));
+        size.text += gExtraStore.synsetWordBytes[synset];
     }
     if (asksFor(parts, VelkXRecordEdges)) {
         size.numbers += VELKX_RECORD_EDGE_FIELDS *
@@ -47,12 +42,18 @@ static void writeFixedFields(int32_t synset, int* numbers) {
     numbers[VelkXRecordEdgeCount] = getSynsetEdgeCount(gImageRoot.synsetStore, synset);
 }
 
-// Each word's lex id into numbers and its text with its NUL into text;
-// returns past the last of each.
-static int* writeWords(int32_t synset, int* numbers, char** text) {
+// Each word's lex id into numbers and its text with its NUL into text, which
+// ends at end; returns past the last of each. The texts were measured by the
+// module's count of their bytes, which an image made past the generator's
+// checks may get wrong: a text past end is left out.
+static int* writeWords(int32_t synset, int* numbers, char** text, const char* end) {
     for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
         *numbers++ = getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word));
-        *text += getSynsetWordText(&gImageRoot, synset, word, *text) + 1;
+        char decoded[kWordBufferSize];
+        size_t length = static_cast<size_t>(getSynsetWordText(&gImageRoot, synset, word, decoded));
+        if (length + 1 > static_cast<size_t>(end - *text)) continue;
+        std::memcpy(*text, decoded, length + 1);
+        *text += length + 1;
     }
     return numbers;
 }
@@ -93,9 +94,13 @@ VELK_API int VELK_CALL getVelkXSynsetRecord(int synset, int parts, int* numbers,
     if (size.numbers > numberCount || size.text > textSize) return VELKX_BUFFER_TOO_SMALL;
     writeFixedFields(synset, numbers);
     int* next = numbers + VELKX_RECORD_FIELDS;
-    if (asksFor(parts, VelkXRecordWords)) next = writeWords(synset, next, &text);
+    const char* end = text + textSize;
+    if (asksFor(parts, VelkXRecordWords)) next = writeWords(synset, next, &text, end);
     if (asksFor(parts, VelkXRecordEdges)) writeEdges(synset, next);
-    if (asksFor(parts, VelkXRecordDefinition)) writeDefinition(definition, text);
+    if (asksFor(parts, VelkXRecordDefinition) &&
+        definition.length < static_cast<size_t>(end - text)) {
+        writeDefinition(definition, text);
+    }
     return VELKX_OK;
 }
 

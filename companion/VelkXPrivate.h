@@ -57,6 +57,10 @@ struct TextRuns {
     const int32_t* notes;
 };
 
+// A word's entry in wordSenseNumbers when the table does not hold its sense
+// number (a lemma of more senses than the entry counts): the lookup finds it.
+constexpr uint16_t kNoSenseNumber = 0xFFFF;
+
 // The companion's one record. Field order is part of the module's format.
 struct ExtraStore {
     const char* release;
@@ -114,6 +118,16 @@ struct ExtraStore {
     // Per inflected form of exceptionForms: its first four bytes, the first
     // the most significant, NULs past its end, in the forms' order.
     const uint32_t* exceptionPrefixes;
+    // Per synset, plus one: where its gloss begins in glossPool, which holds
+    // each gloss as the image's tokens spell it, with its NUL; WordNet's
+    // format only (fromEdition 0).
+    const uint32_t* glossStarts;
+    const char* glossPool;
+    // Per word (image order): its synset's place among its lemma's senses,
+    // from 0, or kNoSenseNumber.
+    const uint16_t* wordSenseNumbers;
+    // Per synset: the bytes of its words' texts, each with its NUL.
+    const uint16_t* synsetWordBytes;
 };
 
 extern const ExtraStore gExtraStore;
@@ -130,6 +144,17 @@ inline uint32_t readExceptionPrefix(const char* form) {
         prefix = prefix << 8 | (ended ? 0u : static_cast<unsigned char>(form[k]));
     }
     return prefix;
+}
+
+// A synset's gloss as glossPool holds it, with its length; WordNet's format
+// only (the edition composes its glosses).
+struct StoredGloss {
+    const char* text;
+    size_t length;
+};
+inline StoredGloss findStoredGloss(int32_t synset) {
+    uint32_t start = gExtraStore.glossStarts[synset];
+    return {gExtraStore.glossPool + start, gExtraStore.glossStarts[synset + 1] - start - 1};
 }
 
 // --- Sense keys ------------------------------------------------------------

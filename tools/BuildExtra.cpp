@@ -421,6 +421,58 @@ void fillHypernymSpans(const ImageTables& tables, ExtraTables& extra) {
     }
 }
 
+// The gloss text the image's tokens spell, joined by spaces, as the run-time
+// library decodes it from the trie: a whole gloss in one place is read from
+// a page or two where its tokens lie all over the trie.
+void fillGlossTexts(const Dictionary& dictionary, ExtraTables& extra) {
+    for (const Synset& synset : dictionary.synsets) {
+        extra.glossStarts.push_back(static_cast<uint32_t>(extra.glossPool.size()));
+        if (dictionary.fromEdition) continue;
+        for (size_t k = 0; k < synset.gloss.size(); ++k) {
+            if (k != 0) extra.glossPool += ' ';
+            extra.glossPool += synset.gloss[k];
+        }
+        extra.glossPool += '\0';
+    }
+    extra.glossStarts.push_back(static_cast<uint32_t>(extra.glossPool.size()));
+}
+
+// A word's sense number is its synset's place in the senses of the lemma
+// that folds as it does, in its part of speech; a place past the entry's
+// range is left to the run-time lookup.
+void fillSenseNumbers(const Dictionary& dictionary, ExtraTables& extra) {
+    std::vector<int32_t> firstWords;
+    int32_t words = 0;
+    for (const Synset& synset : dictionary.synsets) {
+        firstWords.push_back(words);
+        words += static_cast<int32_t>(synset.words.size());
+    }
+    extra.wordSenseNumbers.assign(static_cast<size_t>(words), kNoSenseNumber);
+    InputNotes ignored;
+    for (const LemmaRecord& lemma : collectLemmas(dictionary, ignored)) {
+        for (size_t k = 0; k < lemma.senses.size(); ++k) {
+            const Synset& synset = dictionary.synsets[static_cast<size_t>(lemma.senses[k])];
+            for (size_t w = 0; w < synset.words.size(); ++w) {
+                if (lowerAsciiLetters(synset.words[w].text) != lemma.folded) continue;
+                size_t word =
+                    static_cast<size_t>(firstWords[static_cast<size_t>(lemma.senses[k])]) + w;
+                extra.wordSenseNumbers[word] =
+                    static_cast<uint16_t>(std::min<size_t>(k, kNoSenseNumber));
+            }
+        }
+    }
+}
+
+// What a synset's record needs for its words, so that it is measured without
+// decoding them.
+void fillWordBytes(const Dictionary& dictionary, ExtraTables& extra) {
+    for (const Synset& synset : dictionary.synsets) {
+        size_t bytes = 0;
+        for (const Word& word : synset.words) bytes += word.text.size() + 1;
+        extra.synsetWordBytes.push_back(static_cast<uint16_t>(std::min<size_t>(bytes, 0xFFFF)));
+    }
+}
+
 }  // namespace
 
 ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) {
@@ -437,6 +489,9 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     extra.hasTagCounts = dictionary.hasTagCounts;
     fillEditionTables(dictionary, extra);
     fillHypernymSpans(tables, extra);
+    fillGlossTexts(dictionary, extra);
+    fillSenseNumbers(dictionary, extra);
+    fillWordBytes(dictionary, extra);
     return extra;
 }
 

@@ -279,6 +279,18 @@ struct ExtraTables {
     // Per synset: how many of its edges, from its first, hold all its
     // Hypernym edges (0 for none).
     std::vector<uint32_t> hypernymSpans;
+    // Per synset, plus one: where its gloss begins in glossPool, which holds
+    // each gloss as the image's tokens spell it, with its NUL (WordNet's
+    // format only: the edition's glosses are made of its definitions and
+    // examples).
+    std::vector<uint32_t> glossStarts;
+    std::string glossPool;
+    // Per word (image order): its synset's place among its lemma's senses,
+    // from 0.
+    std::vector<uint16_t> wordSenseNumbers;
+    // Per synset: the bytes of its words' texts, each with its NUL (a
+    // synset's at most 255 words fit).
+    std::vector<uint16_t> synsetWordBytes;
     int64_t unmatchedTagCounts = 0;  // for InputNotes
 };
 

@@ -544,6 +544,10 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "edgeKinds", "edgeKinds");
     appendField(out, "hypernymSpans", "hypernymSpans");
     appendField(out, "exceptionPrefixes", "exceptionPrefixes");
+    appendField(out, "glossStarts", "glossStarts");
+    appendField(out, "glossPool", "glossPool");
+    appendField(out, "wordSenseNumbers", "wordSenseNumbers");
+    appendField(out, "synsetWordBytes", "synsetWordBytes");
     out += "};\n";
 }
 
@@ -586,6 +590,10 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "uint32_t", "edgeKinds", extra.edgeKinds, kNumbersPerLine);
     appendArray(out, "uint32_t", "hypernymSpans", extra.hypernymSpans, kNumbersPerLine);
     appendArray(out, "uint32_t", "exceptionPrefixes", extra.exceptionPrefixes, kNumbersPerLine);
+    appendArray(out, "uint32_t", "glossStarts", extra.glossStarts, kNumbersPerLine);
+    appendPool(out, "glossPool", extra.glossPool);
+    appendArray(out, "uint16_t", "wordSenseNumbers", extra.wordSenseNumbers, kNumbersPerLine);
+    appendArray(out, "uint16_t", "synsetWordBytes", extra.synsetWordBytes, kNumbersPerLine);
     appendExtraStore(out, extra);
     return draft;
 }
