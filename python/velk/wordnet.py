@@ -20,6 +20,7 @@ kept.
 """
 import array
 import ctypes
+import struct
 import threading
 import warnings
 from collections import defaultdict
@@ -38,6 +39,12 @@ from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFF
 # The library of this module's release: libvelkx for velk.wordnet; the same
 # code runs as velk.wordnet2025 and velk.wordnet31 over theirs.
 lib = library_for_module(__name__)
+# The same library for the calls of a few microseconds the reader makes
+# most, taken from it by name and called bare (see _read_record): as
+# ctypes.PyDLL calls, without letting other threads run meanwhile, since
+# releasing Python's lock and taking it back costs a good share of such a
+# call. None of them calls back into Python.
+_quick_lib = ctypes.PyDLL(lib._name, handle=lib._handle)
 
 _IDENTIFICATION = ("@(#)$Workfile: wordnet.py $\n"
                    "@(#)$Revision: 0.72.0 $\n"
@@ -194,7 +201,7 @@ def _lookup_synsets(form, code, steps):
 # the arguments of a function with argtypes one by one, which costs as much
 # as the call; every argument here is a Python int of C's int range, which
 # ctypes passes as an int, or one of _Buffers.record_arguments.
-_read_record = lib["getVelkXSynsetRecord"]
+_read_record = _quick_lib["getVelkXSynsetRecord"]
 
 
 def _synset_record(number, parts):
@@ -479,8 +486,8 @@ def _find_lemma(word, code):
 
 # Called for every word the lemmatizer has not met, and called bare, as
 # _read_record: bytes, a PosCode, the text buffer, a size_t and None.
-_shortest_base_form = lib["getVelkXShortestBaseForm"]
-_TEXT_SIZE_ARGUMENT = ctypes.c_size_t(VELKX_TEXT_BUFFER_SIZE)
+_shortest_base_form = _quick_lib["getVelkXShortestBaseForm"]
+_TEXT_SIZE_ARGUMENT = ctypes.c_size_t.from_param(VELKX_TEXT_BUFFER_SIZE)
 
 
 # ===========================================================================
@@ -534,6 +541,14 @@ def _remember(owner, attribute, value):
     return owner.__dict__.setdefault(attribute, value)
 
 
+# A record's fixed fields (VelkXRecordField), read from its numbers in one
+# step.
+_RECORD_FIELDS = struct.Struct("%di" % VELKX_RECORD_FIELDS)
+# Whether parts (VelkXRecordPart bits) asks for the words, the edges and the
+# definition, by parts.
+_RECORD_PARTS = [(bool(parts & VELKX_RECORD_WORDS), bool(parts & VELKX_RECORD_EDGES),
+                  bool(parts & VELKX_RECORD_DEFINITION))
+                 for parts in range(VELKX_ALL_RECORD_PARTS + 1)]
 # The parts of a synset's record its name needs (with the edges, which cost
 # little beside them), for the names a sort by name compares.
 _NAME_PARTS = VELKX_RECORD_WORDS | VELKX_RECORD_EDGES
@@ -590,23 +605,23 @@ class Synset:
         read it at once keep equal answers."""
         buffers = _synset_record(self._number, parts)
         numbers = buffers.record_numbers
-        pos = self._pos = ADJ_SAT if numbers[1] else _POS_LETTERS[numbers[0]]
-        self._offset = numbers[2]
-        self._lex_file = numbers[3]
+        code, satellite, self._offset, self._lex_file, sense, word_count, _ = (
+            _RECORD_FIELDS.unpack_from(numbers))
+        pos = self._pos = ADJ_SAT if satellite else _POS_LETTERS[code]
         # The texts without the last NUL (parts asks for one text at least).
         texts = buffers.record_text[:buffers.needed.value - 1].decode("latin-1")
-        if parts & VELKX_RECORD_WORDS:
-            if parts & VELKX_RECORD_DEFINITION:
+        has_words, has_edges, has_definition = _RECORD_PARTS[parts]
+        if has_words:
+            if has_definition:
                 texts, _, self._definition = texts.rpartition("\0")
             words = self._words_kept = texts.replace(" ", "_").split("\0")
-            sense = numbers[4]
             tails = _NAME_TAILS[pos]
             self._name = words[0].lower() + (tails[sense] if sense < _NAME_TAIL_COUNT
                                              else ".%s.%02d" % (pos, sense + 1))
-        elif parts & VELKX_RECORD_DEFINITION:
+        elif has_definition:
             self._definition = texts
-        if parts & VELKX_RECORD_EDGES:
-            first = VELKX_RECORD_FIELDS + (numbers[5] if parts & VELKX_RECORD_WORDS else 0)
+        if has_edges:
+            first = VELKX_RECORD_FIELDS + (word_count if has_words else 0)
             self._edge_numbers = numbers[first:buffers.count.value]
 
     def _words(self):
@@ -771,8 +786,7 @@ class Synset:
         targets = _whole_synset_targets(self._edge_array(), codes, instance)
         if len(targets) == 1:
             # Most synsets have one target of a relation, if any.
-            target = targets[0]
-            return (_synsets.get(target) or _synset(target),)
+            return (_synset(targets[0]),)
         found = [_synsets.get(target) or _synset(target) for target in targets]
         if len(found) > 1:
             found.sort(key=Synset._sort_name)
@@ -1396,7 +1410,7 @@ def _find_synset(name):
 _synsets_at_offset = {letter: {} for letter in _POS_CODES}
 # Called bare, as _read_record: a PosCode, an offset of C's int range and a
 # ctypes reference.
-_find_synset_at = lib["getVelkXSynsetAtOffset"]
+_find_synset_at = _quick_lib["getVelkXSynsetAtOffset"]
 
 
 def synset_from_pos_and_offset(pos, offset):
@@ -1773,8 +1787,8 @@ def _measure_pair(kept, pair):
 
 # Called for every IC measure, and called bare, as _read_record: ctypes
 # references, a size_t and synset numbers.
-_measure_contents = lib["calcVelkXInformationContents"]
-_TABLE_SIZE_ARGUMENT = ctypes.c_size_t(_TABLE_SIZE)
+_measure_contents = _quick_lib["calcVelkXInformationContents"]
+_TABLE_SIZE_ARGUMENT = ctypes.c_size_t.from_param(_TABLE_SIZE)
 
 
 def _refuse_contents(result):
