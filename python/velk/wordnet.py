@@ -544,6 +544,8 @@ def _remember(owner, attribute, value):
 # A record's fixed fields (VelkXRecordField), read from its numbers in one
 # step.
 _RECORD_FIELDS = struct.Struct("%di" % VELKX_RECORD_FIELDS)
+# The numbers of each edge of an edge array, read in one step.
+_EDGE = struct.Struct("%di" % VELKX_RECORD_EDGE_FIELDS)
 # Whether parts (VelkXRecordPart bits) asks for the words, the edges and the
 # definition, by parts.
 _RECORD_PARTS = [(bool(parts & VELKX_RECORD_WORDS), bool(parts & VELKX_RECORD_EDGES),
@@ -752,8 +754,7 @@ class Synset:
 
     def _edges(self):
         """The synset's edges, as tuples of _edge_array's numbers."""
-        edges = self._edge_array()
-        return zip(*(edges[k::VELKX_RECORD_EDGE_FIELDS] for k in range(VELKX_RECORD_EDGE_FIELDS)))
+        return _EDGE.iter_unpack(self._edge_array())
 
     def _relation_table(self):
         """The table of the relations worked out, made once: two threads
