@@ -15,8 +15,14 @@ hypernyms of each), each warm, and py_synset_first_read, the same reads of
 synsets neither reader has read before (a new draw each repetition); and
 py_first_lookup, a new Python process that
 opens the reader and prints the synsets of "dog" (NLTK's on a copy of the
-files made beforehand). Writes the medians as <work>/velk and <work>/nltk
-in the JSON shape report.py reads.
+files made beforehand). Each process imports its reader's modules from
+compiled bytecode, as an installed package has it: Debian's NLTK from the
+.pyc files its package compiled at install, velk from a copy of
+python/velk compiled once beforehand by compileall (a source tree may hold
+none: PYTHONDONTWRITEBYTECODE, or a tree the user cannot write, and
+compiling wordnet.py in every process would time Python's compiler).
+Writes the medians as <work>/velk and <work>/nltk in the JSON shape
+report.py reads.
 
     bench/python_reader.py --library build/companion/libvelkx.so.0 --output python.json
 """
@@ -27,6 +33,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 from benchjson import parse_peer_arguments, time_median, write_results
 
@@ -144,6 +151,16 @@ def make_lemmatizers(nltk_wn):
     return VelkLemmatizer(), nltk.stem.wordnet.WordNetLemmatizer()
 
 
+def compile_package(package, folder):
+    """A copy of the package velk in folder, its modules compiled to
+    bytecode as an install compiles them; returns folder."""
+    shutil.copytree(os.path.join(package, "velk"), os.path.join(folder, "velk"),
+                    ignore=shutil.ignore_patterns("__pycache__"))
+    subprocess.run([sys.executable, "-m", "compileall", "-q", os.path.join(folder, "velk")],
+                   check=True)
+    return folder
+
+
 def time_first_lookup(runner, program, repetitions):
     command = [sys.executable, "-W", "ignore", "-c", program]
     return time_median("py_first_lookup", runner, repetitions,
@@ -156,6 +173,7 @@ def main():
     from velk import wordnet as velk_wn
 
     nltk_wn, folder = wordnet_reader.open_reader(args.dict)
+    compiled = tempfile.mkdtemp(prefix="velk-bench-")
     try:
         words = draw_words(nltk_wn)
         readers = {"velk": make_works(velk_wn, words), "nltk": make_works(nltk_wn, words)}
@@ -175,7 +193,7 @@ def main():
             for work in group["velk"]:
                 for runner, works in group.items():
                     entries.append(time_median(work, runner, args.repetitions, works[work]))
-        package = os.path.join(HERE, "..", "python")
+        package = compile_package(os.path.join(HERE, "..", "python"), compiled)
         entries.append(time_first_lookup("velk", "import sys; sys.path.insert(0, %r); "
                                          "import velk; print(velk.synsets('dog'))" % package,
                                          args.repetitions))
@@ -186,6 +204,7 @@ def main():
         write_results(args.output, "python_reader.py", entries)
     finally:
         shutil.rmtree(folder)
+        shutil.rmtree(compiled)
 
 
 if __name__ == "__main__":

@@ -22,7 +22,6 @@ Every function and callback of the library uses the C calling convention
 ctypes.CFUNCTYPE call.
 """
 import ctypes
-import ctypes.util
 import os
 import sys
 
@@ -104,6 +103,9 @@ def _candidate_paths(release=None):
     if installed:
         yield os.path.join(installed, name)
     yield name
+    # Imported here, as it is needed last: it brings in subprocess and more.
+    import ctypes.util
+
     found = ctypes.util.find_library("velkx" + ("-" + release if release else ""))
     if found:
         yield found

@@ -20,7 +20,6 @@ kept.
 """
 import array
 import ctypes
-import re
 import threading
 import warnings
 from collections import defaultdict
@@ -130,12 +129,18 @@ class _Buffers:
     def make_record_buffers(self, count, size):
         """The numbers of a record in an array.array, which slices into
         another at C's speed, seen by the library through a ctypes array over
-        its memory; each buffer with its size as a size_t."""
+        its memory, and its texts in a ctypes buffer; record_arguments, the
+        arguments of getVelkXSynsetRecord after the synset and parts, each
+        made once into what ctypes passes (a pointer to each buffer, its size
+        as a size_t, the pointers for the sizes needed), which a call then
+        passes as it is."""
         self.record_numbers = array.array("i", bytes(4 * count))
-        self.record = (ctypes.c_int * count).from_buffer(self.record_numbers)
-        self.record_count = ctypes.c_size_t(count)
         self.record_text = ctypes.create_string_buffer(size)
-        self.record_size = ctypes.c_size_t(size)
+        self.record_sizes = (count, size)
+        numbers = (ctypes.c_int * count).from_buffer(self.record_numbers)
+        self.record_arguments = (ctypes.byref(numbers), ctypes.c_size_t.from_param(count),
+                                 self.count_ref, ctypes.byref(self.record_text),
+                                 ctypes.c_size_t.from_param(size), self.needed_ref)
 
 
 def _buffers():
@@ -187,8 +192,8 @@ def _lookup_synsets(form, code, steps):
 
 # Called for every synset's first read, and called bare: ctypes converts
 # the arguments of a function with argtypes one by one, which costs as much
-# as the call; every argument here is a ctypes object of the parameter's
-# type or a Python int of C's int range, which ctypes passes as an int.
+# as the call; every argument here is a Python int of C's int range, which
+# ctypes passes as an int, or one of _Buffers.record_arguments.
 _read_record = lib["getVelkXSynsetRecord"]
 
 
@@ -201,15 +206,13 @@ def _synset_record(number, parts):
         buffers = _thread.buffers
     except AttributeError:
         buffers = _buffers()
-    result = _read_record(number, parts, buffers.record, buffers.record_count, buffers.count_ref,
-                          buffers.record_text, buffers.record_size, buffers.needed_ref)
+    result = _read_record(number, parts, *buffers.record_arguments)
     if result != VELKX_OK:
         if result == VELKX_BUFFER_TOO_SMALL:
-            buffers.make_record_buffers(max(buffers.count.value, buffers.record_count.value),
-                                        max(buffers.needed.value, buffers.record_size.value))
-            result = _read_record(number, parts, buffers.record, buffers.record_count,
-                                  buffers.count_ref, buffers.record_text, buffers.record_size,
-                                  buffers.needed_ref)
+            count, size = buffers.record_sizes
+            buffers.make_record_buffers(max(buffers.count.value, count),
+                                        max(buffers.needed.value, size))
+            result = _read_record(number, parts, *buffers.record_arguments)
         _check(result)
     return buffers
 
@@ -539,13 +542,9 @@ _NAME_PARTS = VELKX_RECORD_WORDS | VELKX_RECORD_EDGES
 _LEMMAS = "lemmas"
 # The ends of NLTK's synset names, ".n.01", by part-of-speech letter and
 # sense number from 0, for the numbers most lemmas have.
-_NAME_TAILS = {letter: [".%s.%02d" % (letter, sense + 1) for sense in range(64)]
+_NAME_TAIL_COUNT = 64
+_NAME_TAILS = {letter: [".%s.%02d" % (letter, sense + 1) for sense in range(_NAME_TAIL_COUNT)]
                for letter in _POS_CODES}
-
-
-def _name_tail(pos, sense):
-    tails = _NAME_TAILS[pos]
-    return tails[sense] if sense < len(tails) else ".%s.%02d" % (pos, sense + 1)
 
 # The lexicographer file names, by number: fixed by the image.
 _lex_file_names = {}
@@ -565,22 +564,23 @@ class Synset:
     answer asked for reads the synset's whole record in one library call:
     its identity, words, edges and definition."""
 
+    # The answers not worked out yet, None in the class until a Synset sets
+    # its own: a Synset is made with its number alone, as most are the
+    # targets of the relations read, of which nothing more may be asked.
+    # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the Lemmas.
+    # Made when first needed (_relation_table).
+    _relations = None
+    # The record's answers (_read_record): the words as NLTK spells them, a
+    # list never changed; the edges, an array of VELKX_RECORD_EDGE_FIELDS
+    # numbers per edge.
+    _name = _pos = _offset = _lex_file = _definition = None
+    _words_kept = _edge_numbers = None
+    # The relation read most, kept beside the others as an attribute.
+    _hypernyms_kept = None
+    _lexname = _lemmas_kept = _examples_kept = _frames_kept = None
+
     def __init__(self, number):
         self._number = number
-        # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the
-        # Lemmas. Made when first needed (_relation_table): most Synsets,
-        # the targets of the relations read, never need it.
-        self._relations = None
-        # The answers not worked out yet, every one set here, so that each
-        # is read from the object itself (a class attribute in its place
-        # would cost every read a search of the class).
-        self._name = self._pos = self._offset = self._lex_file = self._definition = None
-        # The words as NLTK spells them, a list never changed; the edges, an
-        # array of VELKX_RECORD_EDGE_FIELDS numbers per edge.
-        self._words_kept = self._edge_numbers = None
-        # The relation read most, kept beside the others as an attribute.
-        self._hypernyms_kept = None
-        self._lexname = self._lemmas_kept = self._examples_kept = self._frames_kept = None
 
     # --- identity ---------------------------------------------------------
 
@@ -593,45 +593,58 @@ class Synset:
         pos = self._pos = ADJ_SAT if numbers[1] else _POS_LETTERS[numbers[0]]
         self._offset = numbers[2]
         self._lex_file = numbers[3]
-        # The texts without the last NUL.
-        texts = buffers.record_text[:max(buffers.needed.value - 1, 0)].decode("latin-1")
+        # The texts without the last NUL (parts asks for one text at least).
+        texts = buffers.record_text[:buffers.needed.value - 1].decode("latin-1")
         if parts & VELKX_RECORD_WORDS:
             if parts & VELKX_RECORD_DEFINITION:
                 texts, _, self._definition = texts.rpartition("\0")
             words = self._words_kept = texts.replace(" ", "_").split("\0")
-            self._name = words[0].lower() + _name_tail(pos, numbers[4])
+            sense = numbers[4]
+            tails = _NAME_TAILS[pos]
+            self._name = words[0].lower() + (tails[sense] if sense < _NAME_TAIL_COUNT
+                                             else ".%s.%02d" % (pos, sense + 1))
         elif parts & VELKX_RECORD_DEFINITION:
             self._definition = texts
         if parts & VELKX_RECORD_EDGES:
             first = VELKX_RECORD_FIELDS + (numbers[5] if parts & VELKX_RECORD_WORDS else 0)
             self._edge_numbers = numbers[first:buffers.count.value]
 
-    def _read_for(self, attribute, parts=VELKX_ALL_RECORD_PARTS):
-        """Reads the record and returns the answer it kept as attribute."""
-        self._read_record(parts)
-        return getattr(self, attribute)
-
     def _words(self):
         """The synset's words as NLTK spells them, a list not to be changed."""
         words = self._words_kept
-        return words if words is not None else self._read_for("_words_kept")
+        if words is None:
+            self._read_record()
+            words = self._words_kept
+        return words
 
     def pos(self):
         pos = self._pos
-        return pos if pos is not None else self._read_for("_pos")
+        if pos is None:
+            self._read_record()
+            pos = self._pos
+        return pos
 
     def name(self):
         name = self._name
-        return name if name is not None else self._read_for("_name")
+        if name is None:
+            self._read_record()
+            name = self._name
+        return name
 
     def _sort_name(self):
         """The name, read without the definition when not known yet."""
         name = self._name
-        return name if name is not None else self._read_for("_name", _NAME_PARTS)
+        if name is None:
+            self._read_record(_NAME_PARTS)
+            name = self._name
+        return name
 
     def offset(self):
         offset = self._offset
-        return offset if offset is not None else self._read_for("_offset")
+        if offset is None:
+            self._read_record()
+            offset = self._offset
+        return offset
 
     def lexname(self):
         lexname = self._lexname
@@ -658,17 +671,21 @@ class Synset:
         if lang != "eng":
             _require_english(lang)
         words = self._words_kept
-        return [*(words if words is not None else self._read_for("_words_kept"))]
+        if words is None:
+            self._read_record()
+            words = self._words_kept
+        return [*words]
 
     def definition(self, lang="eng"):
         if lang != "eng":
             _require_english(lang)
         definition = self._definition
-        if definition is not None:
-            return definition
-        # A synset whose name a sort read has its words already.
-        return self._read_for("_definition", VELKX_ALL_RECORD_PARTS if self._words_kept is None
+        if definition is None:
+            # A synset whose name a sort read has its words already.
+            self._read_record(VELKX_ALL_RECORD_PARTS if self._words_kept is None
                               else VELKX_RECORD_DEFINITION)
+            definition = self._definition
+        return definition
 
     def examples(self, lang="eng"):
         _require_english(lang)
@@ -713,7 +730,10 @@ class Synset:
         numbers each (code, target, source word, target word, instance
         flag), an array."""
         edges = self._edge_numbers
-        return edges if edges is not None else self._read_for("_edge_numbers")
+        if edges is None:
+            self._read_record()
+            edges = self._edge_numbers
+        return edges
 
     def _edges(self):
         """The synset's edges, as tuples of _edge_array's numbers."""
@@ -748,15 +768,21 @@ class Synset:
 
     def _find_related(self, relation):
         codes, instance = _NLTK_RELATIONS[relation]
-        found = [_synsets.get(target) or _synset(target)
-                 for target in _whole_synset_targets(self._edge_array(), codes, instance)]
+        targets = _whole_synset_targets(self._edge_array(), codes, instance)
+        if len(targets) == 1:
+            # Most synsets have one target of a relation, if any.
+            target = targets[0]
+            return (_synsets.get(target) or _synset(target),)
+        found = [_synsets.get(target) or _synset(target) for target in targets]
         if len(found) > 1:
             found.sort(key=Synset._sort_name)
         return tuple(found)
 
     def hypernyms(self):
         found = self._hypernyms_kept
-        return [*(found if found is not None else self._related_synsets("hypernyms"))]
+        if found is None:
+            found = self._hypernyms_kept = self._find_related("hypernyms")
+        return [*found]
 
     def _related(self, relation):
         return list(self._related_synsets(relation))
@@ -929,7 +955,7 @@ def _whole_synset_targets(edges, codes, instance):
     """The targets, each once, of the edges between whole synsets with a
     code of codes (and the instance flag instance, unless None), from an
     edge array: the codes' column searched at C's speed, as nearly every
-    synset has few edges of any one code."""
+    synset has few edges of any one code; a list."""
     column = edges[0::VELKX_RECORD_EDGE_FIELDS]
     targets = []
     for code in codes:
@@ -942,7 +968,7 @@ def _whole_synset_targets(edges, codes, instance):
             edge = at * VELKX_RECORD_EDGE_FIELDS
             if edges[edge + 2] == -1 and (instance is None or edges[edge + 4] == instance):
                 targets.append(edges[edge + 1])
-    return dict.fromkeys(targets) if len(targets) > 1 else targets
+    return list(dict.fromkeys(targets)) if len(targets) > 1 else targets
 
 
 def _add_relation_methods():
@@ -1863,6 +1889,10 @@ def _release():
 def get_version():
     """The release's version, "3.0", as NLTK reads it from the data files'
     licence lines."""
+    # Imported here, its one use: importing re (with enum) would cost every
+    # process that imports the reader a few milliseconds.
+    import re
+
     found = re.search(r"(\d+(?:\.\d+)?)", _release())
     return found.group(1) if found else None
 

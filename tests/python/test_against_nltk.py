@@ -165,7 +165,7 @@ def test_records_that_outgrow_their_buffers(nltk_wn, velk_wn):
             fresh = velk_wn.Synset(velk_wn.synset(name)._number)
             described[name] = describe_synset(velk_wn, name, fresh)
         # Grown by the synsets' records (those of the edges' targets too).
-        described["grown"] = (buffers.record_count.value, buffers.record_size.value)
+        described["grown"] = buffers.record_sizes
 
     reader = threading.Thread(target=describe_on_small_buffers)
     reader.start()
