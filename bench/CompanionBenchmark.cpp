@@ -6,14 +6,20 @@
 // with NLTK's steps) beside NLTK's synsets() of the same forms there. Both
 // programs read the same inputs from the
 // WordNet 3.0 files (see readForms and readKeys), and each reports how many
-// answers it found as "found".
+// answers it found as "found". synset_first_read_1000/velkx
+// (getVelkXSynsetRecord of every part) beside Princeton's read_synset of the
+// same synsets: 1000 synsets per round, each round its own, with the
+// processor's caches flushed before it, as a reader's first look at a synset
+// finds them.
 #include <benchmark/benchmark.h>
 #include <wn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,12 +160,96 @@ void senseKeysVelkX(benchmark::State& state) {
     state.counters["found"] = found;
 }
 
+// --- A synset's first read ------------------------------------------------
+
+constexpr int kFirstReads = 1000;
+// Twice the processor's last-level cache, written over between rounds.
+constexpr size_t kFlushBytes = 64u << 20;
+
+// Every synset once, in an order drawn with a fixed seed.
+std::vector<int> drawSynsets() {
+    std::vector<int> synsets(static_cast<size_t>(getVelkSynsetCount()));
+    for (size_t k = 0; k < synsets.size(); ++k) synsets[k] = static_cast<int>(k);
+    std::shuffle(synsets.begin(), synsets.end(), std::mt19937(29));
+    return synsets;
+}
+
+void flushCaches() {
+    static std::vector<unsigned char> junk(kFlushBytes);
+    for (size_t k = 0; k < junk.size(); k += 64) ++junk[k];
+    benchmark::DoNotOptimize(junk.data());
+    benchmark::ClobberMemory();
+}
+
+// The next round's synsets, from where the last round ended.
+struct Rounds {
+    std::vector<int> synsets = drawSynsets();
+    size_t next = 0;
+
+    const int* take() {
+        if (next + kFirstReads > synsets.size()) next = 0;
+        const int* round = synsets.data() + next;
+        next += kFirstReads;
+        return round;
+    }
+};
+
+template <typename Read>
+void readFirstTimes(benchmark::State& state, Read read) {
+    Rounds rounds;
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int* round = rounds.take();
+        flushCaches();
+        state.ResumeTiming();
+        for (int k = 0; k < kFirstReads; ++k) found += read(round[k]);
+    }
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
+// Each read counts 1 when it found the synset.
+int readRecord(int synset) {
+    static int numbers[4096];
+    static char text[8192];
+    size_t count = 0;
+    size_t bytes = 0;
+    return getVelkXSynsetRecord(synset, VELKX_ALL_RECORD_PARTS, numbers, std::size(numbers), &count,
+                                text, sizeof text, &bytes) == VELKX_OK;
+}
+
+// Princeton numbers the parts of speech from NOUN (1) and reads a satellite
+// from data.adj as any adjective.
+int readPrincetonSynset(int synset) {
+    static char noWord[] = "";
+    static int numbers[VELKX_RECORD_FIELDS];
+    getVelkXSynsetRecord(synset, 0, numbers, std::size(numbers), nullptr, nullptr, 0, nullptr);
+    SynsetPtr read =
+        read_synset(numbers[VelkXRecordPos] + NOUN, numbers[VelkXRecordOffset], noWord);
+    if (read == nullptr) return 0;
+    benchmark::DoNotOptimize(read->defn);
+    free_synset(read);
+    return 1;
+}
+
+void firstReadsVelkX(benchmark::State& state) {
+    readFirstTimes(state, readRecord);
+}
+
+void firstReadsPrinceton(benchmark::State& state) {
+    readFirstTimes(state, readPrincetonSynset);
+}
+
 }  // namespace
 
 BENCHMARK(morphyVelkX)->Name("morphy_forms/velkx")->Unit(benchmark::kMillisecond);
 BENCHMARK(morphyPrinceton)->Name("morphy_forms/princeton")->Unit(benchmark::kMillisecond);
 BENCHMARK(lookUpVelkX)->Name("lookup_forms/velkx")->Unit(benchmark::kMillisecond);
 BENCHMARK(senseKeysVelkX)->Name("sense_keys/velkx")->Unit(benchmark::kMillisecond);
+BENCHMARK(firstReadsVelkX)->Name("synset_first_read_1000/velkx")->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstReadsPrinceton)
+    ->Name("synset_first_read_1000/princeton")
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return runBesidePrinceton(argc, argv);

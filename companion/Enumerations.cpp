@@ -71,9 +71,12 @@ extern "C" {
 VELK_API int VELK_CALL enumVelkXSynsetWords(VelkXSynsetWordCallback callback, void* host,
                                             int synset) {
     if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset)) return VELKX_BAD_ARGUMENT;
-    visitSynsetWords(&gImageRoot, synset, [&](int pos, const char* word, int lexId, int position) {
-        return callback(host, pos, word, lexId, position) == 0;
-    });
+    // The words as the module's pool holds them, in the synset's order.
+    int pos = getSynsetPos(&gImageRoot, synset);
+    for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
+        int lexId = getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word));
+        if (callback(host, pos, findStoredWord(synset, word), lexId, word) != 0) break;
+    }
     return VELKX_OK;
 }
 

@@ -33,6 +33,10 @@ int32_t getWordNumber(int32_t synset, int32_t word) {
     return getStartIndex(getSynsetEntry(gImageRoot.synsetStore, synset).firstWordPos) + word;
 }
 
+const char* findStoredWord(int32_t synset, int32_t word) {
+    return gExtraStore.wordTextPool + gExtraStore.wordTextStarts[getWordNumber(synset, word)];
+}
+
 int32_t findKeyAtOrAbove(const int32_t* keys, int32_t count, int32_t key) {
     int32_t low = 0;
     int32_t high = count;
@@ -58,20 +62,17 @@ int32_t getSatelliteHead(int32_t synset) {
 }
 
 int32_t findWordOfLemma(int32_t synset, const char* lemma) {
-    char text[kWordBufferSize];
     for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
-        getSynsetWordText(&gImageRoot, synset, word, text);
-        if (equalIgnoringLetterCase(text, lemma)) return word;
+        if (equalIgnoringLetterCase(findStoredWord(synset, word), lemma)) return word;
     }
     return -1;
 }
 
 // The lookup's way, for a word the table leaves out.
 static int32_t lookUpSenseNumber(int32_t synset, int32_t word) {
-    char text[kWordBufferSize];
-    getSynsetWordText(&gImageRoot, synset, word, text);
     const LemmaIndex* index = gImageRoot.lemmaIndex;
-    int32_t entry = findLemmaEntry(index, text, getSynsetPos(&gImageRoot, synset));
+    int32_t entry =
+        findLemmaEntry(index, findStoredWord(synset, word), getSynsetPos(&gImageRoot, synset));
     if (entry < 0) return -1;
     int32_t count = getSenseCount(index, entry);
     for (int32_t k = 0; k < count; ++k) {
@@ -86,20 +87,19 @@ int32_t findSenseNumber(int32_t synset, int32_t word) {
 }
 
 size_t spellSenseKeyOf(int32_t synset, int32_t word, char* buffer) {
-    char text[kWordBufferSize];
-    char headText[kWordBufferSize];
-    getSynsetWordText(&gImageRoot, synset, word, text);
+    const char* text = findStoredWord(synset, word);
+    const char* headText = nullptr;
     int32_t head = isSatelliteSynset(synset) ? getSatelliteHead(synset) : -1;
     int headId = 0;
     if (head >= 0) {
-        getSynsetWordText(&gImageRoot, head, 0, headText);
+        headText = findStoredWord(head, 0);
         headId = getLexIdValue(getSynsetWordLexId(&gImageRoot, head, 0));
     }
     return composeSenseKey(
         buffer, text,
         getSynsetTypeDigit(getSynsetPos(&gImageRoot, synset), isSatelliteSynset(synset)),
         getSynsetLexFile(synset), getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word)),
-        head >= 0 ? headText : nullptr, headId);
+        headText, headId);
 }
 
 // ===========================================================================
@@ -314,13 +314,11 @@ static bool findSenseOfKey(const char* key, int32_t* synsetOut, int32_t* wordOut
     const LemmaIndex* index = gImageRoot.lemmaIndex;
     int32_t entry = findLemmaEntry(index, lemma, pos);
     if (entry < 0) return false;
-    char text[kWordBufferSize];
     char spelled[kSenseKeyBufferSize];
     for (int32_t k = 0; k < getSenseCount(index, entry); ++k) {
         int32_t synset = getSenseSynset(index, entry, k);
         for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
-            getSynsetWordText(&gImageRoot, synset, word, text);
-            if (!equalIgnoringLetterCase(text, lemma)) continue;
+            if (!equalIgnoringLetterCase(findStoredWord(synset, word), lemma)) continue;
             spellSenseKeyOf(synset, word, spelled);
             if (!equalIgnoringLetterCase(spelled, key)) continue;
             *synsetOut = synset;

@@ -17,11 +17,18 @@ static bool asksFor(int parts, int part) {
     return (parts & part) != 0;
 }
 
+// A synset's words are one run of the module's word pool, each with its NUL.
+static size_t measureWordTexts(int32_t synset) {
+    int32_t first = getWordNumber(synset, 0);
+    int32_t end = first + getSynsetWordCount(&gImageRoot, synset);
+    return gExtraStore.wordTextStarts[end] - gExtraStore.wordTextStarts[first];
+}
+
 static RecordSize measureRecord(int32_t synset, int parts, const DefinitionText& definition) {
     RecordSize size;
     if (asksFor(parts, VelkXRecordWords)) {
         size.numbers += static_cast<size_t>(getSynsetWordCount(&gImageRoot, synset));
-        size.text += gExtraStore.synsetWordBytes[synset];
+        size.text += measureWordTexts(synset);
     }
     if (asksFor(parts, VelkXRecordEdges)) {
         size.numbers += VELKX_RECORD_EDGE_FIELDS *
@@ -42,19 +49,15 @@ static void writeFixedFields(int32_t synset, int* numbers) {
     numbers[VelkXRecordEdgeCount] = getSynsetEdgeCount(gImageRoot.synsetStore, synset);
 }
 
-// Each word's lex id into numbers and its text with its NUL into text, which
-// ends at end; returns past the last of each. The texts were measured by the
-// module's count of their bytes, which an image made past the generator's
-// checks may get wrong: a text past end is left out.
-static int* writeWords(int32_t synset, int* numbers, char** text, const char* end) {
+// Each word's lex id into numbers and the words' texts, each with its NUL,
+// into text, the run measured; returns past the last of each.
+static int* writeWords(int32_t synset, int* numbers, char** text) {
     for (int32_t word = 0; word < getSynsetWordCount(&gImageRoot, synset); ++word) {
         *numbers++ = getLexIdValue(getSynsetWordLexId(&gImageRoot, synset, word));
-        char decoded[kWordBufferSize];
-        size_t length = static_cast<size_t>(getSynsetWordText(&gImageRoot, synset, word, decoded));
-        if (length + 1 > static_cast<size_t>(end - *text)) continue;
-        std::memcpy(*text, decoded, length + 1);
-        *text += length + 1;
     }
+    size_t bytes = measureWordTexts(synset);
+    std::memcpy(*text, findStoredWord(synset, 0), bytes);
+    *text += bytes;
     return numbers;
 }
 
@@ -94,13 +97,9 @@ VELK_API int VELK_CALL getVelkXSynsetRecord(int synset, int parts, int* numbers,
     if (size.numbers > numberCount || size.text > textSize) return VELKX_BUFFER_TOO_SMALL;
     writeFixedFields(synset, numbers);
     int* next = numbers + VELKX_RECORD_FIELDS;
-    const char* end = text + textSize;
-    if (asksFor(parts, VelkXRecordWords)) next = writeWords(synset, next, &text, end);
+    if (asksFor(parts, VelkXRecordWords)) next = writeWords(synset, next, &text);
     if (asksFor(parts, VelkXRecordEdges)) writeEdges(synset, next);
-    if (asksFor(parts, VelkXRecordDefinition) &&
-        definition.length < static_cast<size_t>(end - text)) {
-        writeDefinition(definition, text);
-    }
+    if (asksFor(parts, VelkXRecordDefinition)) writeDefinition(definition, text);
     return VELKX_OK;
 }
 

@@ -96,8 +96,7 @@ static void formatSynsetName(int32_t synset, char* name) {
         std::memcpy(name, kSimulatedRootName, sizeof kSimulatedRootName);
         return;
     }
-    char word[kWordBufferSize];
-    getSynsetWordText(&gImageRoot, synset, 0, word);
+    const char* word = findStoredWord(synset, 0);
     int pos = getSynsetPos(&gImageRoot, synset);
     // Counted from 1, as NLTK writes it.
     int32_t sense = findSenseNumber(synset, 0) + 1;

@@ -126,8 +126,10 @@ struct ExtraStore {
     // Per word (image order): its synset's place among its lemma's senses,
     // from 0, or kNoSenseNumber.
     const uint16_t* wordSenseNumbers;
-    // Per synset: the bytes of its words' texts, each with its NUL.
-    const uint16_t* synsetWordBytes;
+    // Per word (image order), plus one: where its text begins in
+    // wordTextPool, which holds each with its NUL, a synset's in one run.
+    const uint32_t* wordTextStarts;
+    const char* wordTextPool;
 };
 
 extern const ExtraStore gExtraStore;
@@ -212,6 +214,8 @@ int copyTextOut(const char* text, size_t length, char* buffer, size_t size, size
 bool isWordOfSynset(int32_t synset, int32_t word);
 // The word's number in image order: the index into wordNodes.
 int32_t getWordNumber(int32_t synset, int32_t word);
+// A word's text as wordTextPool holds it, with its NUL.
+const char* findStoredWord(int32_t synset, int32_t word);
 // The place of the first of the count ascending keys of a sparse table
 // that is key or above it (count when none is).
 int32_t findKeyAtOrAbove(const int32_t* keys, int32_t count, int32_t key);

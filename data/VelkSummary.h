@@ -14,7 +14,7 @@ VELK_IDENTIFY_GENERATED(sVelkSummaryId, "VelkSummary.h");
 
 // A hash of the contents of this run's four files, their hash lines left
 // out; the other three check that they carry the same.
-constexpr uint64_t kImageContentHash = 0x1522BAA049D984FAULL;
+constexpr uint64_t kImageContentHash = 0x708ECCA64FBC12F5ULL;
 
 // Indexed by PosCode.
 constexpr int32_t kImageSynsetsByPos[4] = {82115, 13767, 18156, 3621};

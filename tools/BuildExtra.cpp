@@ -463,14 +463,18 @@ void fillSenseNumbers(const Dictionary& dictionary, ExtraTables& extra) {
     }
 }
 
-// What a synset's record needs for its words, so that it is measured without
-// decoding them.
-void fillWordBytes(const Dictionary& dictionary, ExtraTables& extra) {
+// The words' texts in image order, so that a synset's are one run of the
+// pool: a record copies them at once, and a new process reads them from a
+// page or two instead of the trie's.
+void fillWordPool(const Dictionary& dictionary, ExtraTables& extra) {
     for (const Synset& synset : dictionary.synsets) {
-        size_t bytes = 0;
-        for (const Word& word : synset.words) bytes += word.text.size() + 1;
-        extra.synsetWordBytes.push_back(static_cast<uint16_t>(std::min<size_t>(bytes, 0xFFFF)));
+        for (const Word& word : synset.words) {
+            extra.wordTextStarts.push_back(static_cast<uint32_t>(extra.wordTextPool.size()));
+            extra.wordTextPool += word.text;
+            extra.wordTextPool += '\0';
+        }
     }
+    extra.wordTextStarts.push_back(static_cast<uint32_t>(extra.wordTextPool.size()));
 }
 
 }  // namespace
@@ -491,7 +495,7 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     fillHypernymSpans(tables, extra);
     fillGlossTexts(dictionary, extra);
     fillSenseNumbers(dictionary, extra);
-    fillWordBytes(dictionary, extra);
+    fillWordPool(dictionary, extra);
     return extra;
 }
 

@@ -288,9 +288,10 @@ struct ExtraTables {
     // Per word (image order): its synset's place among its lemma's senses,
     // from 0.
     std::vector<uint16_t> wordSenseNumbers;
-    // Per synset: the bytes of its words' texts, each with its NUL (a
-    // synset's at most 255 words fit).
-    std::vector<uint16_t> synsetWordBytes;
+    // Per word (image order), plus one: where its text begins in
+    // wordTextPool, which holds each with its NUL.
+    std::vector<uint32_t> wordTextStarts;
+    std::string wordTextPool;
     int64_t unmatchedTagCounts = 0;  // for InputNotes
 };
 

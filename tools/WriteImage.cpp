@@ -547,7 +547,8 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "glossStarts", "glossStarts");
     appendField(out, "glossPool", "glossPool");
     appendField(out, "wordSenseNumbers", "wordSenseNumbers");
-    appendField(out, "synsetWordBytes", "synsetWordBytes");
+    appendField(out, "wordTextStarts", "wordTextStarts");
+    appendField(out, "wordTextPool", "wordTextPool");
     out += "};\n";
 }
 
@@ -593,7 +594,8 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "uint32_t", "glossStarts", extra.glossStarts, kNumbersPerLine);
     appendPool(out, "glossPool", extra.glossPool);
     appendArray(out, "uint16_t", "wordSenseNumbers", extra.wordSenseNumbers, kNumbersPerLine);
-    appendArray(out, "uint16_t", "synsetWordBytes", extra.synsetWordBytes, kNumbersPerLine);
+    appendArray(out, "uint32_t", "wordTextStarts", extra.wordTextStarts, kNumbersPerLine);
+    appendPool(out, "wordTextPool", extra.wordTextPool);
     appendExtraStore(out, extra);
     return draft;
 }

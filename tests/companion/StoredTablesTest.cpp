@@ -1,7 +1,8 @@
 // The companion's own copies of what the image holds another way, on every
-// synset of the image: each gloss as the run-time library decodes its tokens
-// from the trie (getVelkSynsetGloss), and each word's sense number as the
-// lemma lookup numbers the lemma's senses (enumVelkXLookupSenses).
+// synset of the image: each gloss and each word as the run-time library
+// decodes them from the trie (getVelkSynsetGloss, enumVelkSynsetWords), and
+// each word's sense number as the lemma lookup numbers the lemma's senses
+// (enumVelkXLookupSenses).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -54,6 +55,24 @@ int keepWord(void* host, int pos, const char* word, int, int) {
     words->pos = pos;
     words->texts.push_back(word);
     return 0;
+}
+
+// enumVelkSynsetWords takes no host pointer.
+std::vector<std::string> gDecodedWords;
+
+int keepDecodedWord(int, const char* word, int) {
+    gDecodedWords.push_back(word);
+    return 0;
+}
+
+TEST(CompanionStoredTables, EveryWordAsTheTrieSpellsIt) {
+    for (int synset = 0; synset < getVelkSynsetCount(); ++synset) {
+        gDecodedWords.clear();
+        enumVelkSynsetWords(keepDecodedWord, synset);
+        SynsetWords words;
+        ASSERT_EQ(enumVelkXSynsetWords(keepWord, &words, synset), VELKX_OK);
+        ASSERT_EQ(words.texts, gDecodedWords) << "synset " << synset;
+    }
 }
 
 // The sense number the lookup gives each (synset, word) it reports.
