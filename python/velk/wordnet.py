@@ -605,7 +605,14 @@ class Synset:
         """Keeps the answers of the synset's record with the VelkXRecordPart
         bits parts (the fixed fields whatever parts says). Two threads that
         read it at once keep equal answers."""
-        buffers = _synset_record(self._number, parts)
+        # _synset_record's call, made here (once per Synset read): a refusal
+        # goes to _synset_record, which grows the buffers or raises.
+        try:
+            buffers = _thread.buffers
+        except AttributeError:
+            buffers = _buffers()
+        if _read_record(self._number, parts, *buffers.record_arguments) != VELKX_OK:
+            buffers = _synset_record(self._number, parts)
         numbers = buffers.record_numbers
         code, satellite, self._offset, self._lex_file, sense, word_count, _ = (
             _RECORD_FIELDS.unpack_from(numbers))
