@@ -1424,18 +1424,22 @@ _find_synset_at = _quick_lib["getVelkXSynsetAtOffset"]
 def synset_from_pos_and_offset(pos, offset):
     """The synset whose line starts at offset in the data file of pos; None,
     with a warning, when no line starts there."""
-    if type(offset) is int and type(pos) is str:
+    try:
         kept = _synsets_at_offset.get(pos)
-        found = kept.get(offset) if kept is not None else None
+    except TypeError:
+        # An unhashable pos, which _find_synset_from_pos_and_offset refuses.
+        kept = None
+    # kept is None unless pos is a letter of _POS_CODES.
+    if kept is not None and type(offset) is int:
+        found = kept.get(offset)
         if found is not None:
             return found
-        code = _POS_CODES.get(pos)
-        if code is not None and INT_MIN <= offset <= INT_MAX:
+        if INT_MIN <= offset <= INT_MAX:
             try:
                 buffers = _thread.buffers
             except AttributeError:
                 buffers = _buffers()
-            if _find_synset_at(code, offset, buffers.value_ref) == VELKX_OK:
+            if _find_synset_at(_POS_CODES[pos], offset, buffers.value_ref) == VELKX_OK:
                 number = buffers.value.value
                 found = _synsets.get(number)
                 if found is None:
