@@ -43,6 +43,11 @@ def calls(wn):
         ("key None", lambda: wn.lemma_from_key(None), TypeError),
         ("offset of a text", lambda: wn.synset_from_pos_and_offset("n", "2084071"), TypeError),
         ("offset of a float", lambda: wn.synset_from_pos_and_offset("n", 1.5), TypeError),
+        # A float equal to the offset of a synset found (and kept) before.
+        ("offset of a float of a line", lambda: (wn.synset_from_pos_and_offset("n", 2084071),
+                                                 wn.synset_from_pos_and_offset("n", 2084071.0)),
+         TypeError),
+        ("pos of a list", lambda: wn.synset_from_pos_and_offset(["n"], 2084071), TypeError),
         ("offset past int", lambda: wn.synset_from_pos_and_offset("n", 2**40), None),
         ("negative offset", lambda: wn.synset_from_pos_and_offset("n", -1), None),
         ("offset inside a line", lambda: wn.synset_from_pos_and_offset("n", 2084072), None),

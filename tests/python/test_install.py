@@ -101,3 +101,15 @@ def test_pip_install_of_the_installed_source(tmp_path, build_dir):
     assert library == str(prefix / "lib" / "libvelkx.so.0")
     assert_licences_in(folder, python)
     assert list_tree(source) == before
+
+
+def test_import_leaves_out_what_it_needs_seldom():
+    """Importing the reader and looking a word up import neither ctypes.util
+    (with subprocess and more), needed only when the library is found nowhere
+    before the system's search, nor re, needed by get_version() alone: each
+    would cost every process that imports velk milliseconds."""
+    program = ("import sys; sys.path.insert(0, %r); import velk; velk.synsets('dog'); "
+               "print([m for m in ('ctypes.util', 'subprocess', 're') if m in sys.modules]); "
+               "velk.get_version(); print('re' in sys.modules)" % os.path.join(SOURCE, "python"))
+    assert run([sys.executable, "-S", "-c", program],
+               VELK_LIBRARY=os.environ["VELK_LIBRARY"]) == ["[]", "True"]
