@@ -588,8 +588,8 @@ class Synset:
     # Made when first needed (_relation_table).
     _relations = None
     # The record's answers (_read_record): the words as NLTK spells them, a
-    # list never changed; the edges, an array of VELKX_RECORD_EDGE_FIELDS
-    # numbers per edge.
+    # tuple (which the collector stops tracking, holding texts alone); the
+    # edges, an array of VELKX_RECORD_EDGE_FIELDS numbers per edge.
     _name = _pos = _offset = _lex_file = _definition = None
     _words_kept = _edge_numbers = None
     # The relation read most, kept beside the others as an attribute.
@@ -623,7 +623,7 @@ class Synset:
         if has_words:
             if has_definition:
                 texts, _, self._definition = texts.rpartition("\0")
-            words = self._words_kept = texts.replace(" ", "_").split("\0")
+            words = self._words_kept = tuple(texts.replace(" ", "_").split("\0"))
             tails = _NAME_TAILS[pos]
             self._name = words[0].lower() + (tails[sense] if sense < _NAME_TAIL_COUNT
                                              else ".%s.%02d" % (pos, sense + 1))
@@ -634,7 +634,7 @@ class Synset:
             self._edge_numbers = numbers[first:buffers.count.value]
 
     def _words(self):
-        """The synset's words as NLTK spells them, a list not to be changed."""
+        """The synset's words as NLTK spells them, a tuple."""
         words = self._words_kept
         if words is None:
             self._read_record()
