@@ -168,7 +168,8 @@ def main():
     parser.add_argument("--output", required=True, help="the JSON file to write")
     parser.add_argument("--dict", default=os.environ.get("WNSEARCHDIR", "/usr/share/wordnet"),
                         help="the dictionary the 200 words come from")
-    parser.add_argument("--runs", type=int, default=50, help="timed runs of each command")
+    parser.add_argument("--runs", type=int, default=500,
+                        help="timed rounds of each work (a round runs each of its commands once)")
     parser.add_argument("--budget", type=float, default=30.0,
                         help="seconds of timed runs after which a work stops early")
     parser.add_argument("--warmups", type=int, default=3)
