@@ -250,9 +250,7 @@ using EntryKey = std::pair<int, std::string>;
 
 // Each lemma entry by part of speech and lower-cased text, as collectLemmas
 // orders them.
-std::map<EntryKey, int32_t> numberEntries(const Dictionary& dictionary) {
-    InputNotes ignored;
-    std::vector<LemmaRecord> lemmas = collectLemmas(dictionary, ignored);
+std::map<EntryKey, int32_t> numberEntries(const std::vector<LemmaRecord>& lemmas) {
     std::map<EntryKey, int32_t> entries;
     for (size_t k = 0; k < lemmas.size(); ++k) {
         entries[{lemmas[k].pos, lemmas[k].folded}] = static_cast<int32_t>(k);
@@ -263,9 +261,9 @@ std::map<EntryKey, int32_t> numberEntries(const Dictionary& dictionary) {
 // A base form that is no lemma of the part of speech could never be
 // reported, so only lemma entries are kept; a form whose bases are all
 // dropped stays, since it still stops the detachment rules.
-void fillExceptionTables(const Dictionary& dictionary, const ImageTables& tables,
-                         ExtraTables& extra) {
-    std::map<EntryKey, int32_t> entries = numberEntries(dictionary);
+void fillExceptionTables(const Dictionary& dictionary, const std::vector<LemmaRecord>& lemmas,
+                         const ImageTables& tables, ExtraTables& extra) {
+    std::map<EntryKey, int32_t> entries = numberEntries(lemmas);
     for (int pos = 0; pos < kPosCount; ++pos) {
         extra.exceptionStart.push_back(static_cast<int32_t>(extra.exceptionForms.size()));
         std::map<std::string, std::vector<int32_t>> forms;
@@ -440,7 +438,8 @@ void fillGlossTexts(const Dictionary& dictionary, ExtraTables& extra) {
 // A word's sense number is its synset's place in the senses of the lemma
 // that folds as it does, in its part of speech; a place past the entry's
 // range is left to the run-time lookup.
-void fillSenseNumbers(const Dictionary& dictionary, ExtraTables& extra) {
+void fillSenseNumbers(const Dictionary& dictionary, const std::vector<LemmaRecord>& lemmas,
+                      ExtraTables& extra) {
     std::vector<int32_t> firstWords;
     int32_t words = 0;
     for (const Synset& synset : dictionary.synsets) {
@@ -448,8 +447,7 @@ void fillSenseNumbers(const Dictionary& dictionary, ExtraTables& extra) {
         words += static_cast<int32_t>(synset.words.size());
     }
     extra.wordSenseNumbers.assign(static_cast<size_t>(words), kNoSenseNumber);
-    InputNotes ignored;
-    for (const LemmaRecord& lemma : collectLemmas(dictionary, ignored)) {
+    for (const LemmaRecord& lemma : lemmas) {
         for (size_t k = 0; k < lemma.senses.size(); ++k) {
             const Synset& synset = dictionary.synsets[static_cast<size_t>(lemma.senses[k])];
             for (size_t w = 0; w < synset.words.size(); ++w) {
@@ -488,13 +486,17 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     fillWordTables(dictionary, extra);
     fillEdgeTables(dictionary, extra);
     fillFrameTables(dictionary, extra);
-    fillExceptionTables(dictionary, tables, extra);
+    // The lemma entries as the image orders them; their notes were the
+    // image's to report.
+    InputNotes ignored;
+    std::vector<LemmaRecord> lemmas = collectLemmas(dictionary, ignored);
+    fillExceptionTables(dictionary, lemmas, tables, extra);
     extra.fromEdition = dictionary.fromEdition;
     extra.hasTagCounts = dictionary.hasTagCounts;
     fillEditionTables(dictionary, extra);
     fillHypernymSpans(tables, extra);
     fillGlossTexts(dictionary, extra);
-    fillSenseNumbers(dictionary, extra);
+    fillSenseNumbers(dictionary, lemmas, extra);
     fillWordPool(dictionary, extra);
     return extra;
 }

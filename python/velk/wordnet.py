@@ -462,12 +462,11 @@ def _lemmatize(word, pos):
 
 
 def _find_lemma(word, code):
-    """For a form of the library's word buffer without underscores (which
-    its lookup reads as spaces), as _is_index_form checks it, the library's
-    one call; NLTK's morphology here for the rest, or when a round of rules
-    outgrew the library's memory."""
-    if ("_" not in word and 0 < len(word) < VELK_WORD_BUFFER_SIZE and word.isascii()
-            and " " not in word and "\0" not in word and word == word.lower()):
+    """For an index form without underscores (which the library's lookup
+    reads as spaces), the library's one call; NLTK's morphology here for the
+    rest, or when a round of rules outgrew the library's memory. Called once
+    per (word, pos): _lemmatize keeps the answers."""
+    if "_" not in word and _is_index_form(word):
         try:
             text = _thread.buffers.text
         except AttributeError:
