@@ -16,6 +16,8 @@ import statistics
 import sys
 import time
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
 UNIT_SCALE = {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}
 
 
@@ -73,11 +75,15 @@ def write_results(path, program, entries):
 def parse_peer_arguments(doc, default_dict, library=False):
     """The options every peer script takes: --output, --dict and
     --repetitions, and with library --library (the libvelkx.so.0 of a build,
-    for the scripts that time the Python package); the description is the
-    first paragraph of doc."""
+    for the scripts that time the Python package) and --package (the folder
+    of the package velk: a build's python/, which holds its C part, or by
+    default the source tree's, its Python part alone); the description is
+    the first paragraph of doc."""
     parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
     if library:
         parser.add_argument("--library", required=True, help="libvelkx.so.0 of a build")
+        parser.add_argument("--package", default=os.path.join(HERE, "..", "python"),
+                            help="the folder of the package velk (a build's python/)")
     parser.add_argument("--output", required=True, help="the JSON file to write")
     parser.add_argument("--dict", default=default_dict)
     parser.add_argument("--repetitions", type=int, default=5)

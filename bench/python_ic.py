@@ -13,7 +13,8 @@ run, so that every word is worked out again). Each reader warm: every input
 answered once before the timing. Writes the medians as <work>/velk and
 <work>/nltk in the JSON shape report.py reads.
 
-    bench/python_ic.py --library build/companion/libvelkx.so.0 --output python_ic.json
+    bench/python_ic.py --library build/companion/libvelkx.so.0 --package build/python \
+        --output python_ic.json
 """
 import os
 import re
@@ -24,7 +25,6 @@ from benchjson import parse_peer_arguments, time_median, write_results
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "oracle"))
-sys.path.insert(0, os.path.join(HERE, "..", "python"))
 import wordnet_reader  # noqa: E402
 
 NOUN_PAIRS, VERB_PAIRS, WORDS = 800, 200, 1000
@@ -76,6 +76,7 @@ def make_works(wn, lemmatizer, pairs, words, ic, forget_lemmas=None, forget_cont
 def main():
     args = parse_peer_arguments(__doc__, wordnet_reader.DEFAULT_DICT, library=True)
     os.environ["VELK_LIBRARY"] = os.path.abspath(args.library)
+    sys.path.insert(0, args.package)
     import nltk.stem.wordnet
 
     from velk import wordnet as velk_wn

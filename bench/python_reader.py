@@ -17,14 +17,16 @@ py_first_lookup, a new Python process that
 opens the reader and prints the synsets of "dog" (NLTK's on a copy of the
 files made beforehand). Each process imports its reader's modules from
 compiled bytecode, as an installed package has it: Debian's NLTK from the
-.pyc files its package compiled at install, velk from a copy of
-python/velk compiled once beforehand by compileall (a source tree may hold
+.pyc files its package compiled at install, velk from a copy of the
+package (--package: run-benchmarks gives the build's python/, with its C
+part) compiled once beforehand by compileall (a source tree may hold
 none: PYTHONDONTWRITEBYTECODE, or a tree the user cannot write, and
 compiling wordnet.py in every process would time Python's compiler).
 Writes the medians as <work>/velk and <work>/nltk in the JSON shape
 report.py reads.
 
-    bench/python_reader.py --library build/companion/libvelkx.so.0 --output python.json
+    bench/python_reader.py --library build/companion/libvelkx.so.0 --package build/python \
+        --output python.json
 """
 import itertools
 import os
@@ -39,7 +41,6 @@ from benchjson import parse_peer_arguments, time_median, write_results
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "oracle"))
-sys.path.insert(0, os.path.join(HERE, "..", "python"))
 import wordnet_reader  # noqa: E402
 
 WORDS = 1000
@@ -170,6 +171,7 @@ def time_first_lookup(runner, program, repetitions):
 def main():
     args = parse_peer_arguments(__doc__, wordnet_reader.DEFAULT_DICT, library=True)
     os.environ["VELK_LIBRARY"] = os.path.abspath(args.library)
+    sys.path.insert(0, args.package)
     from velk import wordnet as velk_wn
 
     nltk_wn, folder = wordnet_reader.open_reader(args.dict)
@@ -193,7 +195,7 @@ def main():
             for work in group["velk"]:
                 for runner, works in group.items():
                     entries.append(time_median(work, runner, args.repetitions, works[work]))
-        package = compile_package(os.path.join(HERE, "..", "python"), compiled)
+        package = compile_package(args.package, compiled)
         entries.append(time_first_lookup("velk", "import sys; sys.path.insert(0, %r); "
                                          "import velk; print(velk.synsets('dog'))" % package,
                                          args.repetitions))

@@ -45,12 +45,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs DESTINATION ${VELK_INSTALL_DOCDIR})
 # prefix of this install has it (`cmake --install --prefix` included), so
 # that the package loads the installed libvelkx with no VELK_LIBRARY. A
 # library built into the source's velk/ folder (python/build-wheel's) is
-# left out, and so is build-wheel, which works on a build tree.
+# left out, and so are build-wheel, which works on a build tree, and the
+# build's staging of the package (CMakeLists.txt).
 set(VELK_INSTALL_PYTHONDIR ${CMAKE_INSTALL_DATADIR}/velk/python CACHE STRING
     "Where the Python package's source is installed, relative to the prefix")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/ DESTINATION ${VELK_INSTALL_PYTHONDIR}
         PATTERN __pycache__ EXCLUDE PATTERN *.egg-info EXCLUDE PATTERN build EXCLUDE
-        PATTERN build-wheel EXCLUDE PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
+        PATTERN build-wheel EXCLUDE PATTERN CMakeLists.txt EXCLUDE PATTERN *.so EXCLUDE
+        PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
         PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN *-LICENSE* EXCLUDE)
 # The source's velk/LICENSE and notices link to the repository's; each
 # reader's license() reads its release's notices there.

@@ -1,20 +1,10 @@
-"""The one thing pyproject.toml cannot say: a wheel that carries the
-library is for this platform only (any Python 3), not a pure one."""
-import os
-import sysconfig
+"""What pyproject.toml cannot say: velk.wordnet's C part, velk/_core.c,
+built for the Python that installs the package where that Python's headers
+(Debian's python3-dev) and a C compiler are. It is optional: without them
+the install goes on with a warning, and velk.wordnet runs its Python part,
+which gives the same answers more slowly. Either way the wheel is for this
+Python and platform (cp311-cp311-linux_x86_64), as it may hold the C part
+and, from python/build-wheel, the library."""
+from setuptools import Extension, setup
 
-from setuptools import setup
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-commands = {}
-if any(os.path.exists(os.path.join(HERE, "velk", name)) for name in ("libvelkx.so.0", "VELKX.DLL")):
-    from wheel.bdist_wheel import bdist_wheel
-
-    class PlatformWheel(bdist_wheel):
-        # The modules stay pure Python; only the tag names the platform.
-        def get_tag(self):
-            return "py3", "none", sysconfig.get_platform().replace("-", "_").replace(".", "_")
-
-    commands["bdist_wheel"] = PlatformWheel
-
-setup(cmdclass=commands)
+setup(ext_modules=[Extension("velk._core", ["velk/_core.c"], optional=True)])

@@ -20,6 +20,7 @@ kept.
 """
 import array
 import ctypes
+import os
 import struct
 import threading
 import warnings
@@ -35,6 +36,15 @@ from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFF
                            ExampleCallback, FormCallback, FrameCallback, LemmaGroupCallback,
                            LemmaSynsetCallback, PathCallback, PathStep, SenseCallback,
                            SynsetCallback, library_for_module)
+
+# The part of this module in C (python/velk/_core.c), when the package was
+# built with it for this Python; VELK_PURE_PYTHON=1 leaves it out.
+_core = None
+if not os.environ.get("VELK_PURE_PYTHON"):
+    try:
+        from velk import _core
+    except ImportError:
+        pass
 
 # The library of this module's release: libvelkx for velk.wordnet; the same
 # code runs as velk.wordnet2025 and velk.wordnet31 over theirs.
@@ -573,19 +583,15 @@ def _lex_file_name(number):
     return name
 
 
-class Synset:
-    """A synset of the compiled WordNet, as NLTK's Synset presents it.
-    velk.wordnet makes one per synset number; each answer is kept in the
-    object once worked out (lists are handed out as copies). The first
-    answer asked for reads the synset's whole record in one library call:
-    its identity, words, edges and definition."""
+class _PythonSynsetCore:
+    """What a Synset keeps of its record, read when first asked for: its
+    identity, words, definition, edges and hypernyms. velk._core's
+    SynsetCore is the same in C, with the same attributes; this one serves
+    a Python that module was not built for (or VELK_PURE_PYTHON=1)."""
 
     # The answers not worked out yet, None in the class until a Synset sets
     # its own: a Synset is made with its number alone, as most are the
     # targets of the relations read, of which nothing more may be asked.
-    # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the Lemmas.
-    # Made when first needed (_relation_table).
-    _relations = None
     # The record's answers (_read_record): the words as NLTK spells them, a
     # tuple (which the collector stops tracking, holding texts alone); the
     # edges, an array of VELKX_RECORD_EDGE_FIELDS numbers per edge.
@@ -593,7 +599,6 @@ class Synset:
     _words_kept = _edge_numbers = None
     # The relation read most, kept beside the others as an attribute.
     _hypernyms_kept = None
-    _lexname = _lemmas_kept = _examples_kept = _frames_kept = None
 
     def __init__(self, number):
         self._number = number
@@ -669,6 +674,62 @@ class Synset:
             offset = self._offset
         return offset
 
+    def lemma_names(self, lang="eng"):
+        if lang != "eng":
+            _require_english(lang)
+        words = self._words_kept
+        if words is None:
+            self._read_record()
+            words = self._words_kept
+        return [*words]
+
+    def definition(self, lang="eng"):
+        if lang != "eng":
+            _require_english(lang)
+        definition = self._definition
+        if definition is None:
+            # A synset whose name a sort read has its words already.
+            self._read_record(VELKX_ALL_RECORD_PARTS if self._words_kept is None
+                              else VELKX_RECORD_DEFINITION)
+            definition = self._definition
+        return definition
+
+    def _edge_array(self):
+        """The synset's edges in stored order, VELKX_RECORD_EDGE_FIELDS
+        numbers each (code, target, source word, target word, instance
+        flag), an array."""
+        edges = self._edge_numbers
+        if edges is None:
+            self._read_record()
+            edges = self._edge_numbers
+        return edges
+
+    def hypernyms(self):
+        found = self._hypernyms_kept
+        if found is None:
+            found = self._hypernyms_kept = self._find_related("hypernyms")
+        return [*found]
+
+
+# The core of a Synset: velk._core's, unless this Python has none or
+# VELK_PURE_PYTHON asks for the Python one.
+_SynsetCore = _core.SynsetCore if _core is not None else _PythonSynsetCore
+
+
+class Synset(_SynsetCore):
+    """A synset of the compiled WordNet, as NLTK's Synset presents it.
+    velk.wordnet makes one per synset number; each answer is kept in the
+    object once worked out (lists are handed out as copies). The first
+    answer asked for reads the synset's whole record in one library call:
+    its identity, words, edges and definition."""
+
+    # NLTK relation name: sorted tuple of Synsets; and _LEMMAS: the Lemmas.
+    # Made when first needed (_relation_table).
+    _relations = None
+    _lexname = _lemmas_kept = _examples_kept = _frames_kept = None
+
+    # --- identity ---------------------------------------------------------
+
     def lexname(self):
         lexname = self._lexname
         if lexname is None:
@@ -689,26 +750,6 @@ class Synset:
     def lemmas(self, lang="eng"):
         _require_english(lang)
         return list(self._lemmas())
-
-    def lemma_names(self, lang="eng"):
-        if lang != "eng":
-            _require_english(lang)
-        words = self._words_kept
-        if words is None:
-            self._read_record()
-            words = self._words_kept
-        return [*words]
-
-    def definition(self, lang="eng"):
-        if lang != "eng":
-            _require_english(lang)
-        definition = self._definition
-        if definition is None:
-            # A synset whose name a sort read has its words already.
-            self._read_record(VELKX_ALL_RECORD_PARTS if self._words_kept is None
-                              else VELKX_RECORD_DEFINITION)
-            definition = self._definition
-        return definition
 
     def examples(self, lang="eng"):
         _require_english(lang)
@@ -747,16 +788,6 @@ class Synset:
         return hash(self._number)
 
     # --- relations ----------------------------------------------------------
-
-    def _edge_array(self):
-        """The synset's edges in stored order, VELKX_RECORD_EDGE_FIELDS
-        numbers each (code, target, source word, target word, instance
-        flag), an array."""
-        edges = self._edge_numbers
-        if edges is None:
-            self._read_record()
-            edges = self._edge_numbers
-        return edges
 
     def _edges(self):
         """The synset's edges, as tuples of _edge_array's numbers."""
@@ -798,12 +829,6 @@ class Synset:
         if len(found) > 1:
             found.sort(key=Synset._sort_name)
         return tuple(found)
-
-    def hypernyms(self):
-        found = self._hypernyms_kept
-        if found is None:
-            found = self._hypernyms_kept = self._find_related("hypernyms")
-        return [*found]
 
     def _related(self, relation):
         return list(self._related_synsets(relation))
@@ -995,7 +1020,7 @@ def _whole_synset_targets(edges, codes, instance):
 def _add_relation_methods():
     """One method per NLTK relation name, each a list in NLTK's order."""
     for relation in _NLTK_RELATIONS:
-        if relation in _LEMMA_ONLY or relation in Synset.__dict__:
+        if relation in _LEMMA_ONLY or hasattr(Synset, relation):
             continue
         setattr(Synset, relation, _make_relation_method(relation))
 
@@ -1016,8 +1041,8 @@ class _SimulatedRoot(Synset):
     """The root NLTK's similarities add above every verb root: a synset of
     its own, without hypernyms."""
 
-    def __init__(self):
-        super().__init__(VELKX_SIMULATED_ROOT)
+    def __init__(self, number):
+        super().__init__(number)
         self._name = "*ROOT*"
 
     def __eq__(self, other):
@@ -1030,7 +1055,7 @@ class _SimulatedRoot(Synset):
         return ()
 
 
-_ROOT = _SimulatedRoot()
+_ROOT = _SimulatedRoot(VELKX_SIMULATED_ROOT)
 
 
 class Lemma:
@@ -1466,6 +1491,26 @@ def _find_synset_from_pos_and_offset(pos, offset):
             return found
     warnings.warn("No WordNet synset found for pos=%s at offset=%s." % (pos, offset))
     return None
+
+
+def _make_core_reader():
+    """velk._core's reader of this module's library and tables, whose
+    synset and synset_from_pos_and_offset take the place of _synset's and
+    synset_from_pos_and_offset's Python code."""
+    return _core.Reader(
+        read_record=ctypes.cast(_read_record, ctypes.c_void_p).value,
+        find_synset_at=ctypes.cast(_find_synset_at, ctypes.c_void_p).value,
+        synset_type=Synset, synsets=_synsets, synsets_at_offset=_synsets_at_offset,
+        pos_codes=_POS_CODES, pos_letters=tuple(_POS_LETTERS), satellite_letter=ADJ_SAT,
+        find_from_pos_and_offset=_find_synset_from_pos_and_offset, check=_check,
+        require_english=_require_english, make_edge_array=lambda data: array.array("i", data),
+        hypernym_code=_CODES["Hypernym"])
+
+
+if _core is not None:
+    Synset._core_reader = _make_core_reader()
+    _synset = Synset._core_reader.synset
+    synset_from_pos_and_offset = Synset._core_reader.synset_from_pos_and_offset
 
 
 def lemma(name, lang="eng"):

@@ -24,7 +24,7 @@ PLACES = [
     ("docs/cli.md", r'"command": "version", "program": "([^"]*)"', "{version}"),
     ("docs/cli.md", r'"command": "version", "program": "[^"]*", "library": "([^"]*)"',
      "{major}.{minor}"),
-    ("docs/python.md", r"velk-([0-9][^-]*)-py3-none", "{version}"),
+    ("docs/python.md", r"velk-([0-9][^-]*)-cp3", "{version}"),
 ]
 
 # Every identification block written out by hand (Python modules, public

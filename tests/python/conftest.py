@@ -1,5 +1,6 @@
-"""Shared set-up of the Python package's tests: the package from the source
-tree (python/), the library the build made (VELK_LIBRARY, which CTest sets),
+"""Shared set-up of the Python package's tests: the package the build staged
+with its C part (VELK_PYTHON_DIR, which CTest sets), else the one of the
+source tree (python/), the library the build made (VELK_LIBRARY, which CTest sets),
 and NLTK's reader over the WordNet files the image is made from
 (VELK_WORDNET_DIR, /usr/share/wordnet by default) as the oracle."""
 import os
@@ -11,7 +12,8 @@ import pytest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
-sys.path.insert(0, os.path.join(SOURCE, "python"))
+PACKAGE = os.environ.get("VELK_PYTHON_DIR") or os.path.join(SOURCE, "python")
+sys.path.insert(0, PACKAGE)
 sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
 
 DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or "/usr/share/wordnet"

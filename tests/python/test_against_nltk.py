@@ -127,9 +127,9 @@ def test_every_synset_method(nltk_wn, velk_wn, sample_synset_names):
 
 
 def outgrown_records(folder):
-    """The names of the lines of the data files (read here, as WordNet
-    writes them) with the most pointers, and of those with the most text
-    in their words and gloss: (part-of-speech letter, offset) each."""
+    """The lines of the data files (read here, as WordNet writes them) with
+    the most pointers, and those with the most text in their words and
+    gloss: (part-of-speech letter, offset, the numbers of its record) each."""
     found = []
     for part in ("noun", "verb", "adj", "adv"):
         most, longest = (-1, None), (-1, None)
@@ -142,7 +142,8 @@ def outgrown_records(folder):
                 words = int(fields[3], 16)
                 pointers = int(fields[4 + 2 * words])
                 text = len(gloss) + sum(len(w) + 1 for w in fields[4:4 + 2 * words:2])
-                where = (fields[2], int(fields[0]))
+                # The fixed fields, a lex id per word and five per edge.
+                where = (fields[2], int(fields[0]), 7 + words + 5 * pointers)
                 most = max(most, (pointers, where))
                 longest = max(longest, (text, where))
         found += [most[1], longest[1]]
@@ -151,11 +152,13 @@ def outgrown_records(folder):
 
 def test_records_that_outgrow_their_buffers(nltk_wn, velk_wn):
     """The synsets of the most edges and the most text, read afresh (a new
-    Synset of each) on a thread of its own whose record buffers start at a
-    few bytes: each record comes after a refusal for buffers too small, and
-    answers as NLTK's reader."""
+    Synset of each) on a thread of its own, answer as NLTK's reader. Each
+    record comes after a refusal for buffers too small: the Python part's
+    buffers start at a few bytes there, and the records of the most edges
+    outgrow the C part's fixed buffers (velk._core.RECORD_NUMBERS)."""
+    records = outgrown_records(DICT_DIR)
     names = [nltk_wn.synset_from_pos_and_offset(pos, offset).name()
-             for pos, offset in outgrown_records(DICT_DIR)]
+             for pos, offset, _ in records]
     described = {}
 
     def describe_on_small_buffers():
@@ -171,7 +174,10 @@ def test_records_that_outgrow_their_buffers(nltk_wn, velk_wn):
     reader.start()
     reader.join()
     grown = described.pop("grown")
-    assert grown[0] > 1000 and grown[1] > 8
+    if velk_wn._core is None:
+        assert grown[0] > 1000 and grown[1] > 8
+    else:
+        assert max(numbers for _, _, numbers in records) > velk_wn._core.RECORD_NUMBERS
     assert sorted(described) == sorted(set(names))
     for name in names:
         assert described[name] == describe_synset(nltk_wn, name), name

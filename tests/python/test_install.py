@@ -8,16 +8,25 @@ import os
 import shutil
 import subprocess
 import sys
+import sysconfig
 import zipfile
 
 import pytest
 
-from conftest import DICT_DIR, SOURCE, notice_line
+from conftest import DICT_DIR, PACKAGE, SOURCE, notice_line
 
 # A package index at a port where nothing listens.
 NO_INDEX = "http://127.0.0.1:9/simple"
-PROGRAM = ("import os, velk, velk._library as l; print(velk.synsets('dog')[0].name()); "
-           "print(os.path.dirname(velk.__file__)); print(l.lib._name)")
+PROGRAM = ("import os, velk, velk._library as l, velk.wordnet as w; "
+           "print(velk.synsets('dog')[0].name()); "
+           "print(os.path.dirname(velk.__file__)); print(l.lib._name); print(w._core is not None)")
+# Whether this Python can build the package's C part (its headers are
+# installed: python3-dev), which every install below then holds.
+HAS_HEADERS = os.path.exists(os.path.join(sysconfig.get_paths()["include"], "Python.h"))
+# The wheel's tags: this Python, this platform.
+PYTHON_TAG = "cp%d%d" % sys.version_info[:2]
+WHEEL_TAGS = "-%s-%s-%s.whl" % (PYTHON_TAG, PYTHON_TAG,
+                                sysconfig.get_platform().replace("-", "_").replace(".", "_"))
 
 
 def make_environment(folder):
@@ -62,24 +71,40 @@ def test_pip_install_of_the_source(tmp_path):
     # The plain command; an index that refuses every connection shows that it
     # needs none.
     run([python, "-m", "pip", "install", str(source)], PIP_INDEX_URL=NO_INDEX)
-    name, folder, _ = run([python, "-c", PROGRAM], VELK_LIBRARY=os.environ["VELK_LIBRARY"])
+    name, folder, _, core = run([python, "-c", PROGRAM],
+                                VELK_LIBRARY=os.environ["VELK_LIBRARY"])
     assert name == "dog.n.01"
+    assert core == str(HAS_HEADERS)
     assert folder.startswith(str(tmp_path / "venv"))
     assert_licences_in(folder, python, VELK_LIBRARY=os.environ["VELK_LIBRARY"])
+
+
+def test_pip_install_without_a_compiler(tmp_path):
+    """The C part is optional: where it cannot be built (here a compiler
+    that always fails), the install goes on and the reader runs its Python
+    part."""
+    source = tmp_path / "python"
+    shutil.copytree(os.path.join(SOURCE, "python"), source)
+    python = make_environment(tmp_path / "venv")
+    run([python, "-m", "pip", "install", str(source)], PIP_INDEX_URL=NO_INDEX, CC="false")
+    name, _, _, core = run([python, "-c", PROGRAM], VELK_LIBRARY=os.environ["VELK_LIBRARY"])
+    assert (name, core) == ("dog.n.01", "False")
 
 
 def test_wheel_carries_the_library(tmp_path, build_dir):
     run([os.path.join(SOURCE, "python", "build-wheel"), build_dir, str(tmp_path / "wheel")])
     (wheel,) = (tmp_path / "wheel").glob("velk-*.whl")
-    assert wheel.name.endswith("-py3-none-linux_x86_64.whl")
+    assert wheel.name.endswith(WHEEL_TAGS)
     with zipfile.ZipFile(wheel) as archive:
         names = set(archive.namelist())
     assert {"velk/libvelkx.so.0", "velk/LICENSE"} <= names
+    assert any(name.startswith("velk/_core.") for name in names) == HAS_HEADERS
     python = make_environment(tmp_path / "venv")
     run([python, "-m", "pip", "install", "--no-index", str(wheel)])
-    name, folder, library = run([python, "-c", PROGRAM])
+    name, folder, library, core = run([python, "-c", PROGRAM])
     assert name == "dog.n.01"
     assert library == os.path.join(folder, "libvelkx.so.0")
+    assert core == str(HAS_HEADERS)
     assert_licences_in(folder, python)
 
 
@@ -95,8 +120,9 @@ def test_pip_install_of_the_installed_source(tmp_path, build_dir):
     before = list_tree(source)
     python = make_environment(tmp_path / "venv")
     run([python, "-m", "pip", "install", str(source)], PIP_INDEX_URL=NO_INDEX)
-    name, folder, library = run([python, "-c", PROGRAM])
+    name, folder, library, core = run([python, "-c", PROGRAM])
     assert name == "dog.n.01"
+    assert core == str(HAS_HEADERS)
     assert folder.startswith(str(tmp_path / "venv"))
     assert library == str(prefix / "lib" / "libvelkx.so.0")
     assert_licences_in(folder, python)
@@ -110,6 +136,6 @@ def test_import_leaves_out_what_it_needs_seldom():
     would cost every process that imports velk milliseconds."""
     program = ("import sys; sys.path.insert(0, %r); import velk; velk.synsets('dog'); "
                "print([m for m in ('ctypes.util', 'subprocess', 're') if m in sys.modules]); "
-               "velk.get_version(); print('re' in sys.modules)" % os.path.join(SOURCE, "python"))
+               "velk.get_version(); print('re' in sys.modules)" % PACKAGE)
     assert run([sys.executable, "-S", "-c", program],
                VELK_LIBRARY=os.environ["VELK_LIBRARY"]) == ["[]", "True"]

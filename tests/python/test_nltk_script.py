@@ -4,7 +4,7 @@ import os
 import subprocess
 import sys
 
-from conftest import DICT_DIR, HERE, SOURCE
+from conftest import DICT_DIR, HERE, PACKAGE, SOURCE
 
 NLTK_IMPORT = "from nltk.corpus import wordnet as wn\n"
 # NLTK's corpus loader needs nltk_data, which this machine has not got: the
@@ -26,7 +26,7 @@ def run_with(import_line, tmp_path, name):
     program = tmp_path / name
     program.write_text(text.replace(NLTK_IMPORT, import_line))
     environment = dict(os.environ, PYTHONPATH=os.pathsep.join(
-        [os.path.join(SOURCE, "python"), os.path.join(SOURCE, "tests", "oracle")]))
+        [PACKAGE, os.path.join(SOURCE, "tests", "oracle")]))
     done = subprocess.run([sys.executable, "-W", "ignore", str(program)], capture_output=True,
                           text=True, env=environment, check=True)
     return done.stdout

@@ -77,8 +77,9 @@ print(repr(results[0][0]))
 
 
 def test_eight_threads_making_the_synsets(velk_wn):
-    package = os.path.join(HERE, "..", "..", "python")
-    output = subprocess.run([sys.executable, "-c", COLD_PROGRAM, package, HERE], check=True,
+    from conftest import PACKAGE
+
+    output = subprocess.run([sys.executable, "-c", COLD_PROGRAM, PACKAGE, HERE], check=True,
                             capture_output=True, text=True).stdout.split("\n", 2)
     assert output[:2] == ["True", "True"]
     assert output[2].rstrip("\n") == repr(transcript(velk_wn))

@@ -1,0 +1,86 @@
+"""velk.wordnet's C part (velk/_core.c) against its Python part: the part
+a run uses, the answers of both over every synset of the image, and the
+C part's references, which a missing or extra count would leak or free
+too early."""
+import json
+import os
+import subprocess
+import sys
+
+import pytest
+
+from conftest import PACKAGE
+
+PURE = bool(os.environ.get("VELK_PURE_PYTHON"))
+needs_core = pytest.mark.skipif(PURE, reason="the Python part alone (VELK_PURE_PYTHON)")
+
+# Every synset's answers the C part works out, as the JSON of a list.
+FACTS_PROGRAM = """
+import json, sys
+sys.path.insert(0, sys.argv[1])
+from velk import wordnet as wn
+facts = [[s.name(), s.pos(), s.offset(), s.definition(), s.lemma_names(),
+          [h.name() for h in s.hypernyms()], list(s._edge_array()),
+          wn.synset_from_pos_and_offset(s.pos(), s.offset()) is s]
+         for s in wn.all_synsets()]
+print(json.dumps(facts))
+"""
+
+
+def test_the_part_in_use(velk_wn):
+    """The C part whenever the build made it, so that the other tests test
+    it; the Python part when VELK_PURE_PYTHON asks."""
+    if PURE:
+        assert velk_wn._core is None
+        assert velk_wn.Synset.__bases__ == (velk_wn._PythonSynsetCore,)
+    elif os.environ.get("VELK_EXPECT_CORE"):
+        assert velk_wn.Synset.__bases__ == (velk_wn._core.SynsetCore,)
+        assert velk_wn.synset_from_pos_and_offset == \
+            velk_wn.Synset._core_reader.synset_from_pos_and_offset
+    else:
+        pytest.skip("the build made no C part")
+
+
+def read_facts(pure):
+    environment = dict(os.environ)
+    environment.pop("VELK_PURE_PYTHON", None)
+    if pure:
+        environment["VELK_PURE_PYTHON"] = "1"
+    done = subprocess.run([sys.executable, "-c", FACTS_PROGRAM, PACKAGE], check=True,
+                          capture_output=True, text=True, env=environment)
+    return json.loads(done.stdout)
+
+
+@needs_core
+def test_both_parts_answer_alike_over_every_synset():
+    c_part, python_part = read_facts(False), read_facts(True)
+    assert len(c_part) > 1000
+    wrong = [(c, p) for c, p in zip(c_part, python_part) if c != p]
+    assert not wrong, wrong[:5]
+    assert len(c_part) == len(python_part)
+    assert all(facts[-1] for facts in c_part)
+
+
+@needs_core
+def test_answers_keep_their_references(velk_wn):
+    """Warm calls, first reads and refused arguments a thousand times over
+    leave every kept object's count as it was."""
+    dog = velk_wn.synset_from_pos_and_offset("n", 2084071)
+    dog.hypernyms()
+    kept = [dog, dog.name(), dog.pos(), dog.offset(), dog.definition(), dog._words(),
+            dog._hypernyms_kept, dog._edge_array(), dog.hypernyms()[0]]
+    before = [sys.getrefcount(item) for item in kept]
+    for _ in range(1000):
+        velk_wn.synset_from_pos_and_offset("n", 2084071)
+        dog.name(), dog.pos(), dog.offset(), dog.definition(), dog.lemma_names()
+        dog.definition("eng"), dog.lemma_names(lang="eng"), dog.hypernyms(), dog._edge_array()
+        dog._sort_name(), dog._words()
+        with pytest.raises(velk_wn.WordNetError):
+            dog.definition("fra")
+        with pytest.raises(TypeError):
+            velk_wn.synset_from_pos_and_offset("n", 2084071.0)
+        fresh = velk_wn.Synset(dog._number)
+        fresh.hypernyms(), fresh.definition()
+        fresh._read_record(1)
+    del fresh
+    assert [sys.getrefcount(item) for item in kept] == before
