@@ -787,6 +787,11 @@ class Synset(_SynsetCore):
         # Equal synsets have one number: hashing it spares the name's calls.
         return hash(self._number)
 
+    def __reduce__(self):
+        # Pickled (or copied) as its name: what comes back is the one Synset
+        # of that name in this reader module.
+        return synset, (self.name(),)
+
     # --- relations ----------------------------------------------------------
 
     def _edges(self):
@@ -1050,6 +1055,9 @@ class _SimulatedRoot(Synset):
 
     def __hash__(self):
         return hash(self._number)
+
+    def __reduce__(self):
+        return "_ROOT"
 
     def _hypernyms_then_instances(self):
         return ()

@@ -1,9 +1,11 @@
 """velk.wordnet's C part (velk/_core.c) against its Python part: the part
-a run uses, the answers of both over every synset of the image, and the
-C part's references, which a missing or extra count would leak or free
-too early."""
+a run uses, the answers of both over every synset of the image, what a
+Synset of either is to pickle and copy, and the C part's references, which
+a missing or extra count would leak or free too early."""
+import copy
 import json
 import os
+import pickle
 import subprocess
 import sys
 
@@ -59,6 +61,13 @@ def test_both_parts_answer_alike_over_every_synset():
     assert not wrong, wrong[:5]
     assert len(c_part) == len(python_part)
     assert all(facts[-1] for facts in c_part)
+
+
+def test_pickled_and_copied_synsets_are_the_same(velk_wn):
+    dog, root = velk_wn.synset("dog.n.01"), velk_wn._ROOT
+    for synset in (dog, root):
+        assert pickle.loads(pickle.dumps(synset)) is synset
+        assert copy.copy(synset) is synset and copy.deepcopy([synset])[0] is synset
 
 
 @needs_core
