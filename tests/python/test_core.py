@@ -74,20 +74,23 @@ def test_pickled_and_copied_synsets_are_the_same(velk_wn):
 def test_answers_keep_their_references(velk_wn):
     """Warm calls, first reads and refused arguments a thousand times over
     leave every kept object's count as it was."""
-    dog = velk_wn.synset_from_pos_and_offset("n", 2084071)
+    dog = velk_wn.synset("dog.n.01")
+    offset = dog.offset()
+    # Kept under its offset by the first call.
+    assert velk_wn.synset_from_pos_and_offset("n", offset) is dog
     dog.hypernyms()
     kept = [dog, dog.name(), dog.pos(), dog.offset(), dog.definition(), dog._words(),
             dog._hypernyms_kept, dog._edge_array(), dog.hypernyms()[0]]
     before = [sys.getrefcount(item) for item in kept]
     for _ in range(1000):
-        velk_wn.synset_from_pos_and_offset("n", 2084071)
+        velk_wn.synset_from_pos_and_offset("n", offset)
         dog.name(), dog.pos(), dog.offset(), dog.definition(), dog.lemma_names()
         dog.definition("eng"), dog.lemma_names(lang="eng"), dog.hypernyms(), dog._edge_array()
         dog._sort_name(), dog._words()
         with pytest.raises(velk_wn.WordNetError):
             dog.definition("fra")
         with pytest.raises(TypeError):
-            velk_wn.synset_from_pos_and_offset("n", 2084071.0)
+            velk_wn.synset_from_pos_and_offset("n", float(offset))
         fresh = velk_wn.Synset(dog._number)
         fresh.hypernyms(), fresh.definition()
         fresh._read_record(1)
