@@ -1,6 +1,7 @@
 // The companion's reading of its module and the image: result texts, names
 // of parts of speech, release and counts, offsets, lexicographer files,
 // satellites, adjective markers, sense numbers, sense keys and tag counts.
+#include <algorithm>
 #include <cstring>
 
 #include "VelkXPrivate.h"
@@ -211,27 +212,37 @@ VELK_API int VELK_CALL getVelkXSynsetOffset(int synset, int* offset) {
     return VELKX_OK;
 }
 
-// The synsets of one part of speech make one run of the image, in the
-// order of their offsets, since each data file is read in line order.
-VELK_API int VELK_CALL getVelkXSynsetAtOffset(int pos, int offset, int* synset) {
-    if (synset == nullptr || pos < PosNoun || pos > PosAdverb) return VELKX_BAD_ARGUMENT;
+// The first synset of pos or of a later part of speech (the count of
+// synsets past the last): the image keeps the parts of speech in PosCode
+// order. Every search for one pos probes the same few records, which stay
+// in the caches.
+static int32_t findFirstSynsetOf(int pos) {
     int32_t low = 0;
     int32_t high = getSynsetCount(&gImageRoot);
     while (low < high) {
         int32_t middle = low + (high - low) / 2;
-        int middlePos = getSynsetPos(&gImageRoot, middle);
-        if (middlePos < pos || (middlePos == pos && gExtraStore.synsetOffsets[middle] <
-                                                        static_cast<uint32_t>(offset))) {
+        if (getSynsetPos(&gImageRoot, middle) < pos) {
             low = middle + 1;
         } else {
             high = middle;
         }
     }
-    if (offset < 0 || low == getSynsetCount(&gImageRoot) || getSynsetPos(&gImageRoot, low) != pos ||
-        gExtraStore.synsetOffsets[low] != static_cast<uint32_t>(offset)) {
-        return VELKX_NOT_FOUND;
-    }
-    *synset = low;
+    return low;
+}
+
+// The synsets of one part of speech make one run of the image, in the
+// order of their offsets, since each data file is read in line order: the
+// offset is searched for in that run of synsetOffsets alone, one array of
+// 4-byte numbers.
+VELK_API int VELK_CALL getVelkXSynsetAtOffset(int pos, int offset, int* synset) {
+    if (synset == nullptr || pos < PosNoun || pos > PosAdverb) return VELKX_BAD_ARGUMENT;
+    if (offset < 0) return VELKX_NOT_FOUND;
+    const uint32_t* offsets = gExtraStore.synsetOffsets;
+    const uint32_t* first = offsets + findFirstSynsetOf(pos);
+    const uint32_t* end = offsets + findFirstSynsetOf(pos + 1);
+    const uint32_t* found = std::lower_bound(first, end, static_cast<uint32_t>(offset));
+    if (found == end || *found != static_cast<uint32_t>(offset)) return VELKX_NOT_FOUND;
+    *synset = static_cast<int>(found - offsets);
     return VELKX_OK;
 }
 
