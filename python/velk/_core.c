@@ -8,10 +8,12 @@
  * the library it loaded with ctypes: it links against no library, and each
  * release's reader module binds its own.
  *
- * Everything here runs holding Python's lock and calls nothing that lets
- * another thread run, so two threads never see a half-kept answer: what
- * velk.wordnet's Python code gets from dict.setdefault, this gets from the
- * lock. */
+ * It runs holding Python's lock, as the Python part does; where another
+ * thread may run meanwhile (a call into Python code, the collector), what
+ * it keeps is what either thread would keep: every answer of a synset is
+ * the same whoever works it out, the first edge array kept is the one
+ * every caller gets, and the one Synset of a number is the first that
+ * dict.setdefault kept. */
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 #include <limits.h>
@@ -175,14 +177,26 @@ static void replace(PyObject** slot, PyObject* value) {
     Py_XDECREF(old);
 }
 
-/* The words of a record's texts as NLTK spells them (spaces as
- * underscores), a tuple; *end is set past the last word's NUL. */
-static PyObject* decodeWords(const char* text, int count, const char** end) {
+/* A record the library should never write. */
+static int refuseRecord(const char* what) {
+    PyErr_Format(PyExc_SystemError, "velk: a record %s", what);
+    return -1;
+}
+
+/* The words of a record's texts, which end before end, as NLTK spells them
+ * (spaces as underscores), a tuple; *rest is set past the last word's NUL. */
+static PyObject* decodeWords(const char* text, const char* end, int count, const char** rest) {
     PyObject* words = PyTuple_New(count);
     if (words == NULL) return NULL;
     char spelled[WORD_TEXT];
     for (int k = 0; k < count; ++k) {
-        size_t size = strlen(text);
+        const char* nul = memchr(text, '\0', (size_t)(end - text));
+        if (nul == NULL) {
+            Py_DECREF(words);
+            refuseRecord("whose words run past its text");
+            return NULL;
+        }
+        size_t size = (size_t)(nul - text);
         PyObject* word;
         if (size < sizeof spelled) {
             for (size_t at = 0; at < size; ++at) spelled[at] = text[at] == ' ' ? '_' : text[at];
@@ -202,15 +216,15 @@ static PyObject* decodeWords(const char* text, int count, const char** end) {
     /* Texts alone cannot close a cycle: the collector need not visit the
      * tuple (it would find so itself, on its first visit). */
     PyObject_GC_UnTrack(words);
-    *end = text;
+    *rest = text;
     return words;
 }
 
 /* NLTK's name of a synset: its first word in lower case, its letter and
  * its sense number among that word's senses from 1 ("dog.n.01"). */
-static PyObject* makeName(PyObject* word, PyObject* pos, int sense) {
+static PyObject* makeName(PyObject* word, char letter, int sense) {
     char tail[32];
-    snprintf(tail, sizeof tail, ".%s.%02d", PyUnicode_AsUTF8(pos), sense + 1);
+    snprintf(tail, sizeof tail, ".%c.%02d", letter, sense + 1);
     Py_ssize_t size = PyUnicode_GET_LENGTH(word);
     if (PyUnicode_IS_ASCII(word) && size < WORD_TEXT) {
         char name[WORD_TEXT + sizeof tail];
@@ -236,10 +250,11 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
                       const char* text, size_t textSize) {
     Reader* reader = self->reader;
     int code = numbers[VELKX_RECORD_POS];
-    if (code < 0 || code >= PyTuple_GET_SIZE(reader->posLetters)) {
-        PyErr_Format(PyExc_SystemError, "velk: a record of part of speech %d", code);
-        return -1;
-    }
+    if (code < 0 || code >= PyTuple_GET_SIZE(reader->posLetters))
+        return refuseRecord("of an unknown part of speech");
+    /* Both letters' texts are one character (Reader_new). */
+    if (textSize == 0) return refuseRecord("without its texts");
+    const char* end = text + textSize - 1;
     PyObject* pos = numbers[VELKX_RECORD_SATELLITE] ? reader->satelliteLetter
                                                     : PyTuple_GET_ITEM(reader->posLetters, code);
     Py_INCREF(pos);
@@ -256,14 +271,11 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
     int wordCount = numbers[VELKX_RECORD_WORD_COUNT];
     const char* rest = text;
     if (parts & VELKX_RECORD_WORDS) {
-        if (wordCount < 1) {
-            PyErr_SetString(PyExc_SystemError, "velk: a record without words");
-            return -1;
-        }
-        PyObject* words = decodeWords(text, wordCount, &rest);
+        if (wordCount < 1) return refuseRecord("without words");
+        PyObject* words = decodeWords(text, text + textSize, wordCount, &rest);
         if (words == NULL) return -1;
-        PyObject* name =
-            makeName(PyTuple_GET_ITEM(words, 0), pos, numbers[VELKX_RECORD_SENSE_NUMBER]);
+        PyObject* name = makeName(PyTuple_GET_ITEM(words, 0), (char)PyUnicode_READ_CHAR(pos, 0),
+                                  numbers[VELKX_RECORD_SENSE_NUMBER]);
         if (name == NULL) {
             Py_DECREF(words);
             return -1;
@@ -273,17 +285,14 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
     }
     if (parts & VELKX_RECORD_DEFINITION) {
         /* The last text, before the last NUL. */
-        PyObject* definition =
-            PyUnicode_DecodeLatin1(rest, (Py_ssize_t)(text + textSize - 1 - rest), NULL);
+        if (rest > end) return refuseRecord("without its definition");
+        PyObject* definition = PyUnicode_DecodeLatin1(rest, (Py_ssize_t)(end - rest), NULL);
         if (definition == NULL) return -1;
         replace(&self->definition, definition);
     }
     if (parts & VELKX_RECORD_EDGES) {
         size_t first = VELKX_RECORD_FIELDS + ((parts & VELKX_RECORD_WORDS) ? (size_t)wordCount : 0);
-        if (first > count) {
-            PyErr_SetString(PyExc_SystemError, "velk: a record shorter than its words");
-            return -1;
-        }
+        if (first > count) return refuseRecord("shorter than its words");
         PyObject* edges = PyBytes_FromStringAndSize((const char*)(numbers + first),
                                                     (Py_ssize_t)((count - first) * sizeof(int)));
         if (edges == NULL) return -1;
@@ -343,10 +352,16 @@ static int readRecord(SynsetCore* self, int parts) {
     return status;
 }
 
+/* Whether a slot holds an answer: None, as an attribute set from Python may
+ * hold, is an answer not known yet, as in the Python part. */
+static int isKept(PyObject* value) {
+    return value != NULL && value != Py_None;
+}
+
 /* A slot's answer (a new reference), the record read first when it is
  * not kept yet. */
 static PyObject* answer(SynsetCore* self, PyObject** slot, int parts) {
-    if (*slot == NULL && readRecord(self, parts) < 0) return NULL;
+    if (!isKept(*slot) && readRecord(self, parts) < 0) return NULL;
     PyObject* found = *slot ? *slot : Py_None;
     Py_INCREF(found);
     return found;
@@ -354,12 +369,24 @@ static PyObject* answer(SynsetCore* self, PyObject** slot, int parts) {
 
 /* Whether a method's optional lang argument is absent or passes
  * _require_english: 0, or -1 with its error. */
-static int checkLang(SynsetCore* self, PyObject* const* args, Py_ssize_t count,
+static int checkLang(SynsetCore* self, const char* method, PyObject* const* args, Py_ssize_t count,
                      PyObject* keywords) {
-    if (count == 0 && keywords == NULL) return 0;
+    Py_ssize_t named = keywords ? PyTuple_GET_SIZE(keywords) : 0;
+    if (count + named == 0) return 0;
+    if (count + named > 1) {
+        PyErr_Format(PyExc_TypeError, "%s() takes at most 1 argument (%zd given)", method,
+                     count + named);
+        return -1;
+    }
+    if (named == 1 && PyUnicode_CompareWithASCIIString(PyTuple_GET_ITEM(keywords, 0), "lang")) {
+        PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", method,
+                     PyTuple_GET_ITEM(keywords, 0));
+        return -1;
+    }
     Reader* reader = ownReader(self);
     if (reader == NULL) return -1;
-    PyObject* checked = PyObject_Vectorcall(reader->requireEnglish, args, (size_t)count, keywords);
+    /* The lang given, positional or named, is args[0]. */
+    PyObject* checked = PyObject_CallOneArg(reader->requireEnglish, args[0]);
     if (checked == NULL) return -1;
     Py_DECREF(checked);
     return 0;
@@ -368,13 +395,23 @@ static int checkLang(SynsetCore* self, PyObject* const* args, Py_ssize_t count,
 /* ---- the edges --------------------------------------------------------- */
 
 /* The edges as an array.array of ints (a new reference), made from the
- * record's bytes once. */
+ * record's bytes once. The call into Python may let another thread make
+ * them too: the first array kept is the one every caller gets. */
 static PyObject* edgeArray(SynsetCore* self) {
     if (self->edges == NULL && self->edgeBytes != NULL) {
-        PyObject* made = PyObject_CallOneArg(self->reader->makeEdgeArray, self->edgeBytes);
+        Reader* reader = ownReader(self);
+        if (reader == NULL) return NULL;
+        PyObject* bytes = self->edgeBytes;
+        Py_INCREF(bytes);
+        PyObject* made = PyObject_CallOneArg(reader->makeEdgeArray, bytes);
+        if (made != NULL && self->edges == NULL) {
+            self->edges = made;
+            if (self->edgeBytes == bytes) Py_CLEAR(self->edgeBytes);
+        } else {
+            Py_XDECREF(made);
+        }
+        Py_DECREF(bytes);
         if (made == NULL) return NULL;
-        self->edges = made;
-        Py_CLEAR(self->edgeBytes);
     }
     PyObject* found = self->edges ? self->edges : Py_None;
     Py_INCREF(found);
@@ -388,7 +425,8 @@ static PyObject* findHypernyms(SynsetCore* self) {
     if (self->edgeBytes == NULL && self->edges == NULL &&
         readRecord(self, VELKX_ALL_RECORD_PARTS) < 0)
         return NULL;
-    if (self->edgeBytes != NULL) {
+    /* A record read leaves the reader set. */
+    if (self->edgeBytes != NULL && self->reader != NULL) {
         const int* edges = (const int*)PyBytes_AS_STRING(self->edgeBytes);
         Py_ssize_t count = PyBytes_GET_SIZE(self->edgeBytes) / (Py_ssize_t)sizeof(int);
         int found = 0, target = -1;
@@ -470,7 +508,7 @@ static PyObject* Synset_offset(SynsetCore* self, PyObject* unused) {
 
 static PyObject* Synset_lemma_names(SynsetCore* self, PyObject* const* args, size_t count,
                                     PyObject* keywords) {
-    if (checkLang(self, args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
+    if (checkLang(self, "lemma_names", args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
     PyObject* words = answer(self, &self->words, VELKX_ALL_RECORD_PARTS);
     if (words == NULL) return NULL;
     PyObject* list = listOf(words);
@@ -480,10 +518,10 @@ static PyObject* Synset_lemma_names(SynsetCore* self, PyObject* const* args, siz
 
 static PyObject* Synset_definition(SynsetCore* self, PyObject* const* args, size_t count,
                                    PyObject* keywords) {
-    if (checkLang(self, args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
+    if (checkLang(self, "definition", args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
     /* A synset whose name a sort read has its words already. */
     return answer(self, &self->definition,
-                  self->words == NULL ? VELKX_ALL_RECORD_PARTS : VELKX_RECORD_DEFINITION);
+                  isKept(self->words) ? VELKX_RECORD_DEFINITION : VELKX_ALL_RECORD_PARTS);
 }
 
 static PyObject* Synset_edge_array(SynsetCore* self, PyObject* unused) {
@@ -496,7 +534,7 @@ static PyObject* Synset_edge_array(SynsetCore* self, PyObject* unused) {
 
 static PyObject* Synset_hypernyms(SynsetCore* self, PyObject* unused) {
     (void)unused;
-    if (self->hypernyms == NULL) {
+    if (!isKept(self->hypernyms)) {
         PyObject* found = findHypernyms(self);
         if (found == NULL) return NULL;
         replace(&self->hypernyms, found);
@@ -560,12 +598,17 @@ static PyMemberDef Synset_members[] = {
 
 /* ---- life -------------------------------------------------------------- */
 
-/* SynsetCore(number): the reader is the type's _core_reader, taken when
- * the record is first read (_ownReader). */
+/* SynsetCore(number), as _PythonSynsetCore(number) is called. */
+static int readNumberArgument(PyObject* args, PyObject* keywords, int* number) {
+    static char* names[] = {"number", NULL};
+    return PyArg_ParseTupleAndKeywords(args, keywords, "i:Synset", names, number) ? 0 : -1;
+}
+
+/* The reader is the type's _core_reader, taken when the record is first
+ * read (ownReader). */
 static PyObject* Synset_new(PyTypeObject* type, PyObject* args, PyObject* keywords) {
     int number;
-    (void)keywords;
-    if (!PyArg_ParseTuple(args, "i:Synset", &number)) return NULL;
+    if (readNumberArgument(args, keywords, &number) < 0) return NULL;
     SynsetCore* synset = (SynsetCore*)type->tp_alloc(type, 0);
     if (synset != NULL) synset->number = number;
     return (PyObject*)synset;
@@ -575,8 +618,7 @@ static PyObject* Synset_new(PyTypeObject* type, PyObject* args, PyObject* keywor
 static int Synset_init(PyObject* self, PyObject* args, PyObject* keywords) {
     int number;
     (void)self;
-    (void)keywords;
-    return PyArg_ParseTuple(args, "i:Synset", &number) ? 0 : -1;
+    return readNumberArgument(args, keywords, &number);
 }
 
 static int Synset_traverse(SynsetCore* self, visitproc visit, void* arg) {
@@ -593,8 +635,8 @@ static int Synset_traverse(SynsetCore* self, visitproc visit, void* arg) {
     return 0;
 }
 
+/* The reader last: the edges' bytes imply a reader. */
 static int Synset_clear(SynsetCore* self) {
-    Py_CLEAR(self->reader);
     Py_CLEAR(self->name);
     Py_CLEAR(self->pos);
     Py_CLEAR(self->offset);
@@ -604,6 +646,7 @@ static int Synset_clear(SynsetCore* self) {
     Py_CLEAR(self->edgeBytes);
     Py_CLEAR(self->edges);
     Py_CLEAR(self->hypernyms);
+    Py_CLEAR(self->reader);
     return 0;
 }
 
@@ -638,22 +681,11 @@ static PyObject* Reader_synset(Reader* self, PyObject* argument) {
     return findSynset(self, number);
 }
 
-/* The synset kept for (pos, offset), else the library's, else the Python
- * function's answer (its errors and warning) for any other arguments. */
-static PyObject* Reader_synset_from_pos_and_offset(Reader* self, PyObject* const* args,
-                                                   size_t count, PyObject* keywords) {
-    if (PyVectorcall_NARGS(count) != 2 || keywords != NULL) goto elsewhere;
-    PyObject *pos = args[0], *offset = args[1];
-    PyObject* kept = PyDict_GetItemWithError(self->synsetsAtOffset, pos);
-    if (kept == NULL) {
-        /* An unhashable pos goes to the Python function, which refuses it. */
-        if (PyErr_Occurred()) {
-            if (!PyErr_ExceptionMatches(PyExc_TypeError)) return NULL;
-            PyErr_Clear();
-        }
-        goto elsewhere;
-    }
-    if (!PyLong_CheckExact(offset)) goto elsewhere;
+/* The synset at an int offset in kept, pos's table of the synsets at their
+ * offsets (a new reference): the one kept, else the library's, then kept
+ * too. NULL with an error, or without one for the arguments the Python
+ * function answers (an offset outside C's int, none of pos's lines there). */
+static PyObject* findAtOffset(Reader* self, PyObject* kept, PyObject* pos, PyObject* offset) {
     PyObject* found = PyDict_GetItemWithError(kept, offset);
     if (found != NULL) {
         Py_INCREF(found);
@@ -662,19 +694,35 @@ static PyObject* Reader_synset_from_pos_and_offset(Reader* self, PyObject* const
     if (PyErr_Occurred()) return NULL;
     int overflow = 0;
     long value = PyLong_AsLongAndOverflow(offset, &overflow);
-    if (overflow || value < INT_MIN || value > INT_MAX) goto elsewhere;
+    if (overflow || value < INT_MIN || value > INT_MAX) return NULL;
     PyObject* code = PyDict_GetItemWithError(self->posCodes, pos);
-    if (code == NULL) {
-        if (PyErr_Occurred()) return NULL;
-        goto elsewhere;
-    }
-    int pos_code, number;
-    if (readInt(code, &pos_code) < 0) return NULL;
-    if (self->findSynsetAt(pos_code, (int)value, &number) != VELKX_OK) goto elsewhere;
+    int posCode, number;
+    if (code == NULL || readInt(code, &posCode) < 0) return NULL;
+    if (self->findSynsetAt(posCode, (int)value, &number) != VELKX_OK) return NULL;
     PyObject* synset = findSynset(self, number);
     if (synset != NULL && PyDict_SetItem(kept, offset, synset) < 0) Py_CLEAR(synset);
     return synset;
-elsewhere:
+}
+
+/* The synset kept for (pos, offset), else the library's, else the answer
+ * of velk.wordnet's Python function (its errors and warning) for any other
+ * arguments. */
+static PyObject* Reader_synset_from_pos_and_offset(Reader* self, PyObject* const* args,
+                                                   size_t count, PyObject* keywords) {
+    if (PyVectorcall_NARGS(count) == 2 && keywords == NULL && PyLong_CheckExact(args[1])) {
+        PyObject* kept = PyDict_GetItemWithError(self->synsetsAtOffset, args[0]);
+        if (kept != NULL) {
+            /* Held: a pos of a str subclass may run Python code meanwhile. */
+            Py_INCREF(kept);
+            PyObject* found = findAtOffset(self, kept, args[0], args[1]);
+            Py_DECREF(kept);
+            if (found != NULL || PyErr_Occurred()) return found;
+        } else if (PyErr_Occurred()) {
+            /* An unhashable pos goes to the Python function, which refuses it. */
+            if (!PyErr_ExceptionMatches(PyExc_TypeError)) return NULL;
+            PyErr_Clear();
+        }
+    }
     return PyObject_Vectorcall(self->findFromPosAndOffset, args, count, keywords);
 }
 
@@ -703,6 +751,23 @@ static int requireCallable(PyObject* value, const char* what) {
     if (PyCallable_Check(value)) return 0;
     PyErr_Format(PyExc_TypeError, "velk: %s must be callable", what);
     return -1;
+}
+
+/* pos_letters and satellite_letter: texts of one ASCII character each, which
+ * a name ends with. */
+static int requireLetters(PyObject* letters, PyObject* satellite) {
+    Py_ssize_t count = PyTuple_GET_SIZE(letters);
+    for (Py_ssize_t k = 0; k <= count; ++k) {
+        PyObject* letter = k < count ? PyTuple_GET_ITEM(letters, k) : satellite;
+        if (!PyUnicode_Check(letter) || PyUnicode_GET_LENGTH(letter) != 1 ||
+            PyUnicode_READ_CHAR(letter, 0) >= 0x80) {
+            PyErr_SetString(PyExc_TypeError,
+                            "velk: the part-of-speech letters must be texts of "
+                            "one ASCII character");
+            return -1;
+        }
+    }
+    return 0;
 }
 
 static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywords) {
@@ -734,6 +799,7 @@ static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywor
         PyErr_SetString(PyExc_TypeError, "velk: synset_type must be a subclass of SynsetCore");
         return NULL;
     }
+    if (requireLetters(posLetters, satellite) < 0) return NULL;
     if (requireCallable(fallback, "find_from_pos_and_offset") < 0 ||
         requireCallable(check, "check") < 0 ||
         requireCallable(requireEnglish, "require_english") < 0 ||

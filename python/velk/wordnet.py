@@ -1504,13 +1504,14 @@ def _find_synset_from_pos_and_offset(pos, offset):
 def _make_core_reader():
     """velk._core's reader of this module's library and tables, whose
     synset and synset_from_pos_and_offset take the place of _synset's and
-    synset_from_pos_and_offset's Python code."""
+    synset_from_pos_and_offset's Python code (which still answers the
+    arguments the C part leaves to it, with its own errors)."""
     return _core.Reader(
         read_record=ctypes.cast(_read_record, ctypes.c_void_p).value,
         find_synset_at=ctypes.cast(_find_synset_at, ctypes.c_void_p).value,
         synset_type=Synset, synsets=_synsets, synsets_at_offset=_synsets_at_offset,
         pos_codes=_POS_CODES, pos_letters=tuple(_POS_LETTERS), satellite_letter=ADJ_SAT,
-        find_from_pos_and_offset=_find_synset_from_pos_and_offset, check=_check,
+        find_from_pos_and_offset=synset_from_pos_and_offset, check=_check,
         require_english=_require_english, make_edge_array=lambda data: array.array("i", data),
         hypernym_code=_CODES["Hypernym"])
 

@@ -70,6 +70,32 @@ def test_pickled_and_copied_synsets_are_the_same(velk_wn):
         assert copy.copy(synset) is synset and copy.deepcopy([synset])[0] is synset
 
 
+def test_attributes_set_to_none_are_read_again(velk_wn):
+    dog = velk_wn.synset("dog.n.01")
+    expected = (dog.name(), dog.definition(), dog.hypernyms())
+    dog._name = dog._definition = dog._hypernyms_kept = None
+    assert (dog.name(), dog.definition(), dog.hypernyms()) == expected
+
+
+def test_refused_arguments_name_the_method(velk_wn):
+    dog = velk_wn.synset("dog.n.01")
+    number = dog._number
+    cases = [
+        (lambda: dog.lemma_names("eng", "x"), TypeError, "lemma_names"),
+        (lambda: dog.definition(language="eng"), TypeError, "definition"),
+        (lambda: dog.definition(lang="fra"), velk_wn.WordNetError, "fra"),
+        (lambda: dog.lemma_names("fra"), velk_wn.WordNetError, "fra"),
+        (lambda: velk_wn.synset_from_pos_and_offset("n"), TypeError,
+         "synset_from_pos_and_offset"),
+        (lambda: velk_wn.Synset(number, bogus=1), TypeError, "Synset"),
+    ]
+    for call, error, text in cases:
+        with pytest.raises(error, match=text):
+            call()
+    assert dog.definition(lang="eng") == dog.definition("eng") == dog.definition()
+    assert velk_wn.Synset(number=number).name() == dog.name()
+
+
 @needs_core
 def test_answers_keep_their_references(velk_wn):
     """Warm calls, first reads and refused arguments a thousand times over
