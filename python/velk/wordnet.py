@@ -601,6 +601,9 @@ class _PythonSynsetCore:
     _hypernyms_kept = None
 
     def __init__(self, number):
+        # ctypes would pass a number outside C's int cut to its low bits.
+        if not INT_MIN <= number <= INT_MAX:
+            raise OverflowError("velk: synset number %d outside C's int" % number)
         self._number = number
 
     # --- identity ---------------------------------------------------------

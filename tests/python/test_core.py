@@ -88,6 +88,7 @@ def test_refused_arguments_name_the_method(velk_wn):
         (lambda: velk_wn.synset_from_pos_and_offset("n"), TypeError,
          "synset_from_pos_and_offset"),
         (lambda: velk_wn.Synset(number, bogus=1), TypeError, "Synset"),
+        (lambda: velk_wn.Synset(2**40), OverflowError, ""),
     ]
     for call, error, text in cases:
         with pytest.raises(error, match=text):
