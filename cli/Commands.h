@@ -130,8 +130,10 @@ std::vector<std::string> listSynsetWords(int synset);
 std::string joinSynsetWords(int synset, size_t limit = SIZE_MAX);
 // NLTK's name of the synset: "dog.n.01".
 std::string nameSynset(int synset);
-// The synset's whole gloss: its definition and examples.
-std::string readGloss(int synset);
+// A text of the synset that the companion writes into a host's buffer
+// (getVelkXGloss, getVelkXDefinition), whole however long: "" when refused.
+using SynsetTextCall = int (*)(int synset, char* buffer, size_t size, size_t* needed);
+std::string readSynsetText(SynsetTextCall call, int synset);
 // The position of lemma among the synset's words, case ignored, or -1.
 int findWordOfLemma(int synset, std::string_view lemma);
 std::string findSenseKey(int synset, int word);

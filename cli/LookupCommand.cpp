@@ -23,7 +23,7 @@ void printSense(const Sense& sense, const Options& options) {
     std::printf("%4d. %s%s  [%s, synset %d]\n", sense.number + 1, count.c_str(),
                 showSynset(sense.synset, shown).c_str(), nameSynset(sense.synset).c_str(),
                 sense.synset);
-    std::printf("      %s\n", readGloss(sense.synset).c_str());
+    std::printf("      %s\n", readSynsetText(getVelkXGloss, sense.synset).c_str());
 }
 
 void printSelection(const Selection& selection, const Options& options) {

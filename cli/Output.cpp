@@ -110,15 +110,13 @@ JsonObject describeSynsetRef(int synset) {
 JsonObject describeSynset(int synset) {
     int offset = 0;
     getVelkXSynsetOffset(synset, &offset);
-    char definition[VELKX_TEXT_BUFFER_SIZE] = "";
-    getVelkXDefinition(synset, definition, sizeof definition, nullptr);
     std::vector<std::string> examples;
     enumVelkXExamples(keepExample, &examples, synset);
     JsonObject object = describeSynsetRef(synset);
     object.addText("pos", namePartOfSpeech(findPartOfSpeech(synset)))
         .addNumber("offset", offset)
         .addText("lexname", findLexFileName(synset))
-        .addText("definition", definition)
+        .addText("definition", readSynsetText(getVelkXDefinition, synset))
         .add("examples", listJsonTexts(examples));
     return object;
 }

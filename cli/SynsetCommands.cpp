@@ -61,7 +61,7 @@ void printSynset(int synset) {
             return 0;
         },
         synset);
-    std::printf("gloss: %s\n", readGloss(synset).c_str());
+    std::printf("gloss: %s\n", readSynsetText(getVelkXGloss, synset).c_str());
     std::printf("name: %s\noffset: %08d\n", nameSynset(synset).c_str(), offset);
 }
 

@@ -96,16 +96,16 @@ std::string nameSynset(int synset) {
     return name + suffix;
 }
 
-// The companion keeps each gloss in one piece, which a new process reads
-// from a page or two.
-std::string readGloss(int synset) {
-    char gloss[VELKX_TEXT_BUFFER_SIZE];
+// Most texts fit the buffer of a first call; a longer one (a gloss of the
+// Open English WordNet) is asked for again at its size.
+std::string readSynsetText(SynsetTextCall call, int synset) {
+    char text[VELKX_TEXT_BUFFER_SIZE];
     size_t needed = 0;
-    int result = getVelkXGloss(synset, gloss, sizeof gloss, &needed);
-    if (result == VELKX_OK) return gloss;
+    int result = call(synset, text, sizeof text, &needed);
+    if (result == VELKX_OK) return text;
     if (result != VELKX_BUFFER_TOO_SMALL) return "";
     std::string longer(needed, '\0');
-    getVelkXGloss(synset, longer.data(), longer.size(), nullptr);
+    if (call(synset, longer.data(), longer.size(), nullptr) != VELKX_OK) return "";
     longer.pop_back();
     return longer;
 }
@@ -158,7 +158,8 @@ std::string showSynset(int synset, const Options& options) {
             getVelkXSenseNumber(synset, static_cast<int>(k), &senseNumber) == VELKX_OK)
             shown.append("#").append(std::to_string(senseNumber + 1));
     }
-    if (options.glosses) shown.append(" -- (").append(readGloss(synset)).append(")");
+    if (options.glosses)
+        shown.append(" -- (").append(readSynsetText(getVelkXGloss, synset)).append(")");
     return shown;
 }
 

@@ -1475,11 +1475,7 @@ def synset_from_pos_and_offset(pos, offset):
             except AttributeError:
                 buffers = _buffers()
             if _find_synset_at(_POS_CODES[pos], offset, buffers.value_ref) == VELKX_OK:
-                number = buffers.value.value
-                found = _synsets.get(number)
-                if found is None:
-                    found = _synsets.setdefault(number, Synset(number))
-                kept[offset] = found
+                found = kept[offset] = _synset(buffers.value.value)
                 return found
     return _find_synset_from_pos_and_offset(pos, offset)
 
