@@ -107,6 +107,13 @@ extern const std::string_view kPosChoices;
 // ASCII letters compare without their case; WordNet's names are ASCII.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 std::string lowerAscii(std::string_view text);
+// Every message goes to standard error as "velk: MESSAGE", or "velk: line
+// N: MESSAGE" while a batch answers its line N (setBatchLine; 0 ends the
+// batch). The last message since setBatchLine is kept for the batch's JSON
+// document of a line without an answer (findLastMessage).
+void setBatchLine(int number);
+const std::string& findLastMessage();
+void reportMessage(std::string_view message, std::string_view after = {});
 // Prints a command's error on standard error; returns kBadUsage.
 int reportUsageError(std::string_view message);
 
@@ -238,7 +245,8 @@ int reportUnknownRelation(std::string_view name);
 // ---------------------------------------------------------------------------
 
 // A JSON string, and a Graphviz quoted string that a label shows as text:
-// both escape '"' and '\\' with a backslash (JSON control characters too).
+// both escape '"' and '\\' with a backslash (JSON control characters too),
+// and write U+FFFD for each run of bytes that is not UTF-8.
 std::string quoteJson(std::string_view text);
 std::string quoteDot(std::string_view text);
 std::string formatJsonNumber(double value);
@@ -262,6 +270,8 @@ JsonObject describeSense(const Sense& sense);
 JsonObject describeSelectionHead(const Selection& selection);
 // Prints one document on its own line.
 void printJson(const std::string& document);
+// How many documents printJson has printed.
+size_t countPrintedDocuments();
 // Prints the document {"command": COMMAND, KEY: VALUE} most commands answer.
 void printCommandJson(std::string_view command, std::string_view key, std::string_view value);
 

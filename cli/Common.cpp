@@ -11,6 +11,11 @@ namespace velkcli {
 
 namespace {
 
+// The batch line being answered (0 outside a batch) and the last message
+// reported for it.
+int gBatchLine = 0;
+std::string gLastMessage;
+
 char lowerLetter(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -67,8 +72,9 @@ int parseSynsetNumber(std::string_view text) {
     int count = getVelkSynsetCount();
     int value = -1;
     if (!parseNumber(text, 0, count - 1, value)) {
-        std::fprintf(stderr, "velk: '%.*s' is not a synset number (0 to %d)\n",
-                     static_cast<int>(text.size()), text.data(), count - 1);
+        std::string message(1, '\'');
+        message.append(text).append("' is not a synset number (0 to ");
+        reportMessage(message.append(std::to_string(count - 1)).append(")"));
         return -1;
     }
     return value;
@@ -95,9 +101,24 @@ std::string lowerAscii(std::string_view text) {
     return lower;
 }
 
+void setBatchLine(int number) {
+    gBatchLine = number;
+    gLastMessage.clear();
+}
+
+const std::string& findLastMessage() {
+    return gLastMessage;
+}
+
+void reportMessage(std::string_view message, std::string_view after) {
+    gLastMessage = message;
+    std::string line = gBatchLine > 0 ? "line " + std::to_string(gBatchLine) + ": " : "";
+    std::fprintf(stderr, "velk: %s%.*s%.*s\n", line.c_str(), static_cast<int>(message.size()),
+                 message.data(), static_cast<int>(after.size()), after.data());
+}
+
 int reportUsageError(std::string_view message) {
-    std::fprintf(stderr, "velk: %.*s (see velk help)\n", static_cast<int>(message.size()),
-                 message.data());
+    reportMessage(message, " (see velk help)");
     return kBadUsage;
 }
 
@@ -106,7 +127,7 @@ int reportUnknownOption(std::string_view option) {
 }
 
 int reportNotFound(std::string_view message) {
-    std::fprintf(stderr, "velk: %.*s\n", static_cast<int>(message.size()), message.data());
+    reportMessage(message);
     return kNotFound;
 }
 

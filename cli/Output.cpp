@@ -1,5 +1,7 @@
 // The velk commands' machine-readable forms: JSON documents (their shapes
 // are in docs/cli.md) and Graphviz graphs.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,12 +17,49 @@ namespace {
 // How many words of a synset a graph node shows.
 constexpr size_t kNodeWords = 3;
 
+// The length of the well-formed UTF-8 sequence at the start of text, or 0
+// when it is not one; then skip is the length of its longest well-formed
+// start (at least 1), which one U+FFFD stands for, as Python's decoder and
+// the Unicode standard's "maximal subpart" rule replace it.
+size_t measureUtf8Sequence(std::string_view text, size_t& skip) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    skip = 1;
+    if (lead < 0x80) return 1;
+    size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                    : lead >= 0xe0 && lead <= 0xef ? 3
+                    : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                   : 0;
+    if (length == 0) return 0;
+    // The second byte's range excludes overlong forms, surrogates and what
+    // lies past U+10FFFF.
+    unsigned char least = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    unsigned char most = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    for (size_t i = 1; i < length; ++i) {
+        if (i >= text.size()) return 0;
+        unsigned char c = byte(i);
+        if (c < (i == 1 ? least : 0x80) || c > (i == 1 ? most : 0xbf)) return 0;
+        skip = i + 1;
+    }
+    return length;
+}
+
 // Both JSON and Graphviz strings take a backslash before '"' and '\'; a
 // control character is a \u escape in JSON, and a Graphviz label shows a
-// space for it (its own escapes, \n and \l, would end a line).
+// space for it (its own escapes, \n and \l, would end a line). Bytes that
+// are not UTF-8 (a query typed in another encoding) become U+FFFD: both
+// readers take UTF-8 only.
 std::string quoteText(std::string_view text, bool json) {
     std::string out = "\"";
-    for (char c : text) {
+    for (size_t i = 0; i < text.size();) {
+        char c = text[i];
+        size_t skip = 1;
+        size_t length = measureUtf8Sequence(text.substr(i), skip);
+        if (length == 0) {
+            out += "\xef\xbf\xbd";
+            i += skip;
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -29,8 +68,9 @@ std::string quoteText(std::string_view text, bool json) {
             std::snprintf(escape, sizeof escape, "\\u%04x", c);
             out += json ? escape : " ";
         } else {
-            out += c;
+            out.append(text.substr(i, length));
         }
+        i += length;
     }
     return out + '"';
 }
@@ -64,10 +104,13 @@ std::string quoteDot(std::string_view text) {
     return quoteText(text, false);
 }
 
+// The shortest text that reads back as the same double, as Python's repr
+// writes it; JSON has no infinity or NaN.
 std::string formatJsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
     char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : "null";
 }
 
 JsonObject& JsonObject::add(std::string_view key, std::string_view json) {
@@ -139,9 +182,18 @@ JsonObject describeSelectionHead(const Selection& selection) {
     return object;
 }
 
+namespace {
+size_t gDocumentsPrinted = 0;
+}  // namespace
+
 void printJson(const std::string& document) {
     std::fputs(document.c_str(), stdout);
     std::fputc('\n', stdout);
+    ++gDocumentsPrinted;
+}
+
+size_t countPrintedDocuments() {
+    return gDocumentsPrinted;
 }
 
 // A tree walk meets a synset again through each of its hypernyms; the graph

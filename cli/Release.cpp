@@ -3,6 +3,7 @@
 // that of the further release ID (built with -DVELK_RELEASES). Given another
 // release than its own, the program runs velk-ID from its own folder in its
 // place, with the same arguments less the option.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -74,8 +75,9 @@ int runReleaseProgram(std::string_view id, const std::vector<std::string>& argum
 }  // namespace
 
 int chooseRelease(std::vector<std::string_view>& words) {
-    for (size_t i = 0; i < words.size() && words[i] != "--"; ++i) {
-        std::string_view id;
+    std::string_view id;
+    bool given = false;
+    for (size_t i = 0; i < words.size() && words[i] != "--";) {
         size_t taken = 1;
         if (words[i].starts_with("--release=")) {
             id = words[i].substr(10);
@@ -84,15 +86,25 @@ int chooseRelease(std::vector<std::string_view>& words) {
             id = words[i + 1];
             taken = 2;
         } else {
+            ++i;
             continue;
         }
+        if (given) return reportUsageError("--release is given once");
+        given = true;
         words.erase(words.begin() + static_cast<std::ptrdiff_t>(i),
                     words.begin() + static_cast<std::ptrdiff_t>(i + taken));
-        if (id == VELK_CLI_RELEASE) return -1;
-        if (id.empty()) return reportUsageError("--release needs a release");
-        return runReleaseProgram(id, std::vector<std::string>(words.begin(), words.end()));
     }
-    return -1;
+    if (!given || id == VELK_CLI_RELEASE) return -1;
+    if (id.empty()) return reportUsageError("--release needs a release");
+    // The id becomes part of a program's path: no folder or other name.
+    if (!std::all_of(id.begin(), id.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        })) {
+        std::string message = "--release ";
+        return reportUsageError(
+            message.append(id).append(": a release's id is letters and digits (wn31, oewn2025)"));
+    }
+    return runReleaseProgram(id, std::vector<std::string>(words.begin(), words.end()));
 }
 
 }  // namespace velkcli

@@ -566,6 +566,8 @@ int runCommandLine(Arguments arguments, const Options& inherited, bool inBatch) 
         command = findCommand("lookup");
     } else if (line.help) {
         command = findCommand("help");
+    } else if (inBatch) {
+        return reportUsageError("the line has options but no command or word");
     } else {
         printGeneralHelp(stderr);
         return kBadUsage;
@@ -612,33 +614,74 @@ bool splitLine(const std::string& text, std::vector<std::string>& words) {
     return true;
 }
 
+// The longest batch line read: a longer one is refused, so that a line of
+// millions of words cannot take the memory of millions of answers (a
+// command's answers are held until its document is written).
+constexpr size_t kMaxBatchLine = 4096;
+
 // Reads one line of standard input without its line end; false at the end.
-// (stdio rather than iostream: the program stays small and starts fast.)
-bool readLine(std::string& text) {
+// Of a line longer than kMaxBatchLine, the first bytes are kept and tooLong
+// is set. (stdio rather than iostream: the program stays small and starts
+// fast.)
+bool readLine(std::string& text, bool& tooLong) {
     text.clear();
+    tooLong = false;
     int c;
-    while ((c = std::fgetc(stdin)) != EOF && c != '\n') text += static_cast<char>(c);
-    return c == '\n' || !text.empty();
+    bool any = false;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+        any = true;
+        if (text.size() < kMaxBatchLine) {
+            text += static_cast<char>(c);
+        } else {
+            tooLong = true;
+        }
+    }
+    return c == '\n' || any;
+}
+
+// Answers one batch line as the command line it holds; -1 for a line that
+// is skipped.
+int runBatchLine(const std::string& text, bool tooLong, const Options& options) {
+    if (tooLong) {
+        return reportUsageError("the line is longer than " + std::to_string(kMaxBatchLine) +
+                                " bytes");
+    }
+    if (text.find('\0') != std::string::npos) return reportUsageError("the line holds a NUL byte");
+    std::vector<std::string> words;
+    if (!splitLine(text, words)) return reportUsageError("a quote is not closed");
+    if (words.empty() || words[0].starts_with('#')) return -1;
+    std::vector<std::string_view> views(words.begin(), words.end());
+    return runCommandLine(views, options, true);
 }
 
 // Each line answers as the command line it holds would, the options given
 // with --batch applying to every line; empty lines and lines that begin
-// with '#' are skipped. Stops at a write error.
+// with '#' are skipped. Messages name the line; with --json a line that
+// gives no document of its own (bad usage, or nothing found to show) gives
+// one saying why, so that every line has its document. Stops at a write
+// error.
 int runBatch(const Options& options) {
     int worst = kFound;
     std::string text;
-    for (int number = 1; readLine(text); ++number) {
-        std::vector<std::string> words;
-        if (!splitLine(text, words)) {
-            worst = std::max(worst, reportUsageError("line " + std::to_string(number) +
-                                                     ": a quote is not closed"));
-            continue;
+    bool tooLong = false;
+    for (int number = 1; readLine(text, tooLong); ++number) {
+        setBatchLine(number);
+        size_t printed = countPrintedDocuments();
+        int status = runBatchLine(text, tooLong, options);
+        if (status < 0) continue;
+        if (options.json && status != kFound && countPrintedDocuments() == printed) {
+            const std::string& message = findLastMessage();
+            printJson(JsonObject()
+                          .addText("command", "error")
+                          .addNumber("line", number)
+                          .addNumber("status", status)
+                          .addText("error", message.empty() ? "no answer" : message)
+                          .close());
         }
-        if (words.empty() || words[0].starts_with('#')) continue;
-        std::vector<std::string_view> views(words.begin(), words.end());
-        worst = std::max(worst, runCommandLine(views, options, true));
+        worst = std::max(worst, status);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) break;
     }
+    setBatchLine(0);
     return worst;
 }
 

@@ -8,6 +8,7 @@ Graphviz for the graphs of --dot.
     check_cli.py json VELK DICT
     check_cli.py dot VELK DOT
     check_cli.py batch VELK
+    check_cli.py encoding VELK
     check_cli.py completion VELK SCRIPT
     check_cli.py usage VELK DICT
     check_cli.py manpage VELK PAGE
@@ -246,8 +247,14 @@ def check_similarity_json(velk, wn):
         sa, sb = wn.synset(a), wn.synset(b)
         expected = {"path": sa.path_similarity(sb), "wup": sa.wup_similarity(sb),
                     "lch": sa.lch_similarity(sb) if sa.pos() == sb.pos() else None}
+        # Each number is written as the shortest text that reads back to
+        # it, as Python's repr writes it.
+        raw = run([velk, "--json", "similarity", first, second])
         for measure, value in expected.items():
             got = document[measure]
+            written = re.search(r'"%s":([^,}]*)' % measure, raw).group(1)
+            expect(written == ("null" if got is None else repr(got)),
+                   "similarity %s %s: %s written %s" % (first, second, measure, written))
             same = (got is None and value is None) or (
                 got is not None and value is not None and math.isclose(got, value, rel_tol=1e-12))
             expect(same, "similarity %s %s: %s %s, NLTK %s" % (first, second, measure, got, value))
@@ -399,6 +406,7 @@ def check_batch(velk):
     run([velk, "--batch"], status=0, stdin="dog\nsynset 0")
     run([velk, "--batch"], status=2, stdin="dog\nsynset x\nxyzzy\n")
     run([velk, "--batch"], status=2, stdin="'dog\n")
+    check_batch_documents(velk)
     # A batch whose answers cannot be written stops with status 1.
     with open("/dev/full", "w") as full:
         done = subprocess.run([velk, "--batch"], input="dog\n" * 2000, stdout=full,
@@ -406,6 +414,72 @@ def check_batch(velk):
     expect(done.returncode == 1 and
            done.stderr == "velk: cannot write the output: No space left on device\n",
            "batch to /dev/full: status %d, %r" % (done.returncode, done.stderr))
+
+
+# Lines without an answer of their own, second in a batch: (line, status,
+# message). With --json each gives a document saying why.
+BATCH_FAILURES = [
+    ("path dog", 2, r"path takes two words"),
+    ("synset x", 2, r"'x' is not a synset number"),
+    ("path dog xyzzy", 1, r"no senses of 'xyzzy'"),
+    ("'dog", 2, r"a quote is not closed"),
+    ("--json", 2, r"the line has options but no command or word"),
+    # A NUL would cut the word short where the lookup reads it.
+    ("dog\0cat", 2, r"the line holds a NUL byte"),
+    # The lines read are bounded: millions of words in one line would take
+    # the memory of millions of answers.
+    ("a " * 1000000, 2, r"the line is longer than 4096 bytes"),
+]
+
+
+def check_batch_documents(velk):
+    """With --json every line but the skipped ones gives one document, and
+    every message names its line."""
+    for line, status, message in BATCH_FAILURES:
+        stdin = "# skipped\ndog\n%s\ncat\n" % line
+        printed = {}
+        for form in ["--json", "--exact"]:
+            done = subprocess.run([velk, "--batch", form], input=stdin, capture_output=True,
+                                  text=True)
+            printed[form] = done.stdout
+            expect(done.returncode == status and
+                   re.match(r"^velk: line 3: %s" % message, done.stderr),
+                   "batch %s line %.40r: status %d, %r" % (form, line, done.returncode,
+                                                           done.stderr))
+        documents = [json.loads(document) for document in printed["--json"].splitlines()]
+        expect([d["command"] for d in documents] == ["lookup", "error", "lookup"] and
+               documents[1]["line"] == 3 and documents[1]["status"] == status and
+               re.match(message, documents[1]["error"]),
+               "batch --json line %.40r: %s" % (line, [str(d)[:80] for d in documents]))
+
+
+# ---------------------------------------------------------------------------
+# JSON is UTF-8 whatever the query's bytes
+# ---------------------------------------------------------------------------
+
+# Bytes that are not UTF-8: a sequence cut short (at the end, and before an
+# ASCII letter), a lone continuation byte, bytes UTF-8 never uses, overlong
+# forms, a surrogate, a code point past U+10FFFF; with well-formed letters
+# around them.
+INVALID_UTF8 = [b"caf\xc3", b"caf\xc3x", b"\x80dog", b"\xff\xfe", b"\xc0\xaf", b"\xe0\x80\x80",
+                b"\xed\xa0\x80", b"\xf4\x90\x80\x80", b"se\xc3\xb1or\xe2\x82", b"\xf0\x9f\x98"]
+
+
+def check_encoding(velk):
+    """Each document reads as strict UTF-8, and each run of bytes that is
+    not UTF-8 is one U+FFFD where Python's decoder puts one."""
+    for raw in INVALID_UTF8:
+        expected = raw.decode("utf-8", "replace")
+        for arguments, stdin in [([raw], None), (["grep", raw], None), (["--batch"], raw + b"\n")]:
+            done = subprocess.run([velk, "--json"] + arguments, input=stdin, capture_output=True)
+            try:
+                document = json.loads(done.stdout.decode("utf-8", "strict"))
+                query = document["words"][0]["query"]
+            except (UnicodeDecodeError, ValueError, KeyError, IndexError) as error:
+                fail("velk --json %r: %s: %r" % (arguments, error, done.stdout[:80]))
+                continue
+            expect(query == expected, "velk --json %r: query %r, Python %r" % (arguments, query,
+                                                                               expected))
 
 
 # ---------------------------------------------------------------------------
@@ -482,6 +556,11 @@ USAGE_CASES = [
     (["--batch", "dog"], r"--batch takes its lines from standard input"),
     (["--pos", "x", "dog"], r"unknown part of speech 'x'; use n, v, a, s, r"),
     (["--pos"], r"--pos needs a part of speech"),
+    # --release is given once, and names a program beside this one.
+    (["--release", "x1", "--release=x2", "dog"], r"--release is given once"),
+    (["--release", "oewn2025/../x", "dog"], r"--release oewn2025/\.\./x: a release's id is "
+                                              r"letters and digits"),
+    (["--release=", "dog"], r"--release needs a release"),
     # A command's name, a wn-style name or a mistyped command is never
     # looked up as a word.
     (["antonym", "good"], r"'antonym' is not a command: did you mean velk antonyms\? velk "
@@ -857,7 +936,7 @@ def main():
     check, arguments = sys.argv[1], sys.argv[2:]
     {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
      "batch": check_batch, "completion": check_completion, "usage": check_usage,
-     "manpage": check_manpage, "readme": check_readme,
+     "manpage": check_manpage, "readme": check_readme, "encoding": check_encoding,
      "searches": check_searches, "release": check_release}[check](*arguments)
     if FAILURES:
         sys.exit("%d failure(s)" % len(FAILURES))
