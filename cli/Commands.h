@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <span>
 #include <string>
@@ -60,6 +61,13 @@ int runSimilarityCommand(Arguments arguments, const Options& options);
 int runFamiliarityCommand(Arguments arguments, const Options& options);
 int runFramesCommand(Arguments arguments, const Options& options);
 int runGrepCommand(Arguments arguments, const Options& options);
+// velk serve (ServeCommand.cpp): a web server until SIGTERM or SIGINT.
+int runServeCommand(Arguments arguments, const Options& options);
+// main.cpp: runs the words of a command line as velk would, --batch and
+// --release refused; for velk serve's /api/COMMAND.
+int runCommandWords(Arguments words);
+// A command of the table that the server's API runs (every one but serve).
+bool isServedCommand(std::string_view name);
 // The searches of SearchCommands.cpp, by command name: synonyms, antonyms,
 // coordinates, derived, domains, domain-terms, meronyms, holonyms,
 // pertainyms, attributes, entailments, causes.
@@ -149,6 +157,11 @@ int findTagCount(int synset, int word);
 // A synset's words as text output shows them, with what the options ask
 // for: "{02084071} <noun.animal> dog#1, domestic dog#1 -- (a member ...)".
 std::string showSynset(int synset, const Options& options);
+
+// The synset's example sentences, and its lexicographer file's name
+// ("noun.animal"; "" when unknown): Output.cpp.
+std::vector<std::string> listExamples(int synset);
+std::string findLexFileName(int synset);
 
 // One edge as enumVelkXSynsetEdges reports it, with the synset it leaves.
 struct Edge {
@@ -268,6 +281,23 @@ JsonObject describeSynset(int synset);
 JsonObject describeSense(const Sense& sense);
 // A word's answer begins with its query and the base forms shown for it.
 JsonObject describeSelectionHead(const Selection& selection);
+// Where the commands write: their answers to answerStream(), their errors
+// to errorStream(). Standard output and standard error, unless this thread
+// has sent them elsewhere with OutputRedirect (velk serve answers a request
+// with the bytes a command writes there).
+std::FILE* answerStream();
+std::FILE* errorStream();
+class OutputRedirect {
+  public:
+    OutputRedirect(std::FILE* answers, std::FILE* errors);
+    ~OutputRedirect();
+    OutputRedirect(const OutputRedirect&) = delete;
+    OutputRedirect& operator=(const OutputRedirect&) = delete;
+
+  private:
+    std::FILE* answers_;
+    std::FILE* errors_;
+};
 // Prints one document on its own line.
 void printJson(const std::string& document);
 // How many documents printJson has printed.

@@ -113,8 +113,9 @@ const std::string& findLastMessage() {
 void reportMessage(std::string_view message, std::string_view after) {
     gLastMessage = message;
     std::string line = gBatchLine > 0 ? "line " + std::to_string(gBatchLine) + ": " : "";
-    std::fprintf(stderr, "velk: %s%.*s%.*s\n", line.c_str(), static_cast<int>(message.size()),
-                 message.data(), static_cast<int>(after.size()), after.data());
+    std::fprintf(errorStream(), "velk: %s%.*s%.*s\n", line.c_str(),
+                 static_cast<int>(message.size()), message.data(), static_cast<int>(after.size()),
+                 after.data());
 }
 
 int reportUsageError(std::string_view message) {

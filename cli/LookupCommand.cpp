@@ -20,10 +20,10 @@ void printSense(const Sense& sense, const Options& options) {
     if (tags > 0) count.append("(").append(std::to_string(tags)).append(") ");
     Options shown = options;
     shown.glosses = false;
-    std::printf("%4d. %s%s  [%s, synset %d]\n", sense.number + 1, count.c_str(),
-                showSynset(sense.synset, shown).c_str(), nameSynset(sense.synset).c_str(),
-                sense.synset);
-    std::printf("      %s\n", readSynsetText(getVelkXGloss, sense.synset).c_str());
+    std::fprintf(answerStream(), "%4d. %s%s  [%s, synset %d]\n", sense.number + 1, count.c_str(),
+                 showSynset(sense.synset, shown).c_str(), nameSynset(sense.synset).c_str(),
+                 sense.synset);
+    std::fprintf(answerStream(), "      %s\n", readSynsetText(getVelkXGloss, sense.synset).c_str());
 }
 
 void printSelection(const Selection& selection, const Options& options) {

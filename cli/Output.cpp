@@ -86,6 +86,14 @@ int keepExample(void* host, int, const char* example) {
     return 0;
 }
 
+}  // namespace
+
+std::vector<std::string> listExamples(int synset) {
+    std::vector<std::string> examples;
+    enumVelkXExamples(keepExample, &examples, synset);
+    return examples;
+}
+
 std::string findLexFileName(int synset) {
     int number = 0;
     char name[VELKX_TEXT_BUFFER_SIZE] = "";
@@ -94,7 +102,29 @@ std::string findLexFileName(int synset) {
     return name;
 }
 
+namespace {
+thread_local std::FILE* tAnswers = nullptr;
+thread_local std::FILE* tErrors = nullptr;
 }  // namespace
+
+std::FILE* answerStream() {
+    return tAnswers != nullptr ? tAnswers : stdout;
+}
+
+std::FILE* errorStream() {
+    return tErrors != nullptr ? tErrors : stderr;
+}
+
+OutputRedirect::OutputRedirect(std::FILE* answers, std::FILE* errors)
+    : answers_(tAnswers), errors_(tErrors) {
+    tAnswers = answers;
+    tErrors = errors;
+}
+
+OutputRedirect::~OutputRedirect() {
+    tAnswers = answers_;
+    tErrors = errors_;
+}
 
 std::string quoteJson(std::string_view text) {
     return quoteText(text, true);
@@ -153,8 +183,7 @@ JsonObject describeSynsetRef(int synset) {
 JsonObject describeSynset(int synset) {
     int offset = 0;
     getVelkXSynsetOffset(synset, &offset);
-    std::vector<std::string> examples;
-    enumVelkXExamples(keepExample, &examples, synset);
+    std::vector<std::string> examples = listExamples(synset);
     JsonObject object = describeSynsetRef(synset);
     object.addText("pos", namePartOfSpeech(findPartOfSpeech(synset)))
         .addNumber("offset", offset)
@@ -187,8 +216,8 @@ size_t gDocumentsPrinted = 0;
 }  // namespace
 
 void printJson(const std::string& document) {
-    std::fputs(document.c_str(), stdout);
-    std::fputc('\n', stdout);
+    std::fputs(document.c_str(), answerStream());
+    std::fputc('\n', answerStream());
     ++gDocumentsPrinted;
 }
 
@@ -215,13 +244,13 @@ void DotGraph::addEdge(int from, int to, std::string_view relation) {
 }
 
 void DotGraph::print() const {
-    std::printf("digraph velk {\n  node [shape=box];\n");
+    std::fprintf(answerStream(), "digraph velk {\n  node [shape=box];\n");
     for (int synset : nodes_) {
-        std::printf("  s%d [label=%s];\n", synset,
-                    quoteDot(joinSynsetWords(synset, kNodeWords)).c_str());
+        std::fprintf(answerStream(), "  s%d [label=%s];\n", synset,
+                     quoteDot(joinSynsetWords(synset, kNodeWords)).c_str());
     }
-    std::fputs(edges_.c_str(), stdout);
-    std::printf("}\n");
+    std::fputs(edges_.c_str(), answerStream());
+    std::fprintf(answerStream(), "}\n");
 }
 
 }  // namespace velkcli

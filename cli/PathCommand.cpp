@@ -251,30 +251,32 @@ bool findShortestPaths(const PathRequest& request, const NearestStarts& nearest,
 // offset, lexicographer file, sense numbers and gloss where the options ask.
 void printPaths(const PathRequest& request, int least, const std::vector<FoundPath>& paths,
                 const Options& options) {
-    std::printf("shortest paths from '%.*s' to '%.*s' over", static_cast<int>(request.from.size()),
-                request.from.data(), static_cast<int>(request.to.size()), request.to.data());
+    std::fprintf(answerStream(), "shortest paths from '%.*s' to '%.*s' over",
+                 static_cast<int>(request.from.size()), request.from.data(),
+                 static_cast<int>(request.to.size()), request.to.data());
     for (size_t k = 0; k < request.codes.size(); ++k) {
-        std::printf("%s %s=%d", k == 0 ? "" : ",", nameRelation(request.codes[k]),
-                    request.weights[k]);
+        std::fprintf(answerStream(), "%s %s=%d", k == 0 ? "" : ",", nameRelation(request.codes[k]),
+                     request.weights[k]);
     }
-    std::printf(": distance %d\n", least);
+    std::fprintf(answerStream(), ": distance %d\n", least);
     for (size_t number = 0; number < paths.size(); ++number) {
         const FoundPath& path = paths[number];
         size_t length = path.codes.size();
-        std::printf("\npath %zu, %zu edge%s\n", number + 1, length, length == 1 ? "" : "s");
-        std::printf("  %s  [synset %d]\n", showSynset(path.synsets[0], options).c_str(),
-                    path.synsets[0]);
+        std::fprintf(answerStream(), "\npath %zu, %zu edge%s\n", number + 1, length,
+                     length == 1 ? "" : "s");
+        std::fprintf(answerStream(), "  %s  [synset %d]\n",
+                     showSynset(path.synsets[0], options).c_str(), path.synsets[0]);
         for (size_t i = 0; i < length; ++i) {
             int next = path.synsets[i + 1];
-            std::printf("    -%s-> %s  [synset %d]\n", nameRelation(path.codes[i]),
-                        showSynset(next, options).c_str(), next);
+            std::fprintf(answerStream(), "    -%s-> %s  [synset %d]\n", nameRelation(path.codes[i]),
+                         showSynset(next, options).c_str(), next);
         }
     }
     size_t count = paths.size();
-    std::printf("\n%zu path%s%s\n", count, count == 1 ? "" : "s",
-                static_cast<int>(count) == request.maxPaths
-                    ? " shown; there may be more (see --max-paths)"
-                    : "");
+    std::fprintf(answerStream(), "\n%zu path%s%s\n", count, count == 1 ? "" : "s",
+                 static_cast<int>(count) == request.maxPaths
+                     ? " shown; there may be more (see --max-paths)"
+                     : "");
 }
 
 void printPathsJson(const PathRequest& request, int least, const std::vector<FoundPath>& paths) {

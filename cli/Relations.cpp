@@ -142,11 +142,12 @@ int runRelationsCommand(Arguments arguments, const Options& options) {
                                 .close());
         } else if (known.name == nameRelation(known.code)) {
             // A Velk.h name: its code, rather than the name again.
-            std::printf("%-30.*s code %d, every edge\n", static_cast<int>(known.name.size()),
-                        known.name.data(), known.code);
+            std::fprintf(answerStream(), "%-30.*s code %d, every edge\n",
+                         static_cast<int>(known.name.size()), known.name.data(), known.code);
         } else {
-            std::printf("%-30.*s %s%s\n", static_cast<int>(known.name.size()), known.name.data(),
-                        nameRelation(known.code), kinds[static_cast<int>(known.instance)]);
+            std::fprintf(answerStream(), "%-30.*s %s%s\n", static_cast<int>(known.name.size()),
+                         known.name.data(), nameRelation(known.code),
+                         kinds[static_cast<int>(known.instance)]);
         }
     };
     for (const RelationName& known : kVelkNames) list(known, "Velk.h");

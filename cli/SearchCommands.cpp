@@ -307,12 +307,14 @@ const char* labelFound(const Found& found) {
 }
 
 void printFound(const Found& found, const Options& options) {
-    std::printf("%*s%s%s", 7 + 4 * (found.level - 1), "", labelFound(found),
-                showSynset(found.synset, options).c_str());
+    std::fprintf(answerStream(), "%*s%s%s", 7 + 4 * (found.level - 1), "", labelFound(found),
+                 showSynset(found.synset, options).c_str());
     if (found.word >= 0)
-        std::printf("  [word %s]", listSynsetWords(found.synset)[found.word].c_str());
-    if (found.via >= 0) std::printf("  [via %s]", listSynsetWords(found.via).front().c_str());
-    std::printf("\n");
+        std::fprintf(answerStream(), "  [word %s]",
+                     listSynsetWords(found.synset)[found.word].c_str());
+    if (found.via >= 0)
+        std::fprintf(answerStream(), "  [via %s]", listSynsetWords(found.via).front().c_str());
+    std::fprintf(answerStream(), "\n");
 }
 
 std::string describeFound(const Found& found) {
@@ -332,8 +334,8 @@ struct SenseAnswer {
 };
 
 void printSenseAnswer(const SenseAnswer& answer, const Options& options) {
-    std::printf("\nSense %d\n%s\n", answer.sense->number + 1,
-                showSynset(answer.sense->synset, options).c_str());
+    std::fprintf(answerStream(), "\nSense %d\n%s\n", answer.sense->number + 1,
+                 showSynset(answer.sense->synset, options).c_str());
     for (const Found& found : answer.found) printFound(found, options);
 }
 
@@ -386,7 +388,7 @@ void printGroupedAnswers(const std::vector<SenseAnswer>& answers, const Options&
     for (size_t k = 0; k < answers.size(); ++k) {
         printSenseAnswer(answers[k], options);
         if (k + 1 == answers.size() || answers[k + 1].group != answers[k].group)
-            std::printf("--------------\n");
+            std::fprintf(answerStream(), "--------------\n");
     }
 }
 
@@ -421,8 +423,8 @@ bool answerSelection(const Search& search, const SearchRequest& request, const S
     for (size_t k = 0; k < answers.size(); ++k) {
         if (k == 0 || answers[k].sense->pos != answers[k - 1].sense->pos ||
             answers[k].sense->lemma != answers[k - 1].sense->lemma) {
-            std::printf("%s%s %s\n", k == 0 ? "" : "\n", namePartOfSpeech(answers[k].sense->pos),
-                        answers[k].sense->lemma.c_str());
+            std::fprintf(answerStream(), "%s%s %s\n", k == 0 ? "" : "\n",
+                         namePartOfSpeech(answers[k].sense->pos), answers[k].sense->lemma.c_str());
         }
         printSenseAnswer(answers[k], options);
     }

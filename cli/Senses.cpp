@@ -199,12 +199,13 @@ void printFormsNote(const Selection& selection) {
     if (selection.forms.empty()) return;
     std::string forms;
     for (const std::string& form : selection.forms) forms += (forms.empty() ? "" : ", ") + form;
-    std::printf("%s: %sshowing %s\n", selection.query.c_str(), selection.queryFound ? "also " : "",
-                forms.c_str());
+    std::fprintf(answerStream(), "%s: %sshowing %s\n", selection.query.c_str(),
+                 selection.queryFound ? "also " : "", forms.c_str());
 }
 
 void printSelectionHeading(const Selection& selection, size_t wordCount, bool& first) {
-    if (wordCount > 1) std::printf("%s== %s ==\n", first ? "" : "\n", selection.query.c_str());
+    if (wordCount > 1)
+        std::fprintf(answerStream(), "%s== %s ==\n", first ? "" : "\n", selection.query.c_str());
     first = false;
     printFormsNote(selection);
 }
@@ -216,9 +217,9 @@ size_t printGroupHeading(const std::vector<Sense>& senses, size_t first) {
         ++end;
     }
     size_t count = end - first;
-    std::printf("%s%s %s: %zu sense%s\n", first == 0 ? "" : "\n",
-                namePartOfSpeech(senses[first].pos), senses[first].lemma.c_str(), count,
-                count == 1 ? "" : "s");
+    std::fprintf(answerStream(), "%s%s %s: %zu sense%s\n", first == 0 ? "" : "\n",
+                 namePartOfSpeech(senses[first].pos), senses[first].lemma.c_str(), count,
+                 count == 1 ? "" : "s");
     return count;
 }
 

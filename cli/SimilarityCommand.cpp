@@ -50,8 +50,8 @@ void choosePair(const Selection& first, const Selection& second, Sense& a, Sense
 }
 
 void printSenseLine(const Sense& sense) {
-    std::printf("%s (%s)\n", nameSynset(sense.synset).c_str(),
-                joinSynsetWords(sense.synset).c_str());
+    std::fprintf(answerStream(), "%s (%s)\n", nameSynset(sense.synset).c_str(),
+                 joinSynsetWords(sense.synset).c_str());
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ int runSimilarityCommand(Arguments arguments, const Options& options) {
         document.add(measure.name, known ? formatJsonNumber(value) : "null");
         if (options.json) continue;
         if (known) {
-            std::printf("%-5s %.6g\n", measure.name, value);
+            std::fprintf(answerStream(), "%-5s %.6g\n", measure.name, value);
         } else {
-            std::printf("%-5s none\n", measure.name);
+            std::fprintf(answerStream(), "%-5s none\n", measure.name);
         }
     }
     if (options.json) printJson(document.close());

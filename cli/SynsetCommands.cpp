@@ -47,22 +47,23 @@ std::string describeEdge(const Edge& edge) {
 }
 
 void printEdgeRow(const Edge& edge) {
-    std::printf("  %4d  %-22s %4d  %8d  %s\n", edge.edge, nameRelation(edge.code), edge.code,
-                edge.target, listSynsetWords(edge.target).front().c_str());
+    std::fprintf(answerStream(), "  %4d  %-22s %4d  %8d  %s\n", edge.edge, nameRelation(edge.code),
+                 edge.code, edge.target, listSynsetWords(edge.target).front().c_str());
 }
 
 void printSynset(int synset) {
     int offset = 0;
     getVelkXSynsetOffset(synset, &offset);
-    std::printf("synset %d (%s)\n", synset, namePartOfSpeech(findPartOfSpeech(synset)));
+    std::fprintf(answerStream(), "synset %d (%s)\n", synset,
+                 namePartOfSpeech(findPartOfSpeech(synset)));
     enumVelkSynsetWords(
         [](int, const char* word, int lexId) {
-            std::printf("  %-40s lex id %d\n", word, lexId);
+            std::fprintf(answerStream(), "  %-40s lex id %d\n", word, lexId);
             return 0;
         },
         synset);
-    std::printf("gloss: %s\n", readSynsetText(getVelkXGloss, synset).c_str());
-    std::printf("name: %s\noffset: %08d\n", nameSynset(synset).c_str(), offset);
+    std::fprintf(answerStream(), "gloss: %s\n", readSynsetText(getVelkXGloss, synset).c_str());
+    std::fprintf(answerStream(), "name: %s\noffset: %08d\n", nameSynset(synset).c_str(), offset);
 }
 
 // The edges of the relations that leave one sense: the synset's own and
@@ -80,14 +81,15 @@ std::vector<Edge> listSenseEdges(const Sense& sense, const RelationName& relatio
 }
 
 void printSenseEdges(const Sense& sense, const std::vector<Edge>& edges, const Options& options) {
-    std::printf("\nSense %d %s\n%s\n", sense.number + 1, nameSynset(sense.synset).c_str(),
-                showSynset(sense.synset, options).c_str());
+    std::fprintf(answerStream(), "\nSense %d %s\n%s\n", sense.number + 1,
+                 nameSynset(sense.synset).c_str(), showSynset(sense.synset, options).c_str());
     for (const Edge& edge : edges) {
-        std::printf("       => %s: %s", nameSynset(edge.target).c_str(),
-                    showSynset(edge.target, options).c_str());
+        std::fprintf(answerStream(), "       => %s: %s", nameSynset(edge.target).c_str(),
+                     showSynset(edge.target, options).c_str());
         if (edge.targetWord >= 0)
-            std::printf("  [word %s]", listSynsetWords(edge.target)[edge.targetWord].c_str());
-        std::printf("\n");
+            std::fprintf(answerStream(), "  [word %s]",
+                         listSynsetWords(edge.target)[edge.targetWord].c_str());
+        std::fprintf(answerStream(), "\n");
     }
 }
 
@@ -108,8 +110,8 @@ bool printRelation(const Selection& selection, const RelationName& relation, con
         if (edges.empty()) continue;
         if (!any && !options.json) {
             printFormsNote(selection);
-            std::printf("%.*s of %s\n", static_cast<int>(relation.name.size()),
-                        relation.name.data(), selection.query.c_str());
+            std::fprintf(answerStream(), "%.*s of %s\n", static_cast<int>(relation.name.size()),
+                         relation.name.data(), selection.query.c_str());
         }
         any = true;
         if (options.json) {
@@ -157,11 +159,13 @@ int runChildrenCommand(Arguments arguments, const Options& options) {
                       .close());
         return kFound;
     }
-    std::printf("synset %d (%s) %s\n", synset, namePartOfSpeech(findPartOfSpeech(synset)),
-                listSynsetWords(synset).front().c_str());
-    std::printf("  %4s  %-22s %4s  %8s  %s\n", "edge", "relation", "code", "target", "first word");
+    std::fprintf(answerStream(), "synset %d (%s) %s\n", synset,
+                 namePartOfSpeech(findPartOfSpeech(synset)),
+                 listSynsetWords(synset).front().c_str());
+    std::fprintf(answerStream(), "  %4s  %-22s %4s  %8s  %s\n", "edge", "relation", "code",
+                 "target", "first word");
     for (const Edge& edge : edges) printEdgeRow(edge);
-    if (edges.empty()) std::printf("  (no edges of these relations)\n");
+    if (edges.empty()) std::fprintf(answerStream(), "  (no edges of these relations)\n");
     return kFound;
 }
 

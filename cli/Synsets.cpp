@@ -169,7 +169,7 @@ std::vector<Edge> listEdges(int synset) {
     EdgeList list{synset, {}};
     int result = enumVelkXSynsetEdges(keepEdge, &list, synset);
     if (result == VELKX_BAD_IMAGE) {
-        std::fprintf(stderr, "velk: synset %d: %s\n", synset, getVelkXResultText(result));
+        std::fprintf(errorStream(), "velk: synset %d: %s\n", synset, getVelkXResultText(result));
         std::exit(kDamagedImage);
     }
     return list.edges;

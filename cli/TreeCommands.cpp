@@ -39,7 +39,8 @@ struct TreeWalk {
 
 // wn indents the first level by seven spaces and each further one by four.
 void printStep(int level, const char* arrow, int synset, const Options& options) {
-    std::printf("%*s%s%s\n", 7 + 4 * (level - 1), "", arrow, showSynset(synset, options).c_str());
+    std::fprintf(answerStream(), "%*s%s%s\n", 7 + 4 * (level - 1), "", arrow,
+                 showSynset(synset, options).c_str());
 }
 
 // Walks the edges of the direction's code below synset, in stored order as
@@ -87,8 +88,8 @@ std::vector<std::string> listPhrasalVerbs(const TreeWalk& walk, const Sense& sen
         if (walk.options.json) {
             items.push_back(describeSynsetRef(edge.target).addText("word", target).close());
         } else {
-            std::printf("          PHRASAL VERB: %s  [word %s]\n",
-                        showSynset(edge.target, walk.options).c_str(), target.c_str());
+            std::fprintf(answerStream(), "          PHRASAL VERB: %s  [word %s]\n",
+                         showSynset(edge.target, walk.options).c_str(), target.c_str());
         }
     }
     return items;
@@ -96,8 +97,8 @@ std::vector<std::string> listPhrasalVerbs(const TreeWalk& walk, const Sense& sen
 
 std::string walkSense(TreeWalk& walk, const Sense& sense, bool heading) {
     if (heading) {
-        std::printf("\nSense %d\n%s\n", sense.number + 1,
-                    showSynset(sense.synset, walk.options).c_str());
+        std::fprintf(answerStream(), "\nSense %d\n%s\n", sense.number + 1,
+                     showSynset(sense.synset, walk.options).c_str());
     }
     walk.graph.addNode(sense.synset);
     walk.chain.assign(1, sense.synset);

@@ -60,9 +60,9 @@ std::string describeFamiliarity(const Selection& selection) {
 void printFamiliarity(const Selection& selection) {
     printFormsNote(selection);
     forEachGroup(selection.senses, [&](const Sense& sense, size_t count) {
-        std::printf("%s used as %s %s is %s (polysemy count = %zu)\n", sense.lemma.c_str(),
-                    articleOf(sense.pos), namePartOfSpeech(sense.pos), nameFamiliarity(count),
-                    count);
+        std::fprintf(answerStream(), "%s used as %s %s is %s (polysemy count = %zu)\n",
+                     sense.lemma.c_str(), articleOf(sense.pos), namePartOfSpeech(sense.pos),
+                     nameFamiliarity(count), count);
     });
 }
 
@@ -136,14 +136,15 @@ std::string describeFrames(const Sense& sense, const std::vector<Frame>& frames)
 // As wn -framv: a sense's example sentences where it has any, its frames
 // otherwise.
 void printFrames(const Sense& sense, const std::vector<Frame>& frames, const Options& options) {
-    std::printf("\nSense %d\n%s\n", sense.number + 1, showSynset(sense.synset, options).c_str());
+    std::fprintf(answerStream(), "\nSense %d\n%s\n", sense.number + 1,
+                 showSynset(sense.synset, options).c_str());
     std::vector<std::string> sentences = listSenseSentences(sense);
     for (const std::string& sentence : sentences)
-        std::printf("          EX: %s\n", sentence.c_str());
+        std::fprintf(answerStream(), "          EX: %s\n", sentence.c_str());
     if (!sentences.empty()) return;
     for (const Frame& frame : frames) {
-        std::printf("          %s %s\n", frame.everyWord ? "*>" : "=>",
-                    findFrameText(frame.number).c_str());
+        std::fprintf(answerStream(), "          %s %s\n", frame.everyWord ? "*>" : "=>",
+                     findFrameText(frame.number).c_str());
     }
 }
 
@@ -295,9 +296,11 @@ int runGrepCommand(Arguments arguments, const Options& options) {
                                     .close());
                 continue;
             }
-            std::printf("%s%s lemmas holding '%s': %zu\n", documents.empty() ? "" : "\n",
-                        namePartOfSpeech(pos), walk.text.c_str(), lemmas.size());
-            for (const std::string& lemma : lemmas) std::printf("%s\n", lemma.c_str());
+            std::fprintf(answerStream(), "%s%s lemmas holding '%s': %zu\n",
+                         documents.empty() ? "" : "\n", namePartOfSpeech(pos), walk.text.c_str(),
+                         lemmas.size());
+            for (const std::string& lemma : lemmas)
+                std::fprintf(answerStream(), "%s\n", lemma.c_str());
             documents.emplace_back();
         }
         if (options.json)

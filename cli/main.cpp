@@ -136,6 +136,13 @@ constexpr Command kCommands[] = {
     {"children", "children N [RELATION...]",
      "the edges leaving synset N, all of them or those of the relations named", runChildrenCommand,
      0},
+    {"serve", "serve [--port N] [--host H]",
+     "a web server on this machine: the database in a browser, and every command's JSON "
+     "document at /api/COMMAND (docs/cli.md)",
+     runServeCommand, 0,
+     "It prints its URL first and answers until SIGTERM or SIGINT; --port 0 (the default) "
+     "takes a free port, --host another address than 127.0.0.1 (other machines can then "
+     "reach it)."},
     {"version", "version", "the program's and library's versions and the WordNet release",
      runVersionCommand, 0},
     {"help", "help [COMMAND | wn]", "all commands, or one; wn: the velk command of each wn search",
@@ -284,15 +291,15 @@ void printWrapped(std::FILE* stream, std::string_view text, size_t at, size_t in
 }
 
 void printCommandHelp(const Command& command) {
-    std::printf("usage: velk %.*s\n  ", static_cast<int>(command.usage.size()),
-                command.usage.data());
-    printWrapped(stdout, command.summary, 2, 2);
+    std::fprintf(answerStream(), "usage: velk %.*s\n  ", static_cast<int>(command.usage.size()),
+                 command.usage.data());
+    printWrapped(answerStream(), command.summary, 2, 2);
     if (!command.notes.empty()) {
-        std::fputs("\n  ", stdout);
-        printWrapped(stdout, command.notes, 2, 2);
+        std::fputs("\n  ", answerStream());
+        printWrapped(answerStream(), command.notes, 2, 2);
     }
-    std::fputs("\n", stdout);
-    std::fputs(kCommonHelp, stdout);
+    std::fputs("\n", answerStream());
+    std::fputs(kCommonHelp, answerStream());
 }
 
 void printGeneralHelp(std::FILE* stream) {
@@ -317,7 +324,7 @@ int runHelpCommand(Arguments arguments, const Options& options) {
     if (!arguments.empty()) {
         asked = findCommand(arguments[0]);
         if (asked == nullptr && arguments[0] == "wn" && !options.json) {
-            printWnTable(stdout);
+            printWnTable(answerStream());
             return kFound;
         }
         if (asked == nullptr)
@@ -332,7 +339,7 @@ int runHelpCommand(Arguments arguments, const Options& options) {
     } else if (asked != nullptr) {
         printCommandHelp(*asked);
     } else {
-        printGeneralHelp(stdout);
+        printGeneralHelp(answerStream());
     }
     return kFound;
 }
@@ -353,8 +360,8 @@ int runVersionCommand(Arguments arguments, const Options& options) {
                       .addText("wordnet", release)
                       .close());
     } else {
-        std::printf("velk %s\nlibrary interface %s\n%s\n", VELK_VERSION_STRING, library.c_str(),
-                    release);
+        std::fprintf(answerStream(), "velk %s\nlibrary interface %s\n%s\n", VELK_VERSION_STRING,
+                     library.c_str(), release);
     }
     return kFound;
 }
@@ -569,7 +576,7 @@ int runCommandLine(Arguments arguments, const Options& inherited, bool inBatch) 
     } else if (inBatch) {
         return reportUsageError("the line has options but no command or word");
     } else {
-        printGeneralHelp(stderr);
+        printGeneralHelp(errorStream());
         return kBadUsage;
     }
     if (line.help && command->run != runHelpCommand) {
@@ -679,7 +686,7 @@ int runBatch(const Options& options) {
                           .close());
         }
         worst = std::max(worst, status);
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) break;
+        if (std::fflush(answerStream()) != 0 || std::ferror(answerStream())) break;
     }
     setBatchLine(0);
     return worst;
@@ -689,12 +696,25 @@ int runBatch(const Options& options) {
 // pipe) shows only here, at the last flush, or in the stream's error flag
 // from an earlier one; an answer cut short must not end with status 0.
 int finishOutput(int status) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    std::fprintf(stderr, "velk: cannot write the output: %s\n", std::strerror(errno));
+    if (std::fflush(answerStream()) == 0 && !std::ferror(answerStream())) return status;
+    std::fprintf(errorStream(), "velk: cannot write the output: %s\n", std::strerror(errno));
     return kNotFound;
 }
 
 }  // namespace
+
+namespace velkcli {
+
+bool isServedCommand(std::string_view name) {
+    const Command* command = findCommand(name);
+    return command != nullptr && command->run != runServeCommand;
+}
+
+int runCommandWords(Arguments words) {
+    return runCommandLine(words, Options{}, true);
+}
+
+}  // namespace velkcli
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> words(argv + 1, argv + argc);

@@ -1,0 +1,64 @@
+// What velk serve's parts share: the request's decoded parts, the commands
+// run with their output captured, and the pages (ServePages.cpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Commands.h"
+#include "HttpServer.h"
+
+VELK_IDENTIFY(sServeId, "Serve.h");
+
+namespace velkcli {
+
+// A query string's parameters in order, names and values decoded.
+using QueryParameters = std::vector<std::pair<std::string, std::string>>;
+
+// Decodes %XX escapes (and '+' as a space where plusIsSpace): false for a
+// malformed escape, a control character (NUL among them) or text that is
+// not UTF-8.
+bool decodeUrlText(std::string_view text, bool plusIsSpace, std::string& decoded);
+bool decodeQuery(std::string_view query, QueryParameters& parameters);
+// The first value of a parameter, "" when none.
+std::string findParameter(const QueryParameters& parameters, std::string_view name);
+// Percent-encodes a text for a path segment or a query value.
+std::string encodeUrlText(std::string_view text);
+
+// What a command wrote to its two streams, and its exit status.
+struct CapturedRun {
+    int status = kFound;
+    std::string answer;
+    std::string errors;
+};
+// Runs a command line as velk would (runCommandWords), its output kept.
+CapturedRun runCaptured(const std::vector<std::string>& words);
+
+// Runs Graphviz's dot -Tsvg over a graph, for at most a few seconds: the
+// <svg> element, or "" when dot is absent, fails or takes too long.
+std::string drawSvg(const std::string& dot);
+
+// The release's notices, compiled into the program (velk_add_cli).
+extern const char* const kReleaseNotices;
+
+// The pages. Each returns the whole answer: a page, a redirect, or a 404
+// page.
+HttpAnswer showHomePage();
+HttpAnswer showWordPage(const std::string& word);
+// A synset by NLTK's name (dog.n.01), a sense key, an id (02084071-n), an
+// ILI id, or a graph's node name (s10815).
+enum class SynsetKey { Name, SenseKey, Offset, Ili, NodeName };
+HttpAnswer showSynsetPage(SynsetKey kind, const std::string& key);
+HttpAnswer showPathPage(const QueryParameters& parameters);
+HttpAnswer showSimilarityPage(const QueryParameters& parameters);
+HttpAnswer showLicencePage();
+HttpAnswer showNotFoundPage(std::string_view what);
+// Up to limit lemmas that begin with the prefix (case ignored), as JSON.
+std::string completeLemmas(std::string_view prefix, size_t limit);
+// The style sheet and the script every page loads.
+extern const char* const kStyleSheet;
+extern const char* const kPageScript;
+
+}  // namespace velkcli
