@@ -356,7 +356,12 @@ VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count) {
     if (count == nullptr || !isSynsetNumber(&gImageRoot, synset) || !isWordOfSynset(synset, word)) {
         return VELKX_BAD_ARGUMENT;
     }
-    if (!gExtraStore.hasTagCounts) return VELKX_NOT_IN_RELEASE;
+    // A host that reads the count whatever the result reads 0, never what
+    // the variable held before.
+    if (!gExtraStore.hasTagCounts) {
+        *count = 0;
+        return VELKX_NOT_IN_RELEASE;
+    }
     int32_t at = findSparseKey(gExtraStore.taggedWords, gExtraStore.taggedWordCount,
                                getWordNumber(synset, word));
     *count = at < 0 ? 0 : gExtraStore.tagCounts[at];

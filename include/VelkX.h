@@ -385,8 +385,8 @@ VELK_API int VELK_CALL getVelkXSenseOfKey(const char* key, int* synset, int* wor
 /* The number of times the sense was tagged in WordNet's semantic
  * concordances (cntlist.rev, or index.sense where a release has it; 0 where
  * neither lists it). VELKX_OK, VELKX_NOT_IN_RELEASE (the release counts no
- * tags: the Open English WordNet's editions; nothing is written),
- * VELKX_BAD_ARGUMENT. */
+ * tags: the Open English WordNet's editions; 0 is written, as for a sense
+ * no list names), VELKX_BAD_ARGUMENT (nothing written, as for every call). */
 VELK_API int VELK_CALL getVelkXTagCount(int synset, int word, int* count);
 
 /* ======================================================================

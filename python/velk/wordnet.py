@@ -1094,10 +1094,17 @@ class Lemma:
         return key
 
     def count(self):
+        """The sense's tag count; 0 in a release that counts no tags (the
+        Open English WordNet's editions), as NLTK counts a sense that no
+        list names."""
         count = self._count
         if count is None:
-            count = self._count = _read_int(lib.getVelkXTagCount, self._synset._number,
-                                            self._word)[1]
+            result, found = _read_int(lib.getVelkXTagCount, self._synset._number, self._word)
+            if result == VELKX_NOT_IN_RELEASE:
+                found = 0
+            elif _check(result) != VELKX_OK:
+                raise WordNetError("velk: the library gave result %d" % result)
+            count = self._count = found
         return count
 
     def syntactic_marker(self):

@@ -386,6 +386,22 @@ TEST(CompanionLimits, SynsetIdsNameTheirSynsets) {
     EXPECT_EQ(failures, 0);
 }
 
+// A tag count is written whatever the release: the count, or 0 where the
+// release counts no tags (the edition), never what the variable held.
+TEST(CompanionLimits, TagCountIsWrittenWhereTheReleaseCountsNone) {
+    int written = 0;
+    int unwritten = 0;
+    for (int synset = 0; synset < getVelkSynsetCount(); synset += 97) {
+        int value = -7;
+        int result = getVelkXTagCount(synset, 0, &value);
+        EXPECT_TRUE(result == VELKX_OK || result == VELKX_NOT_IN_RELEASE) << synset;
+        if (result == VELKX_NOT_IN_RELEASE) unwritten += value != 0;
+        written += value >= 0;
+    }
+    EXPECT_EQ(unwritten, 0);
+    EXPECT_EQ(written, (getVelkSynsetCount() + 96) / 97);
+}
+
 // What only the Open English WordNet's edition holds is no zero or empty
 // text in a WordNet release: a named result, nothing written.
 TEST(CompanionLimits, TheEditionsOwnDataIsNotInAWordNetRelease) {
