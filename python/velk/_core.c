@@ -200,9 +200,9 @@ static PyObject* decodeWords(const char* text, const char* end, int count, const
         PyObject* word;
         if (size < sizeof spelled) {
             for (size_t at = 0; at < size; ++at) spelled[at] = text[at] == ' ' ? '_' : text[at];
-            word = PyUnicode_DecodeLatin1(spelled, (Py_ssize_t)size, NULL);
+            word = PyUnicode_DecodeUTF8(spelled, (Py_ssize_t)size, NULL);
         } else {
-            PyObject* plain = PyUnicode_DecodeLatin1(text, (Py_ssize_t)size, NULL);
+            PyObject* plain = PyUnicode_DecodeUTF8(text, (Py_ssize_t)size, NULL);
             word = plain ? PyObject_CallMethod(plain, "replace", "ss", " ", "_") : NULL;
             Py_XDECREF(plain);
         }
@@ -286,7 +286,7 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
     if (parts & VELKX_RECORD_DEFINITION) {
         /* The last text, before the last NUL. */
         if (rest > end) return refuseRecord("without its definition");
-        PyObject* definition = PyUnicode_DecodeLatin1(rest, (Py_ssize_t)(end - rest), NULL);
+        PyObject* definition = PyUnicode_DecodeUTF8(rest, (Py_ssize_t)(end - rest), NULL);
         if (definition == NULL) return -1;
         replace(&self->definition, definition);
     }

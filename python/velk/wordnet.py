@@ -120,8 +120,14 @@ _no_group = LemmaGroupCallback()
 _no_synset = LemmaSynsetCallback()
 
 
+# The library's texts are UTF-8 (WordNet's own releases are ASCII; the Open
+# English WordNet's editions are not), and so are the texts it is asked.
 def _decode(text):
-    return text.decode("latin-1")
+    return text.decode("utf-8")
+
+
+def _encode(text):
+    return text.encode("utf-8")
 
 
 class _Buffers:
@@ -194,7 +200,7 @@ def _lookup_synsets(form, code, steps):
     for -1, with the VelkXLookupStep bits steps; None when a round of rules
     outgrew the library's memory."""
     buffers = _buffers()
-    text = form.encode("ascii")
+    text = _encode(form)
     synsets = buffers.synsets
     result = _look_up(text, code, steps, synsets, len(synsets), buffers.needed_ref)
     if result < 0:
@@ -240,7 +246,7 @@ def _check(result):
     if result == VELKX_BAD_ARGUMENT:
         raise ValueError("velk: the library refused an argument")
     if result == VELKX_BAD_IMAGE:
-        raise WordNetError("velk: " + lib.getVelkXResultText(result).decode("latin-1"))
+        raise WordNetError("velk: " + _decode(lib.getVelkXResultText(result)))
     return result
 
 
@@ -256,18 +262,35 @@ def _require_text(value, what):
 
 def _is_index_text(form):
     """Whether a text could be, or could be made by detachment rules into, a
-    key of WordNet's index as NLTK's reader keeps it: ASCII without upper
-    case letters, spaces or NUL (the rules change none of those). The library
-    ignores the case of A-Z and reads underscores as spaces, so anything else
-    is answered here, as NLTK answers it: nothing."""
-    # In an ASCII text lower() changes A-Z only.
-    return form.isascii() and " " not in form and "\0" not in form and form == form.lower()
+    key of WordNet's index as NLTK's reader keeps it: text that UTF-8 can
+    spell without upper case letters, spaces or NUL (the rules change none
+    of those). The library ignores the case of A-Z and reads underscores as
+    spaces, so anything else is answered here, as NLTK answers it:
+    nothing."""
+    if " " in form or "\0" in form or form != form.lower():
+        return False
+    return form.isascii() or _spells_in_utf8(form)
+
+
+def _spells_in_utf8(form):
+    """Whether a text has a UTF-8 spelling (a lone surrogate has none)."""
+    try:
+        _encode(form)
+    except UnicodeEncodeError:
+        return False
+    return True
+
+
+def _fits_word_buffer(form):
+    """Whether an index text's UTF-8 spelling fits the library's word
+    buffer with its NUL, as every lemma does."""
+    return 0 < len(form) < VELK_WORD_BUFFER_SIZE and (
+        form.isascii() or len(_encode(form)) < VELK_WORD_BUFFER_SIZE)
 
 
 def _is_index_form(form):
-    """An index text that fits the library's word buffer, as every lemma
-    does."""
-    return 0 < len(form) < VELK_WORD_BUFFER_SIZE and _is_index_text(form)
+    """An index text that fits the library's word buffer."""
+    return _fits_word_buffer(form) and _is_index_text(form)
 
 
 def _pos_letters(pos):
@@ -307,7 +330,7 @@ def _senses_of(form, code):
 def _exception_bases(form, code):
     """The exception list's bases of form, or None when it is not listed."""
     result, bases = _collect(lib.enumVelkXExceptionBases, _take_form, None,
-                             form.replace("_", " ").encode("ascii"), code)
+                             _encode(form.replace("_", " ")), code)
     if _check(result) == VELKX_NOT_FOUND:
         return None
     return [_decode(base).replace(" ", "_") for base in bases]
@@ -354,7 +377,7 @@ def _base_forms_in(form, codes, check_exceptions=True):
     if "_" in form or not _is_index_form(form) or not check_exceptions:
         return {code: _base_forms_by_rules(form, code, check_exceptions) for code in codes}
     asked = codes[0] if len(codes) == 1 else -1
-    result, senses = _collect(lib.enumVelkXSenses, _take_sense, None, form.encode("ascii"), asked)
+    result, senses = _collect(lib.enumVelkXSenses, _take_sense, None, _encode(form), asked)
     _check(result)
     found = {code: {} for code in range(4)}
     for pos, base, synset in senses:
@@ -370,7 +393,7 @@ def _synset_numbers(form, code, check_exceptions=True):
     outgrow the library's memory)."""
     if not _is_index_text(form):
         return []
-    if 0 < len(form) < VELK_WORD_BUFFER_SIZE:
+    if _fits_word_buffer(form):
         steps = VELKX_RULE_STEP | (VELKX_EXCEPTION_STEP if check_exceptions else 0)
         found = _lookup_synsets(form, code, steps)
         if found is not None:
@@ -481,10 +504,10 @@ def _find_lemma(word, code):
             text = _thread.buffers.text
         except AttributeError:
             text = _buffers().text
-        result = _shortest_base_form(word.encode("ascii"), code, text, _TEXT_SIZE_ARGUMENT, None)
+        result = _shortest_base_form(_encode(word), code, text, _TEXT_SIZE_ARGUMENT, None)
         if result == VELKX_OK:
             # A base of an exception list may be a collocation.
-            return text.value.decode("latin-1").replace(" ", "_")
+            return _decode(text.value).replace(" ", "_")
         if result == VELKX_NOT_FOUND:
             return word
         if result != VELKX_NO_MEMORY:
@@ -625,7 +648,7 @@ class _PythonSynsetCore:
             _RECORD_FIELDS.unpack_from(numbers))
         pos = self._pos = ADJ_SAT if satellite else _POS_LETTERS[code]
         # The texts without the last NUL (parts asks for one text at least).
-        texts = buffers.record_text[:buffers.needed.value - 1].decode("latin-1")
+        texts = _decode(buffers.record_text[:buffers.needed.value - 1])
         has_words, has_edges, has_definition = _RECORD_PARTS[parts]
         if has_words:
             if has_definition:
@@ -1552,9 +1575,11 @@ def lemma(name, lang="eng"):
 def lemma_from_key(key):
     """The lemma a sense key names ("dog%1:05:00::"), letter case ignored."""
     _require_text(key, "key")
-    if key.isascii() and "\0" not in key:
+    if "\0" not in key and (key.isascii() or _spells_in_utf8(key)):
         number, word = ctypes.c_int(), ctypes.c_int()
-        result = lib.getVelkXSenseOfKey(key.encode("ascii"), ctypes.byref(number),
+        # Lower-cased as NLTK reads the key (the library itself ignores
+        # the case of A-Z only).
+        result = lib.getVelkXSenseOfKey(_encode(key.lower()), ctypes.byref(number),
                                         ctypes.byref(word))
         if _check(result) == VELKX_OK:
             return _synset(number.value)._lemmas()[word.value]
@@ -1587,7 +1612,9 @@ def _lemma_names_of(code):
             _, names = _collect(lib.enumVelkLemmas, _no_synset, None, 1, code, 0, _no_group, 0,
                                 None, 1, _take_lemma, 0, 0, 2, _no_group)
             spelled = (_decode(name).replace(" ", "_") for name in names)
-            _lemma_names[code] = tuple(sorted(set(spelled), key=lambda n: n.encode("latin-1")))
+            # The index files' order: by bytes, which for UTF-8 is by code
+            # points, as Python orders texts.
+            _lemma_names[code] = tuple(sorted(set(spelled)))
         return _lemma_names[code]
 
 
