@@ -1166,9 +1166,10 @@ class Lemma:
         return not self == other
 
     def __lt__(self, other):
+        # By name alone, as NLTK: a sort keeps the order of equal names.
         if not isinstance(other, Lemma):
             return NotImplemented
-        return (self._synset.name(), self._name) < (other._synset.name(), other._name)
+        return self._name < other._name
 
     def __hash__(self):
         return hash((self._synset._number, self._word))

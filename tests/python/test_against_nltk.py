@@ -263,3 +263,28 @@ def test_synsets_of_every_part_of_speech_in_order(nltk_wn, velk_wn):
 def test_constants(nltk_wn, velk_wn):
     for name in ("NOUN", "VERB", "ADJ", "ADJ_SAT", "ADV"):
         assert getattr(velk_wn, name) == getattr(nltk_wn, name)
+
+
+def test_counts_read_after_other_answers_are_nltks(nltk_wn, velk_wn, sample_synset_names):
+    """Each lemma's tag count read right after a depth, whose answer the
+    reader's buffers held before: NLTK's count, never the depth."""
+    dog = velk_wn.synset("dog.n.01")
+    for name in sample_synset_names:
+        fresh = velk_wn.Synset(velk_wn.synset(name)._number)
+        found = []
+        for lemma in fresh.lemmas():
+            dog.min_depth()
+            found.append(lemma.count())
+        assert found == [lemma.count() for lemma in nltk_wn.synset(name).lemmas()], name
+
+
+def test_sorted_lemmas_are_nltks(nltk_wn, velk_wn, sample_words):
+    """Lemmas sort by name alone, as NLTK's: equal names keep their order."""
+    for word in sample_words:
+        assert (outcome(lambda: sorted(velk_wn.lemmas(word)))
+                == outcome(lambda: sorted(nltk_wn.lemmas(word)))), word
+    for name in HARD_SYNSETS + ["fast.n.01", "run.n.01", "light.n.01"]:
+        related = [outcome(lambda: sorted(lemma.derivationally_related_forms()))
+                   for lemma in velk_wn.synset(name).lemmas()]
+        assert related == [outcome(lambda: sorted(lemma.derivationally_related_forms()))
+                           for lemma in nltk_wn.synset(name).lemmas()], name
