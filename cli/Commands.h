@@ -129,6 +129,11 @@ int reportUsageError(std::string_view message);
 // -1 to go on when ID is this program's release (or none is given), else
 // the exit status of velk-ID run in this program's place (Release.cpp).
 int chooseRelease(std::vector<std::string_view>& words);
+#if defined(_WIN32)
+// UTF-16, Windows' texts, to UTF-8 and back (WideText.cpp).
+std::string convertToUtf8(std::wstring_view text);
+std::wstring convertToUtf16(std::string_view text);
+#endif
 // Reports an option the command does not know; returns kBadUsage.
 int reportUnknownOption(std::string_view option);
 // Prints "velk: MESSAGE" on standard error; returns kNotFound.

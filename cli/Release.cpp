@@ -29,13 +29,14 @@ namespace {
 // The folder of the running program, with its separator; empty when it
 // cannot be told.
 std::string findProgramFolder() {
-    char path[4096];
 #if defined(_WIN32)
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length >= sizeof path) return "";
-    std::string text(path, length);
+    wchar_t path[4096];
+    DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+    if (length == 0 || length >= sizeof path / sizeof path[0]) return "";
+    std::string text = convertToUtf8(std::wstring_view(path, length));
     size_t end = text.find_last_of("\\/");
 #else
+    char path[4096];
     ssize_t length = readlink("/proc/self/exe", path, sizeof path);
     if (length <= 0 || static_cast<size_t>(length) >= sizeof path) return "";
     std::string text(path, static_cast<size_t>(length));
@@ -52,14 +53,20 @@ int runReleaseProgram(std::string_view id, const std::vector<std::string>& argum
 #else
     std::string program = findProgramFolder() + "velk-" + std::string(id);
 #endif
+    std::fflush(stdout);
+#if defined(_WIN32)
+    // In UTF-16, which the program reads (wmain), as this one does.
+    std::vector<std::wstring> texts = {convertToUtf16(program)};
+    for (const std::string& argument : arguments) texts.push_back(convertToUtf16(argument));
+    std::vector<const wchar_t*> argv;
+    for (const std::wstring& text : texts) argv.push_back(text.c_str());
+    argv.push_back(nullptr);
+    intptr_t status = _wspawnv(_P_WAIT, argv[0], argv.data());
+    if (status != -1) return static_cast<int>(status);
+#else
     std::vector<const char*> argv = {program.c_str()};
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
-    std::fflush(stdout);
-#if defined(_WIN32)
-    intptr_t status = _spawnv(_P_WAIT, program.c_str(), argv.data());
-    if (status != -1) return static_cast<int>(status);
-#else
     execv(program.c_str(), const_cast<char* const*>(argv.data()));
 #endif
     if (errno == ENOENT) {

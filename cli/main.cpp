@@ -701,6 +701,12 @@ int finishOutput(int status) {
     return kNotFound;
 }
 
+int runProgram(std::vector<std::string_view>& words) {
+    int status = chooseRelease(words);
+    if (status >= 0) return status;
+    return finishOutput(runCommandLine(words, Options{}, false));
+}
+
 }  // namespace
 
 namespace velkcli {
@@ -716,9 +722,18 @@ int runCommandWords(Arguments words) {
 
 }  // namespace velkcli
 
+#if defined(_WIN32)
+// The command line as Windows holds it, in UTF-16, read in UTF-8 (main's
+// narrow argv would be in the ANSI code page).
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> texts;
+    for (int i = 1; i < argc; ++i) texts.push_back(velkcli::convertToUtf8(argv[i]));
+    std::vector<std::string_view> words(texts.begin(), texts.end());
+    return runProgram(words);
+}
+#else
 int main(int argc, char** argv) {
     std::vector<std::string_view> words(argv + 1, argv + argc);
-    int status = chooseRelease(words);
-    if (status >= 0) return status;
-    return finishOutput(runCommandLine(words, Options{}, false));
+    return runProgram(words);
 }
+#endif
