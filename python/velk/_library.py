@@ -124,7 +124,10 @@ def load_library(release=None):
             return ctypes.CDLL(path)
         except OSError as error:
             tried.append("%s (%s)" % (path, error))
-    raise OSError("velk: cannot load the companion library; tried " + "; ".join(tried))
+    variable = "VELK_LIBRARY" + ("_" + release.upper() if release else "")
+    raise OSError("velk: cannot load the companion library; tried %s. Set %s to its path "
+                  "(%s in a build's companion/ folder)" % ("; ".join(tried), variable,
+                                                          library_file_name(release)))
 
 
 class PathStep(ctypes.Structure):

@@ -139,3 +139,18 @@ def test_import_leaves_out_what_it_needs_seldom():
                "velk.get_version(); print('re' in sys.modules)" % PACKAGE)
     assert run([sys.executable, "-S", "-c", program],
                VELK_LIBRARY=os.environ["VELK_LIBRARY"]) == ["[]", "True"]
+
+
+def test_a_library_found_nowhere_names_its_variable(tmp_path):
+    """The package alone, with no library beside it, at VELK_LIBRARY or on
+    the system's path: the error lists the places tried and names the
+    variable that tells it where the library is."""
+    missing = str(tmp_path / "libvelkx.so.0")
+    environment = {k: v for k, v in os.environ.items()
+                   if k not in ("VELK_LIBRARY", "PYTHONPATH", "LD_LIBRARY_PATH")}
+    environment.update(PYTHONPATH=PACKAGE, VELK_LIBRARY=missing)
+    done = subprocess.run([sys.executable, "-c", "import velk.wordnet"], capture_output=True,
+                          text=True, env=environment, cwd="/")
+    assert done.returncode == 1
+    assert missing + " (no such file)" in done.stderr
+    assert "Set VELK_LIBRARY to its path" in done.stderr
