@@ -1,9 +1,13 @@
-// The graph searches on the full image beside two peers over the same graph
-// and weights: Boost Graph Library's dijkstra_shortest_paths on a
-// compressed_sparse_row_graph of the followed edges, and a plain
-// breadth-first search over the image's own edge arrays that skips the
-// codes not followed (for weights that are all 1). The reference walks the
-// searches were first written as run beside them too.
+// The graph searches on the full image beside peers over the same graph and
+// weights: Boost Graph Library's dijkstra_shortest_paths (boost_dijkstra)
+// and, for weights that are all 1, its breadth_first_search (boost_bfs),
+// both on a compressed_sparse_row_graph of the followed edges; and, for
+// weights that are all 1, two plain breadth-first searches: csr_bfs over a
+// compressed sparse row array of the followed edges alone, built before
+// anything is timed (the limit: it reads no edge it does not follow), and
+// image_bfs over the image's own edge arrays, passing over the codes not
+// followed. The reference walks the searches were first written as run
+// beside them too.
 //
 // Benchmarks are named <work>/<who>. The work names its weights (hyp:
 // Hypernym and Hyponym at 1; all: every code at 1; rand: every code at a
@@ -18,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <boost/graph/breadth_first_search.hpp>
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/dijkstra_shortest_paths.hpp>
 #include <climits>
@@ -123,12 +128,46 @@ void runBoostDijkstra(const BoostGraph& graph, int start, Distances& distances) 
             .distance_inf(INT_MAX));
 }
 
-// --- Plain breadth-first search --------------------------------------------
+// Hop counts, as a breadth-first search's tree edges record them.
+void runBoostBfs(const BoostGraph& graph, int start, Distances& distances) {
+    std::fill(distances.begin(), distances.end(), INT_MAX);
+    distances[start] = 0;
+    auto distanceMap = boost::make_iterator_property_map(distances.begin(),
+                                                         boost::get(boost::vertex_index, graph));
+    boost::breadth_first_search(graph, boost::vertex(start, graph),
+                                boost::visitor(boost::make_bfs_visitor(
+                                    boost::record_distances(distanceMap, boost::on_tree_edge()))));
+}
 
-void runPlainBfs(int start, const Weights& weights, Distances& distances, std::vector<int>& queue) {
+// --- Plain breadth-first searches ------------------------------------------
+
+// The followed edges alone, in the image's order.
+struct FollowedCsr {
+    std::vector<uint32_t> start;
+    std::vector<uint32_t> targets;
+};
+
+FollowedCsr buildFollowedCsr(const Weights& weights) {
+    int synsets = getVelkSynsetCount();
     const uint32_t* starts = getEdgeStartArray(&gImageRoot);
     const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
     const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+    FollowedCsr csr;
+    for (int s = 0; s < synsets; ++s) {
+        csr.start.push_back(static_cast<uint32_t>(csr.targets.size()));
+        for (uint32_t k = starts[s]; k < starts[s + 1]; ++k) {
+            if (weights[codes[k]] != INT_MAX) csr.targets.push_back(targets[k]);
+        }
+    }
+    csr.start.push_back(static_cast<uint32_t>(csr.targets.size()));
+    return csr;
+}
+
+// Hop counts over edge arrays laid out as the image's, following the edges
+// k for which follows(k) holds.
+template <class Follows>
+void runPlainBfs(const uint32_t* starts, const uint32_t* targets, Follows follows, int start,
+                 Distances& distances, std::vector<int>& queue) {
     std::fill(distances.begin(), distances.end(), INT_MAX);
     distances[start] = 0;
     queue[0] = start;
@@ -136,7 +175,7 @@ void runPlainBfs(int start, const Weights& weights, Distances& distances, std::v
     for (size_t head = 0; head < tail; ++head) {
         int s = queue[head];
         for (uint32_t k = starts[s]; k < starts[s + 1]; ++k) {
-            if (weights[codes[k]] == INT_MAX) continue;
+            if (!follows(k)) continue;
             int t = static_cast<int>(targets[k]);
             if (distances[t] != INT_MAX) continue;
             distances[t] = distances[s] + 1;
@@ -145,12 +184,25 @@ void runPlainBfs(int start, const Weights& weights, Distances& distances, std::v
     }
 }
 
+void runCsrBfs(const FollowedCsr& csr, int start, Distances& distances, std::vector<int>& queue) {
+    runPlainBfs(
+        csr.start.data(), csr.targets.data(), [](uint32_t) { return true; }, start, distances,
+        queue);
+}
+
+void runImageBfs(int start, const Weights& weights, Distances& distances, std::vector<int>& queue) {
+    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+    runPlainBfs(
+        getEdgeStartArray(&gImageRoot), getEdgeTargetArray(&gImageRoot),
+        [&](uint32_t k) { return weights[codes[k]] != INT_MAX; }, start, distances, queue);
+}
+
 // --- The distance searches -------------------------------------------------
 
 using DistanceRun = std::function<void(int start, Distances& distances)>;
 
 struct DistanceRuns {
-    DistanceRun velk, reference, boost, bfs;
+    DistanceRun velk, reference, boostDijkstra, boostBfs, csrBfs, imageBfs;
 };
 
 DistanceRuns makeDistanceRuns(const WeightCase& w) {
@@ -166,10 +218,13 @@ DistanceRuns makeDistanceRuns(const WeightCase& w) {
         ReferenceWalk walk = {};
         runReferenceDistances(&walk, start, d.data(), weights.data());
     };
-    runs.boost = [graph](int start, Distances& d) { runBoostDijkstra(*graph, start, d); };
+    runs.boostDijkstra = [graph](int start, Distances& d) { runBoostDijkstra(*graph, start, d); };
     if (w.allOne) {
-        runs.bfs = [weights, queue](int start, Distances& d) {
-            runPlainBfs(start, weights, d, *queue);
+        auto csr = std::make_shared<FollowedCsr>(buildFollowedCsr(weights));
+        runs.boostBfs = [graph](int start, Distances& d) { runBoostBfs(*graph, start, d); };
+        runs.csrBfs = [csr, queue](int start, Distances& d) { runCsrBfs(*csr, start, d, *queue); };
+        runs.imageBfs = [weights, queue](int start, Distances& d) {
+            runImageBfs(start, weights, d, *queue);
         };
     }
     return runs;
@@ -178,13 +233,18 @@ DistanceRuns makeDistanceRuns(const WeightCase& w) {
 void checkDistances(const std::string& work, const DistanceRuns& runs,
                     const std::vector<int>& starts) {
     Distances velk(getVelkSynsetCount()), peer(velk.size());
+    std::pair<const char*, const DistanceRun*> peers[] = {{"Boost's Dijkstra", &runs.boostDijkstra},
+                                                          {"Boost's BFS", &runs.boostBfs},
+                                                          {"the CSR BFS", &runs.csrBfs},
+                                                          {"the image BFS", &runs.imageBfs}};
     for (int start : starts) {
         runs.velk(start, velk);
-        runs.boost(start, peer);
-        if (velk != peer) stop(work + ": Boost and Velk differ from " + std::to_string(start));
-        if (!runs.bfs) continue;
-        runs.bfs(start, peer);
-        if (velk != peer) stop(work + ": BFS and Velk differ from " + std::to_string(start));
+        for (const auto& [who, run] : peers) {
+            if (!*run) continue;
+            (*run)(start, peer);
+            if (velk != peer)
+                stop(work + ": " + who + " and Velk differ from " + std::to_string(start));
+        }
     }
 }
 
@@ -214,9 +274,51 @@ void registerDistances(const WeightCase& w, const StartCase& s) {
     checkDistances(work, runs, s.starts);
     addDistanceBenchmark(work + VELK_BENCH_RUNNER, runs.velk, s.starts);
     if (!kWithPeers) return;
-    addDistanceBenchmark(work + "/boost", runs.boost, s.starts);
-    if (runs.bfs) addDistanceBenchmark(work + "/bfs", runs.bfs, s.starts);
+    addDistanceBenchmark(work + "/boost_dijkstra", runs.boostDijkstra, s.starts);
+    if (runs.boostBfs) {
+        addDistanceBenchmark(work + "/boost_bfs", runs.boostBfs, s.starts);
+        addDistanceBenchmark(work + "/csr_bfs", runs.csrBfs, s.starts);
+        addDistanceBenchmark(work + "/image_bfs", runs.imageBfs, s.starts);
+    }
     if (s.starts.size() == 1) addDistanceBenchmark(work + "/reference", runs.reference, s.starts);
+}
+
+// The search keeps a copy of the followed edges for the last set of codes it
+// was asked for: a host that changes the set on every call pays for a new
+// copy each time. Hypernym and Hyponym from synset 0, each call after one
+// with Antonym followed too; its peer is the plain search over the image's
+// arrays, which keeps nothing.
+void registerChangingCodes() {
+    Weights hyp = makeWeightCases()[0].weights;
+    Weights other = hyp;
+    other[Antonym] = 1;
+    auto queue = std::make_shared<std::vector<int>>(getVelkSynsetCount());
+    auto time = [](DistanceRun run, Weights previous) {
+        return [run, previous](benchmark::State& state) {
+            Distances distances(getVelkSynsetCount());
+            for (auto _ : state) {
+                state.PauseTiming();
+                calcVelkDistances(0, distances.data(), previous.data());
+                state.ResumeTiming();
+                run(0, distances);
+                benchmark::DoNotOptimize(distances.data());
+            }
+        };
+    };
+    DistanceRun velk = [hyp](int start, Distances& d) {
+        calcVelkDistances(start, d.data(), hyp.data());
+    };
+    DistanceRun plain = [hyp, queue](int start, Distances& d) {
+        runImageBfs(start, hyp, d, *queue);
+    };
+    benchmark::RegisterBenchmark("distances_hyp_from0_codes_changed" VELK_BENCH_RUNNER,
+                                 time(velk, other))
+        ->Unit(benchmark::kMillisecond);
+    if (kWithPeers) {
+        benchmark::RegisterBenchmark("distances_hyp_from0_codes_changed/image_bfs",
+                                     time(plain, other))
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 // --- Depth -----------------------------------------------------------------
@@ -381,6 +483,7 @@ int main(int argc, char** argv) {
             if (w.allOne) registerDepth(w, s);
         }
     }
+    registerChangingCodes();
     registerPaths();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

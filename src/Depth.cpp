@@ -29,21 +29,22 @@ static int findCommonWeight(const int* weights) {
     return common == INT_MAX || common < 0 ? 0 : common;
 }
 
-static bool reserveLayerArrays(SearchWorkspace* workspace) {
+// The visits, the queue and the followed edges.
+static bool reserveLayerArrays(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges) {
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
     return reserveVisits(workspace) != nullptr &&
-           reserveArray<int32_t>(&workspace->queue, synsetCount) != nullptr;
+           reserveArray<int32_t>(&workspace->queue, synsetCount) != nullptr &&
+           reserveFollowedEdges(workspace, followed, edges);
 }
 
 // A shortest-path edge adds exactly the weight to its source's distance
 // unless the sum wraps around; then chains of one length need not end at
 // one distance, and the search returns -1 for the general passes to answer.
 // Otherwise it returns the deepest layer of the shortest-path edges.
-static int32_t countLayers(SearchWorkspace* workspace, int32_t start, const int* distances,
-                           const int* weights, int weight) {
-    const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
-    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
-    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+static int32_t countLayers(SearchWorkspace* workspace, const EdgeList& edges, int32_t start,
+                           const int* distances, int weight) {
+    const uint32_t* edgeStart = edges.start;
+    const uint32_t* targets = edges.targets;
     Visit* visits = static_cast<Visit*>(workspace->visits.data);
     int32_t* queue = static_cast<int32_t*>(workspace->queue.data);
     uint32_t generation = beginGeneration(workspace, visits);
@@ -61,8 +62,6 @@ static int32_t countLayers(SearchWorkspace* workspace, int32_t start, const int*
         int from = distances[s];
         bool wraps = int64_t{from} + weight > INT_MAX;
         for (uint32_t k = edgeStart[s]; k < edgeStart[s + 1]; ++k) {
-            // An unfollowed code is passed over before its target is read.
-            if (weights[codes[k]] == INT_MAX) continue;
             int32_t t = static_cast<int32_t>(targets[k]);
             if (!isShortestPathEdge(from, weight, distances[t])) continue;
             if (wraps) return -1;
@@ -88,9 +87,10 @@ static int32_t countLayers(SearchWorkspace* workspace, int32_t start, const int*
 // belong to another start, or other weights), and the layers answer.
 static constexpr int32_t kMostBackwardSteps = 4096;
 
-static bool reserveBackwardArrays(SearchWorkspace* workspace) {
+static bool reserveBackwardArrays(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges) {
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
-    return reserveLayerArrays(workspace) && reserveIncomingEdges(workspace) &&
+    return reserveLayerArrays(workspace, followed, edges) &&
+           reserveIncomingEdges(workspace, followed) &&
            reserveArray<PathLevel>(&workspace->levels, synsetCount) != nullptr;
 }
 
@@ -175,10 +175,10 @@ static int32_t measureFromFarthest(SearchWorkspace* workspace, int32_t start, co
 
 // The visits, the queue and the compact graph, each as large as the image
 // may ask, so that no pass needs to stop for memory.
-static bool reserveChainArrays(SearchWorkspace* workspace) {
+static bool reserveChainArrays(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges) {
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
     size_t edgeCount = getEdgeStartArray(&gImageRoot)[synsetCount];
-    return reserveLayerArrays(workspace) &&
+    return reserveLayerArrays(workspace, followed, edges) &&
            reserveArray<ChainNode>(&workspace->chains, synsetCount + 1) != nullptr &&
            reserveArray<int32_t>(&workspace->shortestEdges, edgeCount) != nullptr &&
            reserveArray<int32_t>(&workspace->ready, synsetCount) != nullptr;
@@ -186,21 +186,21 @@ static bool reserveChainArrays(SearchWorkspace* workspace) {
 
 // The start is the first synset of the graph; the rest join as the edges of
 // those before them reach them.
-static int32_t gatherFromStart(SearchWorkspace* workspace, int32_t start, const int* distances,
-                               const int* weights) {
+static int32_t gatherFromStart(SearchWorkspace* workspace, const EdgeList* edges, int32_t start,
+                               const int* distances, const int* weights) {
     Visit* visits = static_cast<Visit*>(workspace->visits.data);
     uint32_t generation = beginGeneration(workspace, visits);
     visits[start] = {generation, 0};
     static_cast<int32_t*>(workspace->queue.data)[0] = start;
-    return buildShortestPathGraph(workspace, distances, weights, generation, 1, true);
+    return buildShortestPathGraph(workspace, edges, distances, weights, generation, 1, true);
 }
 
 // Within the caller limits the shortest-path edges hold no cycle, and every
 // gathered synset gets ordered. When some are left, weight-0 edges make a
 // cycle that no chain count ends on, and -1 is returned.
-static int32_t orderFromStart(SearchWorkspace* workspace, int32_t start, const int* distances,
-                              const int* weights) {
-    int32_t count = gatherFromStart(workspace, start, distances, weights);
+static int32_t orderFromStart(SearchWorkspace* workspace, const EdgeList* edges, int32_t start,
+                              const int* distances, const int* weights) {
+    int32_t count = gatherFromStart(workspace, edges, start, distances, weights);
     int32_t deepest = 0;
     return orderShortestPathGraph(workspace, count, &deepest) == count ? deepest : -1;
 }
@@ -218,16 +218,18 @@ VELK_API int calcVelkDepth(int start, const int* distances, const int* weights, 
         return 1;
     }
     SearchWorkspace* workspace = getSearchWorkspace();
+    uint32_t followed = getFollowedCodes(weights);
+    EdgeList edges;
     int weight = findCommonWeight(weights);
     int32_t deepest = -1;
     if (weight > 0) {
-        if (!reserveBackwardArrays(workspace)) return 1;
+        if (!reserveBackwardArrays(workspace, followed, &edges)) return 1;
         deepest = measureFromFarthest(workspace, start, distances, weights, weight);
-        if (deepest < 0) deepest = countLayers(workspace, start, distances, weights, weight);
+        if (deepest < 0) deepest = countLayers(workspace, edges, start, distances, weight);
     }
     if (deepest < 0) {
-        if (!reserveChainArrays(workspace)) return 1;
-        deepest = orderFromStart(workspace, start, distances, weights);
+        if (!reserveChainArrays(workspace, followed, &edges)) return 1;
+        deepest = orderFromStart(workspace, &edges, start, distances, weights);
         if (deepest < 0) return 1;
     }
     *depth = deepest;

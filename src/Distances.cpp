@@ -1,5 +1,6 @@
 // The distance search: a label-setting search from the start over the
-// image's edge arrays, writing the host's array directly. One queue serves
+// followed edges alone (SearchWorkspace.cpp), writing the host's array
+// directly. One queue serves
 // each kind of weights: a plain breadth-first queue when every followed code
 // weighs the same, circular buckets (Dial) for weights up to 1023, a binary
 // heap for larger ones. A negative weight is left to the reference walk.
@@ -52,18 +53,6 @@ static bool isUniform(const WeightTable* table) {
     return table->followed == 0 || table->least == table->most;
 }
 
-// The image's edges, read once per search.
-struct EdgeArrays {
-    const uint32_t* start;
-    const uint32_t* targets;
-    const signed char* codes;
-};
-
-static EdgeArrays readEdgeArrays() {
-    return {getEdgeStartArray(&gImageRoot), getEdgeTargetArray(&gImageRoot),
-            getSynsetEdgeCodes(&gImageRoot)};
-}
-
 // Within the caller limits every distance plus a followed weight stays below
 // INT_MAX. A search that would reach it returns 1 at once and leaves the
 // host's array as far as it got: INT_MAX marks an unreached synset, and the
@@ -83,19 +72,18 @@ static void initDistances(int32_t start, int* distances) {
 
 // The host's array marks what the queue has seen: a synset is queued when
 // its distance is first set, which is then its hop count times the weight.
-static int runBreadthFirst(const WeightTable* table, int32_t start, int* distances,
-                           int32_t* queue) {
-    EdgeArrays edges = readEdgeArrays();
-    uint32_t followed = table->followed;
+// A synset with an edge whose sum would reach the limit ends the search.
+static int runBreadthFirst(const WeightTable* table, const EdgeList& edges, int32_t start,
+                           int* distances, int32_t* queue) {
     int64_t weight = table->most;
     int32_t tail = 0;
     queue[tail++] = start;
     for (int32_t head = 0; head < tail; ++head) {
         int32_t s = queue[head];
         int64_t next = distances[s] + weight;
-        for (uint32_t k = edges.start[s], end = edges.start[s + 1]; k < end; ++k) {
-            if ((followed >> edges.codes[k] & 1u) == 0) continue;
-            if (reachesLimit(next)) return 1;
+        uint32_t k = edges.start[s], end = edges.start[s + 1];
+        if (k < end && reachesLimit(next)) return 1;
+        for (; k < end; ++k) {
             int32_t t = static_cast<int32_t>(edges.targets[k]);
             if (distances[t] != INT_MAX) continue;
             distances[t] = static_cast<int>(next);
@@ -159,9 +147,8 @@ static int32_t countBuckets(int most) {
     return count;
 }
 
-static int runBucketQueue(const WeightTable* table, int32_t start, int* distances,
-                          SearchWorkspace* workspace) {
-    EdgeArrays edges = readEdgeArrays();
+static int runBucketQueue(const WeightTable* table, const EdgeList& edges, int32_t start,
+                          int* distances, SearchWorkspace* workspace) {
     BucketQueue queue;
     queue.next = static_cast<int32_t*>(workspace->nextInBucket.data);
     queue.prev = static_cast<int32_t*>(workspace->prevInBucket.data);
@@ -178,7 +165,6 @@ static int runBucketQueue(const WeightTable* table, int32_t start, int* distance
             --queue.queued;
             for (uint32_t k = edges.start[s], end = edges.start[s + 1]; k < end; ++k) {
                 int weight = table->weight[edges.codes[k]];
-                if (weight == INT_MAX) continue;
                 int64_t sum = d + weight;
                 if (reachesLimit(sum)) return 1;
                 int32_t t = static_cast<int32_t>(edges.targets[k]);
@@ -202,8 +188,8 @@ static uint64_t makeHeapEntry(int distance, int32_t synset) {
     return static_cast<uint64_t>(distance) << 32 | static_cast<uint32_t>(synset);
 }
 
-static int runHeapQueue(const WeightTable* table, int32_t start, int* distances, uint64_t* heap) {
-    EdgeArrays edges = readEdgeArrays();
+static int runHeapQueue(const WeightTable* table, const EdgeList& edges, int32_t start,
+                        int* distances, uint64_t* heap) {
     std::greater<uint64_t> later;
     size_t size = 0;
     heap[size++] = makeHeapEntry(0, start);
@@ -215,7 +201,6 @@ static int runHeapQueue(const WeightTable* table, int32_t start, int* distances,
         if (d != distances[s]) continue;
         for (uint32_t k = edges.start[s], end = edges.start[s + 1]; k < end; ++k) {
             int weight = table->weight[edges.codes[k]];
-            if (weight == INT_MAX) continue;
             int64_t sum = int64_t{d} + weight;
             if (reachesLimit(sum)) return 1;
             int32_t t = static_cast<int32_t>(edges.targets[k]);
@@ -257,16 +242,16 @@ static bool reserveQueue(SearchWorkspace* workspace, QueueKind kind) {
     return false;
 }
 
-static int runQueue(const WeightTable* table, QueueKind kind, int32_t start, int* distances,
-                    SearchWorkspace* workspace) {
+static int runQueue(const WeightTable* table, QueueKind kind, const EdgeList& edges, int32_t start,
+                    int* distances, SearchWorkspace* workspace) {
     switch (kind) {
         case kBreadthFirst:
-            return runBreadthFirst(table, start, distances,
+            return runBreadthFirst(table, edges, start, distances,
                                    static_cast<int32_t*>(workspace->queue.data));
         case kBuckets:
-            return runBucketQueue(table, start, distances, workspace);
+            return runBucketQueue(table, edges, start, distances, workspace);
         case kHeap:
-            return runHeapQueue(table, start, distances,
+            return runHeapQueue(table, edges, start, distances,
                                 static_cast<uint64_t*>(workspace->heap.data));
     }
     return 1;
@@ -289,9 +274,13 @@ VELK_API int calcVelkDistances(int start, int* distances, const int* weights) {
     }
     SearchWorkspace* workspace = getSearchWorkspace();
     QueueKind kind = chooseQueue(&table);
-    if (!reserveQueue(workspace, kind)) return 1;
+    EdgeList edges;
+    if (!reserveQueue(workspace, kind) ||
+        !reserveFollowedEdges(workspace, table.followed, &edges)) {
+        return 1;
+    }
     initDistances(start, distances);
-    return runQueue(&table, kind, start, distances, workspace);
+    return runQueue(&table, kind, edges, start, distances, workspace);
 }
 
 }  // extern "C"

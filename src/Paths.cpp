@@ -43,25 +43,28 @@ static bool mayHoldCycle(const int* weights) {
     return false;
 }
 
-static bool reserveMarkArrays(SearchWorkspace* workspace) {
+static bool reserveMarkArrays(SearchWorkspace* workspace, uint32_t followed) {
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
     return reserveVisits(workspace) != nullptr &&
            reserveArray<int32_t>(&workspace->queue, synsetCount) != nullptr &&
-           reserveIncomingEdges(workspace);
+           reserveIncomingEdges(workspace, followed);
 }
 
 // The order of the marked synsets, to find a cycle among them.
-static bool reserveOrderArrays(SearchWorkspace* workspace) {
+static bool reserveOrderArrays(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges) {
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
     size_t edgeCount = getEdgeStartArray(&gImageRoot)[synsetCount];
-    return reserveArray<ChainNode>(&workspace->chains, synsetCount + 1) != nullptr &&
+    return reserveFollowedEdges(workspace, followed, edges) &&
+           reserveArray<ChainNode>(&workspace->chains, synsetCount + 1) != nullptr &&
            reserveArray<int32_t>(&workspace->shortestEdges, edgeCount) != nullptr &&
            reserveArray<int32_t>(&workspace->ready, synsetCount) != nullptr;
 }
 
-static bool reservePathArrays(SearchWorkspace* workspace, int32_t capacity, bool orderMarks) {
+static bool reservePathArrays(SearchWorkspace* workspace, int32_t capacity, uint32_t followed,
+                              bool orderMarks, EdgeList* edges) {
     return reserveArray<PathLevel>(&workspace->levels, static_cast<size_t>(capacity)) != nullptr &&
-           reserveMarkArrays(workspace) && (!orderMarks || reserveOrderArrays(workspace));
+           reserveMarkArrays(workspace, followed) &&
+           (!orderMarks || reserveOrderArrays(workspace, followed, edges));
 }
 
 // ===========================================================================
@@ -100,9 +103,10 @@ static int32_t markGoalReachers(SearchWorkspace* workspace, const int* distances
 // Within the caller limits weight-0 edges make no cycle. One among the
 // marked synsets would let the walk go round it until its last level, so
 // the search refuses it.
-static bool hasCycleAmongMarks(SearchWorkspace* workspace, const int* distances, const int* weights,
-                               uint32_t generation, int32_t count) {
-    buildShortestPathGraph(workspace, distances, weights, generation, count, false);
+static bool hasCycleAmongMarks(SearchWorkspace* workspace, const EdgeList* edges,
+                               const int* distances, const int* weights, uint32_t generation,
+                               int32_t count) {
+    buildShortestPathGraph(workspace, edges, distances, weights, generation, count, false);
     int32_t deepest = 0;
     return orderShortestPathGraph(workspace, count, &deepest) != count;
 }
@@ -230,7 +234,10 @@ VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* wei
     SearchWorkspace* workspace = getSearchWorkspace();
     int32_t capacity = getPathCapacity(*pathLength, maxDepth);
     bool orderMarks = mayHoldCycle(weights);
-    if (!reservePathArrays(workspace, capacity, orderMarks)) return -1;
+    EdgeList edges;
+    if (!reservePathArrays(workspace, capacity, getFollowedCodes(weights), orderMarks, &edges)) {
+        return -1;
+    }
     PathWalk walk;
     walk.levels = static_cast<PathLevel*>(workspace->levels.data);
     walk.lastLevel = capacity - 1;
@@ -245,7 +252,8 @@ VELK_API int calcVelkSearchInfos(int start, const int* distances, const int* wei
     restoreLevels(&walk, path, *pathLength);
     walk.generation = beginGeneration(workspace, visits);
     int32_t marked = markGoalReachers(workspace, distances, weights, goal, walk.generation);
-    if (orderMarks && hasCycleAmongMarks(workspace, distances, weights, walk.generation, marked)) {
+    if (orderMarks &&
+        hasCycleAmongMarks(workspace, &edges, distances, weights, walk.generation, marked)) {
         return -1;
     }
     runPathWalk(&walk, resume);

@@ -1,6 +1,7 @@
 // The search workspace: one per thread, kept between calls, grown on demand;
 // the edges by target; and the shortest-path graph that the depth and path
 // searches order.
+#include <climits>
 #include <cstring>
 
 #include "VelkPrivate.h"
@@ -19,13 +20,16 @@ static void releaseWorkArray(WorkArray* array) {
 
 static void releaseWorkspaceArrays(SearchWorkspace* workspace) {
     WorkArray* arrays[] = {
-        &workspace->visits,        &workspace->queue,         &workspace->nextInBucket,
-        &workspace->prevInBucket,  &workspace->bucketHeads,   &workspace->heap,
-        &workspace->chains,        &workspace->shortestEdges, &workspace->ready,
-        &workspace->incomingStart, &workspace->incoming,      &workspace->levels,
+        &workspace->visits,        &workspace->queue,          &workspace->nextInBucket,
+        &workspace->prevInBucket,  &workspace->bucketHeads,    &workspace->heap,
+        &workspace->chains,        &workspace->shortestEdges,  &workspace->ready,
+        &workspace->incomingStart, &workspace->incoming,       &workspace->levels,
+        &workspace->forwardStart,  &workspace->forwardTargets, &workspace->forwardCodeArray,
     };
     for (WorkArray* array : arrays) releaseWorkArray(array);
     workspace->generation = 0;
+    workspace->incomingCodes = kNoCodesKept;
+    workspace->forwardCodes = kNoCodesKept;
 }
 
 // Constant initialization keeps the holder out of the library's start-up
@@ -90,26 +94,88 @@ uint32_t beginGeneration(SearchWorkspace* workspace, Visit* visits) {
 }
 
 // ===========================================================================
-// The edges by target
+// The followed edges
 // ===========================================================================
 
-// A counting sort of the image's edges by target: the image never changes,
-// so one pass on a thread's first need serves every later call.
-static void sortEdgesByTarget(uint32_t* incomingStart, uint32_t* incoming) {
+uint32_t getFollowedCodes(const int* weights) {
+    uint32_t followed = 0;
+    for (int c = 0; c < VELK_RELATION_COUNT; ++c) {
+        if (weights[c] != INT_MAX) followed |= 1u << c;
+    }
+    return followed;
+}
+
+static constexpr uint32_t kEveryCode = (1u << VELK_RELATION_COUNT) - 1;
+
+static EdgeList getImageEdges() {
+    return {getEdgeStartArray(&gImageRoot), getEdgeTargetArray(&gImageRoot),
+            getSynsetEdgeCodes(&gImageRoot)};
+}
+
+static bool isFollowed(uint32_t followed, signed char code) {
+    return (followed >> code & 1u) != 0;
+}
+
+// A copy of the followed edges in the image's order: one pass, into arrays
+// as large as every edge.
+static void copyFollowedEdges(uint32_t followed, uint32_t* start, uint32_t* targets,
+                              signed char* codes) {
+    EdgeList image = getImageEdges();
     int32_t synsetCount = getSynsetCount(&gImageRoot);
-    const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
-    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
-    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
-    uint32_t edgeCount = edgeStart[synsetCount];
+    uint32_t count = 0;
+    for (int32_t s = 0; s < synsetCount; ++s) {
+        start[s] = count;
+        // Every edge is written, and only a followed one kept: no branch
+        // to mispredict on the codes' mix.
+        for (uint32_t k = image.start[s]; k < image.start[s + 1]; ++k) {
+            targets[count] = image.targets[k];
+            codes[count] = image.codes[k];
+            count += followed >> image.codes[k] & 1u;
+        }
+    }
+    start[synsetCount] = count;
+}
+
+bool reserveFollowedEdges(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges) {
+    if ((followed & kEveryCode) == kEveryCode) {
+        *edges = getImageEdges();
+        return true;
+    }
+    if (workspace->forwardCodes != followed) {
+        size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
+        size_t edgeCount = getEdgeStartArray(&gImageRoot)[synsetCount];
+        // A refusal leaves no set kept, to be copied on the next try.
+        workspace->forwardCodes = kNoCodesKept;
+        uint32_t* start = reserveArray<uint32_t>(&workspace->forwardStart, synsetCount + 1);
+        uint32_t* targets = reserveArray<uint32_t>(&workspace->forwardTargets, edgeCount);
+        signed char* codes = reserveArray<signed char>(&workspace->forwardCodeArray, edgeCount);
+        if (start == nullptr || targets == nullptr || codes == nullptr) return false;
+        copyFollowedEdges(followed, start, targets, codes);
+        workspace->forwardCodes = followed;
+    }
+    *edges = {static_cast<const uint32_t*>(workspace->forwardStart.data),
+              static_cast<const uint32_t*>(workspace->forwardTargets.data),
+              static_cast<const signed char*>(workspace->forwardCodeArray.data)};
+    return true;
+}
+
+// A counting sort of the followed edges by target.
+static void sortEdgesByTarget(uint32_t followed, uint32_t* incomingStart, uint32_t* incoming) {
+    int32_t synsetCount = getSynsetCount(&gImageRoot);
+    EdgeList image = getImageEdges();
+    uint32_t edgeCount = image.start[synsetCount];
     std::memset(incomingStart, 0, sizeof(uint32_t) * (static_cast<size_t>(synsetCount) + 1));
-    for (uint32_t k = 0; k < edgeCount; ++k) ++incomingStart[targets[k] + 1];
+    for (uint32_t k = 0; k < edgeCount; ++k) {
+        if (isFollowed(followed, image.codes[k])) ++incomingStart[image.targets[k] + 1];
+    }
     for (int32_t t = 0; t < synsetCount; ++t) incomingStart[t + 1] += incomingStart[t];
     // Each target's run fills from its start, which then stands at its end;
     // the runs are then moved back by one.
     for (int32_t s = 0; s < synsetCount; ++s) {
-        for (uint32_t k = edgeStart[s]; k < edgeStart[s + 1]; ++k) {
-            uint32_t code = static_cast<uint32_t>(codes[k]);
-            incoming[incomingStart[targets[k]]++] =
+        for (uint32_t k = image.start[s]; k < image.start[s + 1]; ++k) {
+            if (!isFollowed(followed, image.codes[k])) continue;
+            uint32_t code = static_cast<uint32_t>(image.codes[k]);
+            incoming[incomingStart[image.targets[k]]++] =
                 static_cast<uint32_t>(s) << kIncomingCodeBits | code;
         }
     }
@@ -117,17 +183,19 @@ static void sortEdgesByTarget(uint32_t* incomingStart, uint32_t* incoming) {
     incomingStart[0] = 0;
 }
 
-bool reserveIncomingEdges(SearchWorkspace* workspace) {
-    if (workspace->incoming.data != nullptr) return true;
+bool reserveIncomingEdges(SearchWorkspace* workspace, uint32_t followed) {
+    // Every code followed or not, the edges of the codes in the image.
+    if ((followed & kEveryCode) == kEveryCode) followed = kEveryCode;
+    if (workspace->incomingCodes == followed) return true;
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
     size_t edgeCount = getEdgeStartArray(&gImageRoot)[synsetCount];
+    workspace->incomingCodes = kNoCodesKept;
     uint32_t* incomingStart = reserveArray<uint32_t>(&workspace->incomingStart, synsetCount + 1);
     if (incomingStart == nullptr) return false;
-    // The index counts as built once its edges are obtained; a refusal
-    // leaves the starts to be filled on the next try.
     uint32_t* incoming = reserveArray<uint32_t>(&workspace->incoming, edgeCount);
     if (incoming == nullptr) return false;
-    sortEdgesByTarget(incomingStart, incoming);
+    sortEdgesByTarget(followed, incomingStart, incoming);
+    workspace->incomingCodes = followed;
     return true;
 }
 
@@ -135,11 +203,12 @@ bool reserveIncomingEdges(SearchWorkspace* workspace) {
 // The shortest-path graph
 // ===========================================================================
 
-int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances, const int* weights,
-                               uint32_t generation, int32_t count, bool growFromTargets) {
-    const uint32_t* edgeStart = getEdgeStartArray(&gImageRoot);
-    const uint32_t* targets = getEdgeTargetArray(&gImageRoot);
-    const signed char* codes = getSynsetEdgeCodes(&gImageRoot);
+int32_t buildShortestPathGraph(SearchWorkspace* workspace, const EdgeList* followed,
+                               const int* distances, const int* weights, uint32_t generation,
+                               int32_t count, bool growFromTargets) {
+    const uint32_t* edgeStart = followed->start;
+    const uint32_t* targets = followed->targets;
+    const signed char* codes = followed->codes;
     Visit* visits = static_cast<Visit*>(workspace->visits.data);
     int32_t* queue = static_cast<int32_t*>(workspace->queue.data);
     ChainNode* chains = static_cast<ChainNode*>(workspace->chains.data);
@@ -151,9 +220,7 @@ int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances,
         int from = distances[s];
         chains[i].firstEdge = edges;
         for (uint32_t k = edgeStart[s]; k < edgeStart[s + 1]; ++k) {
-            // An unfollowed code is passed over before its target is read.
             int weight = weights[codes[k]];
-            if (weight == INT_MAX) continue;
             int32_t t = static_cast<int32_t>(targets[k]);
             if (!isShortestPathEdge(from, weight, distances[t])) continue;
             Visit* visit = &visits[t];

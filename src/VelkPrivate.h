@@ -412,25 +412,46 @@ struct Visit {
     int32_t slot;
 };
 
+// The edges a search follows, laid out as the image's: synset s's are
+// start[s] up to start[s + 1], each with its target and its code, in the
+// image's order.
+struct EdgeList {
+    const uint32_t* start;
+    const uint32_t* targets;
+    const signed char* codes;
+};
+
+// The codes a set of weights follows: bit c set when weights[c] is not
+// INT_MAX.
+uint32_t getFollowedCodes(const int* weights);
+// The mark of a set of codes no array of the workspace holds yet: no set of
+// relation codes has bit 31.
+constexpr uint32_t kNoCodesKept = 0xFFFFFFFFu;
+
 // The searches' memory on one thread. Arrays indexed by synset are never
 // cleared between calls: a synset is visited (or marked) by a call when its
 // visit holds the call's generation, and the other arrays are read only
 // where a visit or a queue says they were written by this call.
 struct SearchWorkspace {
     uint32_t generation = 0;
-    WorkArray visits;         // Visit per synset, zeroed when obtained
-    WorkArray queue;          // int32_t per synset: visit order
-    WorkArray nextInBucket;   // int32_t per synset: the distance search's
-    WorkArray prevInBucket;   //   bucket lists,
-    WorkArray bucketHeads;    //   and their heads
-    WorkArray heap;           // uint64_t per edge, plus one
-    WorkArray chains;         // ChainNode per synset, plus one
-    WorkArray shortestEdges;  // int32_t per edge: targets' places in queue
-    WorkArray ready;          // int32_t per synset: Kahn's queue
-    WorkArray incomingStart;  // uint32_t per synset, plus one
-    WorkArray incoming;       // uint32_t per edge: source << 8 | code
-    WorkArray levels;         // PathLevel per level of the path stack, or
-                              //   per synset of the depth search's walk back
+    WorkArray visits;                       // Visit per synset, zeroed when obtained
+    WorkArray queue;                        // int32_t per synset: visit order
+    WorkArray nextInBucket;                 // int32_t per synset: the distance search's
+    WorkArray prevInBucket;                 //   bucket lists,
+    WorkArray bucketHeads;                  //   and their heads
+    WorkArray heap;                         // uint64_t per edge, plus one
+    WorkArray chains;                       // ChainNode per synset, plus one
+    WorkArray shortestEdges;                // int32_t per edge: targets' places in queue
+    WorkArray ready;                        // int32_t per synset: Kahn's queue
+    uint32_t incomingCodes = kNoCodesKept;  // the codes incoming holds
+    WorkArray incomingStart;                // uint32_t per synset, plus one
+    WorkArray incoming;                     // uint32_t per edge: source << 8 | code
+    WorkArray levels;                       // PathLevel per level of the path stack, or
+                                            //   per synset of the depth search's walk back
+    uint32_t forwardCodes = kNoCodesKept;   // the codes the forward arrays hold
+    WorkArray forwardStart;                 // uint32_t per synset, plus one
+    WorkArray forwardTargets;               // uint32_t per edge
+    WorkArray forwardCodeArray;             // signed char per edge
 };
 
 // The calling thread's workspace; its arrays go back to the heap when the
@@ -452,21 +473,31 @@ Visit* reserveVisits(SearchWorkspace* workspace);
 // wraps around).
 uint32_t beginGeneration(SearchWorkspace* workspace, Visit* visits);
 
-// The image's edges by target, built on the thread's first need: the
-// incoming edges of synset t are incoming[incomingStart[t]] up to
-// incoming[incomingStart[t + 1]], each its source << kIncomingCodeBits | its
-// code, in the order of their sources. False when no block can be had.
-constexpr int kIncomingCodeBits = 8;
-bool reserveIncomingEdges(SearchWorkspace* workspace);
+// The image's edges of the followed codes alone, so that a search reads no
+// edge it does not follow: the image's own arrays when every code is
+// followed, otherwise a copy the workspace keeps for the last set of codes
+// asked for (one pass over the image's edges when the set changes). False
+// when no block can be had.
+bool reserveFollowedEdges(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges);
 
-// The shortest-path graph over the synsets queue[0] up to queue[count - 1]
-// (each visited in generation, at its place in the queue): stores each
+// The image's edges of the followed codes by target, kept like the
+// followed edges: the incoming edges of synset t are
+// incoming[incomingStart[t]] up to incoming[incomingStart[t + 1]], each its
+// source << kIncomingCodeBits | its code, in the order of their sources.
+// False when no block can be had.
+constexpr int kIncomingCodeBits = 8;
+bool reserveIncomingEdges(SearchWorkspace* workspace, uint32_t followed);
+
+// The shortest-path graph over the followed edges of the synsets queue[0]
+// up to queue[count - 1] (each visited in generation, at its place in the
+// queue): stores each
 // one's shortest-path edges to visited synsets compactly, as places, and
 // counts its incoming ones. With growFromTargets, a target not yet visited
 // joins the queue; without, only visited ones count. Returns the synsets it
 // holds.
-int32_t buildShortestPathGraph(SearchWorkspace* workspace, const int* distances, const int* weights,
-                               uint32_t generation, int32_t count, bool growFromTargets);
+int32_t buildShortestPathGraph(SearchWorkspace* workspace, const EdgeList* edges,
+                               const int* distances, const int* weights, uint32_t generation,
+                               int32_t count, bool growFromTargets);
 // Orders that graph (Kahn), raising each synset's level to the longest
 // chain that reaches it from a synset with no incoming edge; returns how
 // many synsets it ordered (fewer than count: the edges hold a cycle) and
