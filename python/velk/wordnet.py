@@ -68,7 +68,7 @@ __all__ = [
     "lch_similarity", "RELATIONS", "ic", "information_content", "res_similarity",
     "jcn_similarity", "lin_similarity", "TAG_COUNT_IC", "words", "synonyms",
     "synset_from_sense_key", "lemma_count", "of2ss", "ss2of", "get_version", "langs",
-    "license", "readme", "citation", "digraph",
+    "license", "readme", "citation", "digraph", "ensure_loaded",
 ]
 
 NOUN, VERB, ADJ, ADJ_SAT, ADV = "n", "v", "a", "s", "r"
@@ -475,6 +475,16 @@ def _find_morphy(form, pos, check_exceptions):
         if found:
             return found[0][0]
     return None
+
+
+def _morphy(form, pos, check_exceptions=True):
+    """Every base form of form in pos that is a lemma, in NLTK's order: the
+    list of NLTK's reader's _morphy, which NLTK's WordNetLemmatizer asks
+    for (velk.nltk.use() hands it this reader)."""
+    _require_text(form, "form")
+    if _require_text(pos, "pos") not in _POS_CODES:
+        raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
+    return [base for base, _ in _base_forms(form, _POS_CODES[pos], check_exceptions)]
 
 
 def _lemmatize(word, pos):
@@ -2008,6 +2018,11 @@ def get_version():
 
     found = re.search(r"(\d+(?:\.\d+)?)", _release())
     return found.group(1) if found else None
+
+
+def ensure_loaded():
+    """NLTK's corpus readers load their files on the first call, or on this
+    one; the database is the library's own, loaded with it: nothing to do."""
 
 
 def langs():
