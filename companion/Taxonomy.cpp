@@ -138,11 +138,16 @@ static void sortByName(int32_t* synsets, int32_t count) {
 // The ancestry of a synset
 // ===========================================================================
 
+// The depth of a synset above which the hypernyms close a cycle (WordNet
+// 3.0's inhibit.v.04 and restrain.v.01 are each other's hypernym): it has
+// none, where NLTK's walk never ends.
+constexpr int32_t kNoDepth = -1;
+
 struct Ancestor {
     int32_t synset;
     int32_t distance;  // edges from the origin, breadth first
     int32_t pending;   // hyponyms in the ancestry not yet ordered
-    int32_t minDepth;
+    int32_t minDepth;  // kNoDepth above a cycle
     int32_t maxDepth;
 };
 
@@ -176,15 +181,15 @@ static bool gatherAncestors(Ancestry* ancestry, int32_t origin) {
 }
 
 // Kahn's order from the origin up: a synset comes once every hyponym of it
-// in the ancestry has come. VELKX_NOT_FOUND when a cycle keeps some synset
-// out; the depths are then not set.
+// in the ancestry has come. A cycle keeps its synsets out, and those above
+// them, and the origin too when it is on one.
 static int orderAncestors(Ancestry* ancestry) {
     Ancestor* members = ancestry->members.items;
     for (int32_t i = 0; i < ancestry->members.count; ++i) {
         forEachHypernym(members[i].synset,
                         [&](int32_t target) { ++members[findAncestor(ancestry, target)].pending; });
     }
-    if (members[0].pending != 0) return VELKX_NOT_FOUND;
+    if (members[0].pending != 0) return VELKX_OK;
     if (!appendItem(&ancestry->order, int32_t{0})) return VELKX_NO_MEMORY;
     bool complete = true;
     for (int32_t head = 0; head < ancestry->order.count && complete; ++head) {
@@ -193,18 +198,24 @@ static int orderAncestors(Ancestry* ancestry) {
             if (--members[i].pending == 0 && complete) complete = appendItem(&ancestry->order, i);
         });
     }
-    if (!complete) return VELKX_NO_MEMORY;
-    return ancestry->order.count == ancestry->members.count ? VELKX_OK : VELKX_NOT_FOUND;
+    return complete ? VELKX_OK : VELKX_NO_MEMORY;
 }
 
-// Hypernyms before their hyponyms: the order backwards.
+// Hypernyms before their hyponyms: the order backwards. A synset left out
+// of the order, or one with a hypernym of no depth, has no depth.
 static void measureDepths(Ancestry* ancestry) {
     Ancestor* members = ancestry->members.items;
+    for (int32_t i = 0; i < ancestry->members.count; ++i) {
+        members[i].minDepth = members[i].maxDepth = kNoDepth;
+    }
     for (int32_t k = ancestry->order.count - 1; k >= 0; --k) {
         Ancestor* member = &members[ancestry->order.items[k]];
+        member->minDepth = member->maxDepth = 0;
         bool root = true;
+        bool measured = true;
         forEachHypernym(member->synset, [&](int32_t target) {
             const Ancestor* hypernym = &members[findAncestor(ancestry, target)];
+            if (hypernym->minDepth == kNoDepth) measured = false;
             if (root || hypernym->minDepth + 1 < member->minDepth) {
                 member->minDepth = hypernym->minDepth + 1;
             }
@@ -213,6 +224,7 @@ static void measureDepths(Ancestry* ancestry) {
             }
             root = false;
         });
+        if (!measured) member->minDepth = member->maxDepth = kNoDepth;
     }
 }
 
@@ -241,6 +253,7 @@ static int measureOrigin(int synset, int* depth, bool greatest) {
     int result = buildAncestry(&ancestry, synset);
     if (result != VELKX_OK) return result;
     const Ancestor* origin = &ancestry.members.items[0];
+    if (origin->minDepth == kNoDepth) return VELKX_NOT_FOUND;
     *depth = greatest ? origin->maxDepth : origin->minDepth;
     return VELKX_OK;
 }
@@ -369,7 +382,8 @@ static int32_t getAncestorDepth(const Ancestry* ancestry, int32_t synset, bool u
 }
 
 // The lowest common hypernyms in name order; none when the two ancestries
-// share no synset and there is no simulated root.
+// share no synset and there is no simulated root, nor when a common one has
+// no depth (NLTK's comparison of depths never ends there).
 static bool findLowestCommon(const PairAncestry* pair, bool withRoot, bool useMinDepth,
                              GrowingArray<int32_t, 16>* lowest) {
     int32_t deepest = withRoot ? 0 : -1;
@@ -378,6 +392,10 @@ static bool findLowestCommon(const PairAncestry* pair, bool withRoot, bool useMi
         int32_t synset = pair->a.members.items[i].synset;
         if (findAncestor(&pair->b, synset) < 0) continue;
         int32_t depth = getAncestorDepth(&pair->a, synset, useMinDepth);
+        if (depth == kNoDepth) {
+            lowest->count = 0;
+            return true;
+        }
         if (depth < deepest) continue;
         if (depth > deepest) lowest->count = 0;
         deepest = depth;

@@ -76,7 +76,7 @@ extern "C" {
 #define VELKX_BAD_ARGUMENT -101  /* a number out of range, a null pointer, a bad part of speech */
 #define VELKX_BUFFER_TOO_SMALL -102 /* the text did not fit; *needed holds the size */
 #define VELKX_NO_MEMORY -103        /* working memory could not be obtained */
-#define VELKX_BAD_IMAGE -104 /* the image holds a number past its arrays: made unchecked */
+#define VELKX_BAD_IMAGE -104        /* the image holds a number past its arrays: made unchecked */
 
 /* The text of a result code, Velk.h's or this header's ("a well-formed
  * question without an answer" for VELKX_NOT_FOUND), as LMDB's mdb_strerror
@@ -521,9 +521,9 @@ enum VelkXRecordField {
  * an edge naming a word its synsets lack, as enumVelkXSynsetEdges; nothing
  * written), VELKX_BAD_ARGUMENT (synset out of range, parts with a bit of no
  * VelkXRecordPart, numbers or text null with a size above 0). */
-VELK_API int VELK_CALL getVelkXSynsetRecord(int synset, int parts, int* numbers,
-                                            size_t numberCount, size_t* numbersNeeded,
-                                            char* text, size_t textSize, size_t* textNeeded);
+VELK_API int VELK_CALL getVelkXSynsetRecord(int synset, int parts, int* numbers, size_t numberCount,
+                                            size_t* numbersNeeded, char* text, size_t textSize,
+                                            size_t* textNeeded);
 
 /* ======================================================================
  * The Open English WordNet's own data
@@ -565,8 +565,7 @@ VELK_API int VELK_CALL enumVelkXWikidataIds(VelkXTextCallback callback, void* ho
 /* The source the edition names for the synset ("Colloquial WordNet").
  * VELKX_OK, VELKX_NOT_FOUND (it names none), VELKX_NOT_IN_RELEASE,
  * VELKX_BUFFER_TOO_SMALL, VELKX_BAD_ARGUMENT. */
-VELK_API int VELK_CALL getVelkXSynsetSource(int synset, char* buffer, size_t size,
-                                            size_t* needed);
+VELK_API int VELK_CALL getVelkXSynsetSource(int synset, char* buffer, size_t size, size_t* needed);
 
 /* The source of the synset's example number (from 0, as enumVelkXExamples
  * numbers them): "John Galsworthy", or "" when the edition names none.
@@ -613,8 +612,8 @@ typedef int(VELK_CALL* VelkXKindCallback)(void* host, const char* kind, int reve
  * one edge may have several kinds; none for a plain derivation or another
  * relation. VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (an edge
  * number out of range). */
-VELK_API int VELK_CALL enumVelkXDerivationKinds(VelkXKindCallback callback, void* host,
-                                                int synset, int edge);
+VELK_API int VELK_CALL enumVelkXDerivationKinds(VelkXKindCallback callback, void* host, int synset,
+                                                int edge);
 
 /* ======================================================================
  * Taxonomy and similarity
@@ -686,7 +685,8 @@ VELK_API int VELK_CALL enumVelkXHypernymPaths(VelkXPathCallback callback, void* 
  * (counting each synset as its own), with simulateRoot the simulated root
  * too, those of the greatest max depth, or with useMinDepth nonzero of the
  * greatest min depth. Either synset may be one. VELKX_OK, VELKX_NOT_FOUND
- * (no common hypernym), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY.
+ * (no common hypernym, or one whose hypernyms form a cycle: it has no
+ * depth), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY.
  *
  *     int noteSynset(void* host, int synset) { ... return 0; }
  *     enumVelkXLowestCommonHypernyms(noteSynset, &found, dog, cat, 0, 0);
@@ -719,8 +719,8 @@ VELK_API int VELK_CALL calcVelkXPathSimilarity(int a, int b, int simulateRoot, d
  * of them otherwise (the simulated root joining them when simulateRoot is
  * nonzero and a or b is not a noun); with D its max depth + 1 (1 for the
  * simulated root) and da, db the distances of a and b up to it,
- * 2D / (da + db + 2D). VELKX_OK, VELKX_NOT_FOUND (no common hypernym),
- * VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
+ * 2D / (da + db + 2D). VELKX_OK, VELKX_NOT_FOUND (no lowest common
+ * hypernyms, as above), VELKX_BAD_ARGUMENT, VELKX_NO_MEMORY. */
 VELK_API int VELK_CALL calcVelkXWupSimilarity(int a, int b, int simulateRoot, double* similarity);
 
 /* Leacock-Chodorow similarity as NLTK's lch_similarity computes it:

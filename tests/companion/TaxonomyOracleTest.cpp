@@ -42,9 +42,10 @@ int number(const std::string& field) {
     return std::stoi(field);
 }
 
-// NLTK's None is VELKX_NOT_FOUND here, its refusal VELKX_BAD_ARGUMENT.
+// NLTK's None is VELKX_NOT_FOUND here, and so is a walk of NLTK's that
+// never ends on a cycle; its refusal is VELKX_BAD_ARGUMENT.
 int expectedResult(const std::string& field) {
-    if (field == "none") return VELKX_NOT_FOUND;
+    if (field == "none" || field == "cycle") return VELKX_NOT_FOUND;
     if (field == "refused") return VELKX_BAD_ARGUMENT;
     return VELKX_OK;
 }
@@ -61,6 +62,12 @@ TEST(TaxonomyOracle, MinAndMaxDepth) {
     for (const Fields& r : readRecords("depth")) {
         int least = -1;
         int most = -1;
+        if (r[2] == "cycle") {
+            // The hypernyms above close a cycle: no depth.
+            EXPECT_EQ(calcVelkXMinDepth(number(r[1]), &least), VELKX_NOT_FOUND) << r[1];
+            EXPECT_EQ(calcVelkXMaxDepth(number(r[1]), &most), VELKX_NOT_FOUND) << r[1];
+            continue;
+        }
         EXPECT_EQ(calcVelkXMinDepth(number(r[1]), &least), VELKX_OK);
         EXPECT_EQ(calcVelkXMaxDepth(number(r[1]), &most), VELKX_OK);
         EXPECT_EQ(least, number(r[2])) << "synset " << r[1];
@@ -101,7 +108,9 @@ int keepSynset(void* host, int synset) {
 TEST(TaxonomyOracle, LowestCommonHypernyms) {
     for (const Fields& r : readRecords("lowest")) {
         std::vector<int> expected;
-        for (size_t k = 5; k < r.size() && r[k] != "none"; ++k) expected.push_back(number(r[k]));
+        for (size_t k = 5; k < r.size() && expectedResult(r[k]) == VELKX_OK; ++k) {
+            expected.push_back(number(r[k]));
+        }
         std::vector<int> found;
         int result = enumVelkXLowestCommonHypernyms(keepSynset, &found, number(r[1]), number(r[2]),
                                                     number(r[3]), number(r[4]));
@@ -191,9 +200,14 @@ TEST(TaxonomyOracle, DistancesAgreeWithTheDistanceSearch) {
         for (int s = 0; s < getVelkSynsetCount(); ++s) {
             if (roots[s] && up[i][s] < nearestRoot) nearestRoot = up[i][s];
         }
+        // No root above (a cycle of hypernyms closes the way up): no depth.
         int least = -1;
-        EXPECT_EQ(calcVelkXMinDepth(synsets[i], &least), VELKX_OK);
-        EXPECT_EQ(least, nearestRoot) << "synset " << synsets[i];
+        if (nearestRoot == INT_MAX) {
+            EXPECT_EQ(calcVelkXMinDepth(synsets[i], &least), VELKX_NOT_FOUND) << synsets[i];
+        } else {
+            EXPECT_EQ(calcVelkXMinDepth(synsets[i], &least), VELKX_OK);
+            EXPECT_EQ(least, nearestRoot) << "synset " << synsets[i];
+        }
         size_t j = (i * 7 + 3) % synsets.size();
         int through = INT_MAX;
         for (int s = 0; s < getVelkSynsetCount(); ++s) {

@@ -15,12 +15,22 @@ Output, one record a line, fields separated by tabs; a value NLTK does not
 give (None) is "none", a call NLTK refuses "refused"; doubles as repr writes
 them:
   taxonomy POS DEPTH                    _compute_max_depth as lch uses it
-  depth SYNSET MIN MAX
+  depth SYNSET MIN MAX                  "cycle cycle" where NLTK's walk never
+                                        ends (below)
   paths SYNSET COUNT
   path SYNSET STEP...                   each hypernym path, in NLTK's order
-  lowest A B SIMULATE USEMIN SYNSET...|none   (-1 is the simulated root)
+  lowest A B SIMULATE USEMIN SYNSET...|none|cycle   (-1 is the simulated root)
   distance A B SIMULATE VALUE|none
-  similarity KIND A B SIMULATE VALUE|none|refused   KIND path, wup or lch
+  similarity KIND A B SIMULATE VALUE|none|refused|cycle   KIND path, wup or lch
+
+Above some synsets the hypernyms close a cycle: in Princeton's WordNet 3.0,
+inhibit.v.04 and restrain.v.01 are each other's hypernym, with no root above
+them. NLTK's depths and hypernym paths recurse there until Python stops
+them; for those synsets the depths are "cycle" (no depth: the library
+answers VELKX_NOT_FOUND) and the paths are those of a plain walk up NLTK's
+hypernyms that passes over a synset already on the path, as the library's
+enumeration does. A pair's lowest common hypernyms, and so its Wu-Palmer
+similarity, are "cycle" where one of its common hypernyms has no depth.
 """
 import os
 import random
@@ -100,10 +110,25 @@ def value(result):
     return "none" if result is None else repr(result)
 
 
+def walk_paths(synset, path=()):
+    """The hypernym paths, root first, of a walk that passes over a hypernym
+    already on the path: NLTK's hypernym_paths where the hypernyms close no
+    cycle."""
+    path = path + (synset,)
+    above = [s for s in hypernyms(synset) if s not in path]
+    if not hypernyms(synset):
+        return [[synset]]
+    return [found + [synset] for s in above for found in walk_paths(s, path)]
+
+
 def write_synset(out, numbering, synset):
     n = numbering.number(synset)
-    out.write("depth\t%d\t%d\t%d\n" % (n, synset.min_depth(), synset.max_depth()))
-    paths = synset.hypernym_paths()
+    try:
+        out.write("depth\t%d\t%d\t%d\n" % (n, synset.min_depth(), synset.max_depth()))
+        paths = synset.hypernym_paths()
+    except RecursionError:
+        out.write("depth\t%d\tcycle\tcycle\n" % n)
+        paths = walk_paths(synset)
     out.write("paths\t%d\t%d\n" % (n, len(paths)))
     for path in paths:
         out.write("path\t%d\t%s\n" % (n, "\t".join(str(numbering.number(s)) for s in path)))
@@ -113,14 +138,20 @@ def write_pair(out, numbering, a, b):
     na, nb = numbering.number(a), numbering.number(b)
     for simulate in (False, True):
         for use_min in (False, True):
-            lowest = a.lowest_common_hypernyms(b, simulate_root=simulate, use_min_depth=use_min)
-            names = "\t".join(str(numbering.number(s)) for s in lowest) or "none"
+            try:
+                lowest = a.lowest_common_hypernyms(b, simulate_root=simulate,
+                                                   use_min_depth=use_min)
+                names = "\t".join(str(numbering.number(s)) for s in lowest) or "none"
+            except RecursionError:  # a common hypernym below a cycle
+                names = "cycle"
             out.write("lowest\t%d\t%d\t%d\t%d\t%s\n" % (na, nb, simulate, use_min, names))
         out.write("distance\t%d\t%d\t%d\t%s\n"
                   % (na, nb, simulate, value(a.shortest_path_distance(b, simulate_root=simulate))))
         for kind in ("path", "wup", "lch"):
             try:
                 result = value(getattr(a, kind + "_similarity")(b, simulate_root=simulate))
+            except RecursionError:  # wup: a common hypernym below a cycle
+                result = "cycle"
             except Exception:  # WordNetError: lch across parts of speech
                 result = "refused"
             out.write("similarity\t%s\t%d\t%d\t%d\t%s\n" % (kind, na, nb, simulate, result))
