@@ -562,11 +562,15 @@ Dictionary readDictionary(const std::filesystem::path& folder,
             readExceptionFile(folder / (std::string(kPosNames[pos]) + ".exc"), pos, dictionary);
         }
     }
-    if (isPresent(folder / "index.sense")) {
+    // cntlist.rev first, as Princeton's wn and NLTK's reader count: in
+    // WordNet 3.0 its keys of 83 satellites keep their head's adjective
+    // marker ("upper%5:00:00:top(a):00"), so those senses count 0 there,
+    // where index.sense gives them grind's counts.
+    if (isPresent(folder / "cntlist.rev")) {
+        readTagCounts(folder / "cntlist.rev", {"sense number"}, dictionary);
+    } else if (isPresent(folder / "index.sense")) {
         readTagCounts(folder / "index.sense", {"synset offset", "sense number"}, dictionary);
         dictionary.tagCountsNameSenses = true;
-    } else if (isPresent(folder / "cntlist.rev")) {
-        readTagCounts(folder / "cntlist.rev", {"sense number"}, dictionary);
     }
     if (selected[PosVerb]) readVerbSentences(folder, dictionary);
     return dictionary;

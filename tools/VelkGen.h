@@ -144,7 +144,7 @@ extern const std::vector<std::string> kFrameTexts;
 struct Dictionary {
     std::array<bool, kPosCount> selected{};
     // The optional files: the exception lists (noun.exc, ...) and the tag
-    // counts by sense key (index.sense, or cntlist.rev).
+    // counts by sense key (cntlist.rev, or index.sense).
     std::array<std::vector<ExceptionLine>, kPosCount> exceptions;
     std::vector<TagCountLine> tagCounts;
     // Whether every key of tagCounts must name a sense of the dictionary:
