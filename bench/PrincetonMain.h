@@ -15,8 +15,9 @@
 
 VELK_IDENTIFY(sPrincetonMainId, "PrincetonMain.h");
 
-// The WordNet 3.0 files both libraries read.
-constexpr const char* kWordNetFolder = "/usr/share/wordnet";
+// The WordNet 3.0 files both libraries read: Princeton's, from sources/
+// (bench/CMakeLists.txt).
+constexpr const char* kWordNetFolder = VELK_BENCH_WORDNET_DIR;
 
 inline int runBesidePrinceton(int argc, char** argv) {
     setenv("WNSEARCHDIR", kWordNetFolder, 0);

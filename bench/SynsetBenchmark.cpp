@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr const char* kWordNetFolder = "/usr/share/wordnet";
+// Princeton's WordNet 3.0 files, from sources/ (bench/CMakeLists.txt).
+constexpr const char* kWordNetFolder = VELK_BENCH_WORDNET_DIR;
 constexpr const char* kDataFiles[] = {"data.noun", "data.verb", "data.adj", "data.adv"};
 constexpr int kSampleSize = 1000;
 constexpr int kSampleStride = 117;

@@ -18,8 +18,7 @@ import time
 
 from benchjson import make_median, parse_peer_arguments, write_results
 
-# The lexnames workaround of the test oracles opens NLTK's reader on
-# Debian's wordnet-base.
+# The test oracles' reader opens NLTK's reader on a dictionary folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "oracle"))
 import wordnet_reader  # noqa: E402

@@ -161,12 +161,17 @@ def make_entries(work, runners, samples, memory_runs, null, ptrace):
     return entries
 
 
+# Princeton's WordNet 3.0 files, as the repository keeps them.
+WORDNET30_DICT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                               "sources", "wordnet-3.0", "dict"))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--velk", required=True, help="the built velk program")
     parser.add_argument("--wn", default=shutil.which("wn"), help="Princeton's wn program")
     parser.add_argument("--output", required=True, help="the JSON file to write")
-    parser.add_argument("--dict", default=os.environ.get("WNSEARCHDIR", "/usr/share/wordnet"),
+    parser.add_argument("--dict", default=os.environ.get("WNSEARCHDIR", WORDNET30_DICT),
                         help="the dictionary the 200 words come from")
     parser.add_argument("--runs", type=int, default=500,
                         help="timed rounds of each work (a round runs each of its commands once)")

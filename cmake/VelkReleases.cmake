@@ -1,5 +1,13 @@
 # The releases a build compiles in, told apart by their folders.
 #
+# The releases kept in sources/, by short name: VELK_SOURCE_<id> is the
+# folder velkgen reads.
+set(VELK_SOURCES_DIR ${PROJECT_SOURCE_DIR}/sources)
+set(VELK_SOURCE_wn30 ${VELK_SOURCES_DIR}/wordnet-3.0/dict)
+set(VELK_SOURCE_wn31 ${VELK_SOURCES_DIR}/wordnet-3.1/dict)
+set(VELK_SOURCE_oewn2025 ${VELK_SOURCES_DIR}/oewn-2025)
+set(VELK_SOURCE_IDS wn30 wn31 oewn2025)
+#
 # velk_identify_release(<folder> <prefix>)
 # Sets, in the caller's scope:
 #   <prefix>_NAME     the release as its files name it: "WordNet 3.0" (the
@@ -56,8 +64,9 @@ function(velk_identify_release folder prefix)
   set(${prefix}_NOTICES ${notices} PARENT_SCOPE)
 endfunction()
 
-# velk_identify_extra_releases(<folders>)
-# Identifies each folder of VELK_RELEASES and sets, in the caller's scope,
+# velk_identify_extra_releases(<releases>)
+# Identifies each release of VELK_RELEASES, a short name of VELK_SOURCE_IDS
+# (the folder of sources/) or a folder, and sets, in the caller's scope,
 # VELK_EXTRA_RELEASES (their short names, in the order given) and, for each
 # short name <id>, VELK_RELEASE_<id>_DIR, _NAME, _NOTICES and _UPPER (the
 # short name in capitals, for the Windows names). A release given twice, or
@@ -65,6 +74,9 @@ endfunction()
 function(velk_identify_extra_releases folders)
   set(ids)
   foreach(folder IN LISTS folders)
+    if(folder IN_LIST VELK_SOURCE_IDS)
+      set(folder ${VELK_SOURCE_${folder}})
+    endif()
     get_filename_component(folder ${folder} ABSOLUTE)
     velk_identify_release(${folder} release)
     if(release_ID STREQUAL VELK_RELEASE_ID OR release_ID IN_LIST ids)

@@ -1,7 +1,7 @@
 // The companion's records and the rules the generator shares with it.
 //
-// The companion's generated module (data/VelkExtra.cpp) holds what the image
-// leaves out, as indices into the image's arrays: per synset its data file
+// The companion's generated module (VelkExtra.cpp, beside the image) holds
+// what the image leaves out, as indices into the image's arrays: per synset its data file
 // offset, lexicographer file and satellite mark; per word its adjective
 // marker and tag count; per edge its words and instance flag; the verb
 // frames; the exception lists; and the fixed texts (frames, lexicographer

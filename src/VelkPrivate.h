@@ -1,12 +1,12 @@
 // Record types and internal operations of the Velk run-time library.
 //
 // The image is a set of constant arrays defined by the generated data module
-// (data/VelkAll.cpp). They hold indices, never pointers, between their
-// elements; every count is the difference of two neighbouring start
-// positions, and every start array ends with an element carrying the totals.
-// Only the two top records have external names: gLemmaIndex and gSynsetStore.
-// A second generated module (data/VelkLinks.cpp) adds the trie's parent
-// links, gTrieParents.
+// (VelkAll.cpp, which the build writes into build/data/velk_data/). They
+// hold indices, never pointers, between their elements; every count is the
+// difference of two neighbouring start positions, and every start array
+// ends with an element carrying the totals. Only the two top records have
+// external names: gLemmaIndex and gSynsetStore. A second generated module
+// (VelkLinks.cpp) adds the trie's parent links, gTrieParents.
 #ifndef VELK_PRIVATE_H
 #define VELK_PRIVATE_H
 

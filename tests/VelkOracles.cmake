@@ -5,14 +5,14 @@
 # Debian's python3 carries NLTK, the independent reader the oracles use.
 find_program(VELK_ORACLE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(VELK_ORACLE_DIR ${CMAKE_CURRENT_LIST_DIR}/oracle)
-set(VELK_SYSTEM_WORDNET /usr/share/wordnet CACHE PATH
-    "The WordNet 3.0 folder the committed image is generated from")
 
-# The dictionary the full image is made from, which the oracles read too.
-if(VELK_WORDNET_DIR)
-  get_filename_component(VELK_ORACLE_DICT ${VELK_WORDNET_DIR} ABSOLUTE)
-else()
-  set(VELK_ORACLE_DICT ${VELK_SYSTEM_WORDNET})
+# The dictionary the full image is made from (VELK_DICT: Princeton's
+# WordNet 3.0 in sources/, or VELK_WORDNET_DIR), which the oracles read too.
+set(VELK_ORACLE_DICT ${VELK_DICT})
+# Whether that is WordNet 3.0 from sources/, whose texts some tests expect.
+set(VELK_ORACLE_IS_WORDNET30 OFF)
+if(VELK_ORACLE_DICT STREQUAL VELK_SOURCE_wn30)
+  set(VELK_ORACLE_IS_WORDNET30 ON)
 endif()
 
 # A test whose peer cannot read the release exits with this status after

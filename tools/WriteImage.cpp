@@ -226,8 +226,8 @@ struct Draft {
 };
 
 // What each file is, then what every one of them says: who writes it with
-// which others, the command that regenerates the committed set, and the
-// release it was made from.
+// which others, the command that writes them, and the release they were
+// made from.
 void appendBanner(std::string& out, const char* what, const char* name,
                   const std::string& release) {
     out += what;
@@ -235,13 +235,15 @@ void appendBanner(std::string& out, const char* what, const char* name,
     for (const char* other : kOutputNames) {
         if (std::strcmp(other, name) != 0) others.push_back(other);
     }
-    out += "// Written by velkgen " VELK_VERSION_STRING " (tools/) together with";
+    // No version: a generator change that alters nothing of the data leaves
+    // the text unchanged.
+    out += "// Written by velkgen (tools/) together with";
     for (size_t k = 0; k < others.size(); ++k) {
         out += k == 0 ? " " : k + 1 < others.size() ? ", " : " and ";
         out += others[k];
     }
-    out += ";\n// do not edit. Regenerate all four after a change to the generator:\n";
-    out += "//     build/tools/velkgen --input /usr/share/wordnet --output data\n";
+    out += ";\n// do not edit. The build writes all four again when the generator or\n";
+    out += "// the dictionary changes: velkgen --input DICT --output DIR\n";
     if (release.empty()) {
         out += "// Made from a dictionary whose data files name no WordNet release.\n";
     } else {

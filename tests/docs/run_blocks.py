@@ -46,12 +46,11 @@ SKIPPED = {
     "bench/report.py": "needs a benchmark run's results",
     "build-bench/": "needs the benchmark build",
     "cmake -S . -B build -G Ninja -DVELK_WORDNET_DIR=/path/to/dict": "/path/to/dict: the reader's",
-    "cmake -S . -B build-wn31 -G Ninja -DVELK_WORDNET_DIR=/path/to/dict": "/path/to/dict: the reader's",
+    "cmake -S . -B build-wn31 -G Ninja -DVELK_WORDNET_DIR=":
+        "builds and tests WordNet 3.1, minutes long; tests/run-all runs its suite",
     "sed -n 's/^  [0-9]* \\{0,1\\}//p' /path/to/dict": "/path/to/dict: the reader's",
     'cmake -S . -B build -G Ninja "-DVELK_RELEASES=':
         "builds the images of two more releases, minutes long",
-    "build/tools/velkgen --input /usr/share/wordnet --output data":
-        "rewrites data/; tests/generator checks the committed image against the generator",
     "cmake -S . -B build -G Ninja && cmake --build build\ncmake -S . -B build-win-x86_64":
         "the Windows cross builds under Wine; tests/run-all runs them",
 }

@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // A small, valid dictionary in the fixture writer's labelled form.
@@ -665,12 +666,11 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
     EXPECT_THAT(readText(output() / "VelkSummary.h"),
                 HasSubstr("VELK_IDENTIFY_GENERATED(sVelkSummaryId, \"VelkSummary.h\");\n"));
-    EXPECT_THAT(module,
-                HasSubstr("// Written by velkgen " VELK_VERSION_STRING " (tools/) together"));
+    EXPECT_THAT(module, HasSubstr("// Written by velkgen (tools/) together"));
     std::string links = readText(output() / "VelkLinks.cpp");
     EXPECT_THAT(links, StartsWith("// The generated links module"));
     EXPECT_THAT(links, HasSubstr("do not edit"));
-    EXPECT_THAT(links, HasSubstr("velkgen --input /usr/share/wordnet --output data"));
+    EXPECT_THAT(links, HasSubstr("velkgen --input DICT --output DIR"));
     EXPECT_THAT(links, HasSubstr("VELK_IDENTIFY_GENERATED(sVelkLinksId, \"VelkLinks.cpp\");\n"));
 }
 
@@ -942,7 +942,10 @@ TEST_P(GeneratorRelease, NamesItInEveryBanner) {
         std::string text = readText(output() / name);
         std::string banner = text.substr(0, text.find("\n#") + 1);
         EXPECT_THAT(banner, HasSubstr("\n" + release.bannerLine + "\n")) << name;
-        EXPECT_THAT(banner, HasSubstr("velkgen --input /usr/share/wordnet --output data")) << name;
+        EXPECT_THAT(banner, HasSubstr("velkgen --input DICT --output DIR")) << name;
+        // No project version anywhere: a generator change that alters
+        // nothing of the data leaves the files as they were.
+        EXPECT_THAT(text, Not(HasSubstr(VELK_VERSION_STRING))) << name;
     }
 }
 

@@ -37,7 +37,10 @@ LEXNAMES = [
     "adj.ppl",
 ]
 
-DEFAULT_DICT = "/usr/share/wordnet"
+# Princeton's WordNet 3.0, as the repository keeps it (sources/).
+DEFAULT_DICT = os.path.normpath(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sources", "wordnet-3.0",
+                 "dict"))
 PARTS = ("noun", "verb", "adj", "adv")
 # The status of a skipped test (SKIP_RETURN_CODE in the test trees).
 SKIP_STATUS = 77

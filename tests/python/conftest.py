@@ -2,7 +2,8 @@
 with its C part (VELK_PYTHON_DIR, which CTest sets), else the one of the
 source tree (python/), the library the build made (VELK_LIBRARY, which CTest sets),
 and NLTK's reader over the WordNet files the image is made from
-(VELK_WORDNET_DIR, /usr/share/wordnet by default) as the oracle."""
+(VELK_WORDNET_DIR, which CTest sets; Princeton's WordNet 3.0 of sources/ by
+default) as the oracle."""
 import os
 import re
 import shutil
@@ -16,7 +17,7 @@ PACKAGE = os.environ.get("VELK_PYTHON_DIR") or os.path.join(SOURCE, "python")
 sys.path.insert(0, PACKAGE)
 sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
 
-DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or "/usr/share/wordnet"
+DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or os.path.join(SOURCE, "sources", "wordnet-3.0", "dict")
 PARTS = ("noun", "verb", "adj", "adv")
 
 

@@ -255,14 +255,63 @@ TEST(FullImageSearch, RandomSmallWeights) {
 }
 
 TEST(FullImageSearch, SomeWeightsZeroWithoutCycles) {
-    // Hypernym edges alone form no cycle, nor do Entailment and Cause edges;
-    // the oracle checks it for the edges that matter.
+    // The nouns' Hypernym edges form no cycle, nor do Entailment and Cause
+    // edges; the oracle checks it for the edges that matter. (The verbs'
+    // Hypernym edges may: see the next test.)
     Weights nouns = makeWeights({{Hypernym, 0}, {Hyponym, 1}, {Antonym, 2}});
-    for (int start : concat({{0}, pickStarts(PosNoun, 3), pickStarts(PosVerb, 2)})) {
-        checkSearches(start, nouns);
-    }
+    for (int start : concat({{0}, pickStarts(PosNoun, 3)})) checkSearches(start, nouns);
     Weights verbs = makeWeights({{Entailment, 0}, {Cause, 0}, {Hypernym, 1}, {VerbGroup, 1}});
     for (int start : pickStarts(PosVerb, 4)) checkSearches(start, verbs);
+}
+
+// The pairs of synsets that are each other's hypernym, in the edges read
+// through enumVelkSynsetChildren. Princeton's WordNet 3.0 has one:
+// inhibit.v.04 and restrain.v.01.
+std::vector<std::pair<int, int>> findHypernymLoops() {
+    const Graph& graph = readGraph();
+    auto hasHypernym = [&](int from, int to) {
+        return std::any_of(graph[from].begin(), graph[from].end(),
+                           [&](const Edge& e) { return e.code == Hypernym && e.target == to; });
+    };
+    std::vector<std::pair<int, int>> loops;
+    for (size_t s = 0; s < graph.size(); ++s) {
+        for (const Edge& e : graph[s]) {
+            int from = static_cast<int>(s);
+            if (e.code == Hypernym && from < e.target && hasHypernym(e.target, from)) {
+                loops.emplace_back(from, e.target);
+            }
+        }
+    }
+    return loops;
+}
+
+// Every search ends and answers from a synset on a cycle of Hypernym edges
+// and from its hyponyms; with the Hypernym weight 0 the shortest-path edges
+// form a cycle, which the depth search reports as its failure.
+TEST(FullImageSearch, HypernymCycleEndsEverySearch) {
+    std::vector<std::pair<int, int>> loops = findHypernymLoops();
+    if (loops.empty()) GTEST_SKIP() << "the release has no two synsets each other's hypernym";
+    const Graph& graph = readGraph();
+    Weights up = makeWeights({{Hypernym, 1}, {Hyponym, 1}, {VerbGroup, 2}});
+    Weights zero = makeWeights({{Hypernym, 0}});
+    for (const auto& [a, b] : loops) {
+        std::vector<int> starts = {a, b};
+        for (const Edge& e : graph[a]) {
+            if (e.code == Hyponym) starts.push_back(e.target);
+        }
+        for (int start : starts) {
+            checkSearches(start, up);
+            SCOPED_TRACE(::testing::Message() << "start " << start << ", Hypernym weight 0");
+            std::vector<int> distances = calcDistances(start, zero);
+            EXPECT_EQ(distances, runDijkstra(graph, start, zero));
+            EXPECT_EQ(distances[a], 0);
+            EXPECT_EQ(distances[b], 0);
+            int depth = -1;
+            EXPECT_EQ(calcVelkDepth(start, distances.data(), zero.data(), &depth),
+                      VELK_SEARCH_FAILED);
+            EXPECT_EQ(depth, -1);
+        }
+    }
 }
 
 // Sums that would reach INT_MAX are outside the limits: the search says so
