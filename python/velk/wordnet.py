@@ -22,6 +22,7 @@ import array
 import ctypes
 import os
 import struct
+import sys
 import threading
 import warnings
 from collections import defaultdict
@@ -1190,9 +1191,20 @@ def _require_english(lang):
         raise WordNetError("velk holds the English WordNet only, not %r" % (lang,))
 
 
+def _refuse_type(value, kind):
+    """The TypeError for a value that is not this reader's kind ("Synset",
+    "Lemma"): one of another release's reader says whose it is."""
+    given = type(value)
+    reader = sys.modules.get(given.__module__)
+    if given.__name__ == kind and given.__module__ != __name__ and hasattr(reader, "_release"):
+        return TypeError("a %s of %s given to the %s reader (%s): each release's reader takes "
+                         "its own" % (kind, reader._release(), _release(), __name__))
+    return TypeError("expected a %s, not %s" % (kind, given.__name__))
+
+
 def _require_synset(other):
     if not isinstance(other, Synset):
-        raise TypeError("expected a Synset, not %s" % type(other).__name__)
+        raise _refuse_type(other, "Synset")
 
 
 # ===========================================================================
@@ -1988,7 +2000,7 @@ def synset_from_sense_key(sense_key):
 def lemma_count(lemma):
     """The tag count of a lemma (its count())."""
     if not isinstance(lemma, Lemma):
-        raise TypeError("expected a Lemma, not %s" % type(lemma).__name__)
+        raise _refuse_type(lemma, "Lemma")
     return lemma.count()
 
 

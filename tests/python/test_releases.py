@@ -99,3 +99,22 @@ def test_each_reader_gives_its_release_notice(module, release):
     assert notice_line(folder) in other.license()
     assert notice_line(DICT_DIR) in main.license()
     assert notice_line(DICT_DIR) not in other.license()
+
+
+@pytest.mark.parametrize("module, release", sorted(READERS.items()))
+def test_a_synset_of_another_release_is_refused_by_name(module, release):
+    """A synset or lemma of one release given to another's reader: the error
+    names both releases rather than "expected a Synset, not Synset"."""
+    release_folder(release)
+    main = importlib.import_module("velk.wordnet")
+    other = importlib.import_module(module)
+    mine, theirs = other.synsets("dog")[0], main.synset("cat.n.01")
+    calls = [lambda: mine.path_similarity(theirs), lambda: mine.lowest_common_hypernyms(theirs),
+             lambda: mine.shortest_path_distance(theirs),
+             lambda: other.lemma_count(theirs.lemmas()[0])]
+    assert main._release() != other._release()
+    for call in calls:
+        with pytest.raises(TypeError) as refused:
+            call()
+        assert "of %s given to the %s reader" % (main._release(), other._release()) in str(
+            refused.value)
