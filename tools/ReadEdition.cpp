@@ -580,6 +580,11 @@ void readGlossParts(const RawSynset& raw, Synset& synset) {
         if (end > at) synset.gloss.push_back(kept.substr(at, end - at));
         at = end + 1;
     }
+    // A cut that ends at a space keeps it, on the last word: the words are
+    // joined by single spaces, and the kept gloss is the longest start.
+    size_t last = kept.find_last_not_of(' ');
+    if (!synset.gloss.empty() && last != std::string::npos && last + 1 < kept.size())
+        synset.gloss.back().append(kept.size() - last - 1, ' ');
 }
 
 void readIdentifiers(const RawSynset& raw, Synset& synset) {

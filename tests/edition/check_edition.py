@@ -62,13 +62,9 @@ def collect(call, callback_type, *args):
 
 
 def cut_gloss(gloss):
-    data = gloss.encode("utf-8")
-    if len(data) <= GLOSS_LIMIT:
-        return gloss
-    end = GLOSS_LIMIT
-    while end > 0 and data[end] & 0xC0 == 0x80:
-        end -= 1
-    return " ".join(data[:end].decode("utf-8").split(" ")).rstrip(" ")
+    """Velk.h's rule: the longest start of at most GLOSS_LIMIT bytes that
+    ends at a character boundary (a space at the cut stays)."""
+    return gloss.encode("utf-8")[:GLOSS_LIMIT].decode("utf-8", "ignore")
 
 
 def main(library_path, folder):
