@@ -47,9 +47,9 @@ extern const char* const kReleaseNotices;
 // page.
 HttpAnswer showHomePage();
 HttpAnswer showWordPage(const std::string& word);
-// A synset by NLTK's name (dog.n.01), a sense key, an id (02084071-n), an
-// ILI id, or a graph's node name (s10815).
-enum class SynsetKey { Name, SenseKey, Offset, Ili, NodeName };
+// A synset by NLTK's name (dog.n.01), a sense key, an id (02084071-n) or an
+// ILI id.
+enum class SynsetKey { Name, SenseKey, Offset, Ili };
 HttpAnswer showSynsetPage(SynsetKey kind, const std::string& key);
 HttpAnswer showPathPage(const QueryParameters& parameters);
 HttpAnswer showSimilarityPage(const QueryParameters& parameters);

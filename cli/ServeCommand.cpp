@@ -177,10 +177,7 @@ HttpAnswer routeRequest(std::string_view target) {
     for (const Route& route : kSynsetRoutes) {
         if (!takeSegment(path, route.prefix, segment, malformed)) continue;
         if (malformed) return showNotFoundPage(path);
-        // A graph's nodes link to /synset/s10815, their Graphviz names.
-        bool node = route.kind == SynsetKey::Name && segment.size() > 1 && segment[0] == 's' &&
-                    segment.find_first_not_of("0123456789", 1) == std::string::npos;
-        return showSynsetPage(node ? SynsetKey::NodeName : route.kind, segment);
+        return showSynsetPage(route.kind, segment);
     }
     return showNotFoundPage(decodedPath);
 }

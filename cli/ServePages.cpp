@@ -156,8 +156,9 @@ std::string showSenses(const Selection& selection) {
     const std::vector<Sense>& senses = selection.senses;
     for (size_t first = 0; first < senses.size();) {
         int pos = senses[first].pos;
-        html += std::string("<section class=\"pos\" id=\"") + namePartOfSpeech(pos) + "\"><h2>" +
-                namePartOfSpeech(pos) + "</h2>";
+        std::string name = namePartOfSpeech(pos);
+        html += "<section class=\"pos\" id=\"" + name + "\"><h2>" +
+                static_cast<char>(name[0] - 'a' + 'A') + name.substr(1) + "</h2>";
         while (first < senses.size() && senses[first].pos == pos) {
             size_t end = first;
             while (end < senses.size() && senses[end].pos == pos &&
@@ -298,6 +299,29 @@ std::string showFrames(int synset) {
     return "<section id=\"frames\"><h2>Frames</h2><ul>" + html + "</ul></section>";
 }
 
+// Gives each node of a velk --dot graph ("  s10815 [label=...];") a link
+// to its synset's page.
+std::string linkGraphNodes(const std::string& graph) {
+    std::string linked;
+    for (size_t at = 0; at < graph.size();) {
+        size_t end = graph.find('\n', at);
+        end = end == std::string::npos ? graph.size() : end + 1;
+        std::string_view line(graph.data() + at, end - at);
+        size_t digits = line.starts_with("  s") ? line.find_first_not_of("0123456789", 3) : 0;
+        int synset = 0;
+        if (digits > 3 && line.substr(digits).starts_with(" [label=") &&
+            parseNumber(line.substr(3, digits - 3), 0, getVelkSynsetCount() - 1, synset)) {
+            linked.append(line.substr(0, digits + 2));
+            linked += "URL=" + quoteDot("/synset/" + encodeUrlText(nameSynset(synset))) + ", ";
+            linked.append(line.substr(digits + 2));
+        } else {
+            linked.append(line);
+        }
+        at = end;
+    }
+    return linked;
+}
+
 // The hypernym graph as a picture with a link on each node, from velk
 // --dot hypernyms; its text form where dot cannot draw it.
 std::string showGraph(const std::vector<std::string>& words, std::string_view title) {
@@ -305,13 +329,7 @@ std::string showGraph(const std::vector<std::string>& words, std::string_view ti
     dotWords.insert(dotWords.end(), words.begin(), words.end());
     CapturedRun dot = runCaptured(dotWords);
     std::string svg;
-    if (dot.status == kFound) {
-        // Each node links to its synset's page by its Graphviz name (\N).
-        std::string graph = dot.answer;
-        size_t line = graph.find('\n');
-        if (line != std::string::npos) graph.insert(line + 1, "  node [URL=\"/synset/\\N\"];\n");
-        svg = drawSvg(graph);
-    }
+    if (dot.status == kFound) svg = drawSvg(linkGraphNodes(dot.answer));
     if (svg.empty()) {
         CapturedRun text = runCaptured(words);
         svg = "<pre class=\"graph-text\">" + escapeHtml(text.answer) + "</pre>";
@@ -366,12 +384,6 @@ const std::unordered_map<std::string, int>& listIliIds() {
 // The synset a key names, or -1.
 int findSynset(SynsetKey kind, const std::string& key) {
     int synset = -1;
-    int count = 0;
-    getVelkXCount(VelkXSynsets, &count);
-    if (kind == SynsetKey::NodeName) {
-        int number = 0;
-        return parseNumber(std::string_view(key).substr(1), 0, count - 1, number) ? number : -1;
-    }
     if (kind == SynsetKey::Offset)
         return getVelkXSynsetOfId(key.c_str(), &synset) == VELKX_OK ? synset : -1;
     if (kind == SynsetKey::Ili) {
@@ -450,8 +462,6 @@ HttpAnswer showSynsetPage(SynsetKey kind, const std::string& key) {
     int synset = findSynset(kind, key);
     if (synset < 0) return showNotFoundPage(key);
     std::string name = nameSynset(synset);
-    if (kind == SynsetKey::NodeName)
-        return {303, "text/plain; charset=utf-8", "", "/synset/" + encodeUrlText(name)};
     return answerPage(name, "",
                       showSynsetHead(synset) + showRelations(synset) + showFrames(synset) +
                           showTreeSection(synset, Hypernym, -1, "Hypernyms, up to the roots") +
@@ -538,7 +548,7 @@ main { max-width: 52em; margin: 0 auto; padding: .5em 1em 2em; }
 footer { border-top: 1px solid #ccc; padding: .6em 1em; font-size: .85em; color: #555; }
 a { color: #1a5696; }
 h1 { font-size: 1.6em; margin: .4em 0; word-break: break-word; }
-h2 { font-size: 1.25em; margin-top: 1.2em; text-transform: capitalize; }
+h2 { font-size: 1.25em; margin-top: 1.2em; }
 h3 { font-size: 1.05em; }
 .name, small, .ids, .facts { color: #555; }
 .ids, .facts { font-size: .9em; }

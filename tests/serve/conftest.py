@@ -46,3 +46,32 @@ def server():
     yield running
     status, seconds = running.stop()
     assert status == 0 and seconds < 1.0, (status, seconds)
+
+
+@pytest.fixture(scope="session")
+def browser():
+    """One headless Chromium for the whole session, through Debian's
+    chromedriver. Its host resolver maps every name but 127.0.0.1 to nothing
+    and its background services are off, so that it reaches this machine's
+    loopback address alone."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    options = webdriver.ChromeOptions()
+    options.binary_location = os.environ.get("VELK_CHROMIUM", "/usr/bin/chromium")
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--window-size=1000,1400", "--no-first-run", "--no-default-browser-check",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--disable-extensions", "--disable-default-apps",
+                 "--disable-domain-reliability", "--disable-client-side-phishing-detection",
+                 "--no-pings", "--no-proxy-server",
+                 "--disable-features=Translate,OptimizationHints,MediaRouter",
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"):
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    service = Service(executable_path=os.environ.get("VELK_CHROMEDRIVER",
+                                                     "/usr/bin/chromedriver"))
+    driver = webdriver.Chrome(service=service, options=options)
+    driver.set_page_load_timeout(30)
+    yield driver
+    driver.quit()
