@@ -45,6 +45,30 @@ std::string findProgramFolder() {
     return end == std::string::npos ? "" : text.substr(0, end + 1);
 }
 
+#if defined(_WIN32)
+// A word as the program run reads it back from its command line, which
+// _wspawnv makes by joining the words with spaces as they are: a word with
+// a blank or a quote, or an empty one, is quoted, with a backslash before
+// each quote in it and the backslashes before a quote doubled (the C
+// run-time's rules for splitting a command line).
+std::wstring quoteWindowsArgument(const std::wstring& text) {
+    if (!text.empty() && text.find_first_of(L" \t\n\v\"") == std::wstring::npos) return text;
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : text) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L'"';
+}
+#endif
+
 // Runs velk-ID beside this program with arguments; returns its exit status,
 // or reports why it cannot be run.
 int runReleaseProgram(std::string_view id, const std::vector<std::string>& arguments) {
@@ -55,13 +79,16 @@ int runReleaseProgram(std::string_view id, const std::vector<std::string>& argum
 #endif
     std::fflush(stdout);
 #if defined(_WIN32)
-    // In UTF-16, which the program reads (wmain), as this one does.
-    std::vector<std::wstring> texts = {convertToUtf16(program)};
-    for (const std::string& argument : arguments) texts.push_back(convertToUtf16(argument));
+    // In UTF-16, which the program reads (wmain), as this one does, each
+    // word quoted as it needs.
+    std::wstring path = convertToUtf16(program);
+    std::vector<std::wstring> texts = {quoteWindowsArgument(path)};
+    for (const std::string& argument : arguments)
+        texts.push_back(quoteWindowsArgument(convertToUtf16(argument)));
     std::vector<const wchar_t*> argv;
     for (const std::wstring& text : texts) argv.push_back(text.c_str());
     argv.push_back(nullptr);
-    intptr_t status = _wspawnv(_P_WAIT, argv[0], argv.data());
+    intptr_t status = _wspawnv(_P_WAIT, path.c_str(), argv.data());
     if (status != -1) return static_cast<int>(status);
 #else
     std::vector<const char*> argv = {program.c_str()};

@@ -3,15 +3,19 @@
 # standard error must be the same bytes.
 #
 # cmake -DNAME=<test name> -DEMULATOR=<command|args> -DWINDOWS_PROGRAM=<exe>
-#       -DNATIVE_PROGRAM=<program> -P SameOutputTest.cmake -- <arguments>...
+#       -DNATIVE_PROGRAM=<program> [-DWINDOWS_OPTIONS=<args|...>]
+#       -P SameOutputTest.cmake -- <arguments>...
+# WINDOWS_OPTIONS go before the arguments of the Windows program only.
 include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptArguments.cmake)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+string(REPLACE "|" ";" windows_options "${WINDOWS_OPTIONS}")
 
 # execute_process drops the CR of a CR LF from a captured text: the outputs
 # are compared as files.
 set(windows ${CMAKE_CURRENT_BINARY_DIR}/${NAME}-windows)
 set(native ${CMAKE_CURRENT_BINARY_DIR}/${NAME}-native)
-execute_process(COMMAND ${emulator} ${WINDOWS_PROGRAM} ${ARGS} RESULT_VARIABLE windows_status
+execute_process(COMMAND ${emulator} ${WINDOWS_PROGRAM} ${windows_options} ${ARGS}
+                RESULT_VARIABLE windows_status
                 OUTPUT_FILE ${windows}.out ERROR_FILE ${windows}.err)
 execute_process(COMMAND ${NATIVE_PROGRAM} ${ARGS} RESULT_VARIABLE native_status
                 OUTPUT_FILE ${native}.out ERROR_FILE ${native}.err)
