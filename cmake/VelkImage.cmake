@@ -1,31 +1,39 @@
 # velk_add_image(<target> DICT <folder> [POS <pos>...] [OUTPUT_DIR <dir>]
-#                [DEPENDS <files>...])
+#                [RELEASE <name>] [DEPENDS <files>...])
 #
 # Runs the image generator on a dictionary folder (WordNet's files, or the
-# Open English WordNet's YAML edition) at build time and makes an
+# Open English WordNet's YAML edition, whose files name no edition: RELEASE
+# names it, as velk_identify_release does) at build time and makes an
 # object library <target> of the generated data and links modules, and one,
 # <target>_extra, of the companion's module. Link the first with
 # velk_runtime into a program to get a library over that image, and the
 # second too for the companion's.
 function(velk_add_image target)
-  cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR" "POS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DICT;OUTPUT_DIR;RELEASE" "POS;DEPENDS" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${CMAKE_CURRENT_BINARY_DIR}/${target})
   endif()
-  set(pos_args)
+  set(generator_args)
+  if(ARG_RELEASE)
+    set(generator_args --release ${ARG_RELEASE})
+  endif()
   set(inputs)
   if(ARG_POS)
     list(JOIN ARG_POS "," pos_list)
-    set(pos_args --pos ${pos_list})
+    list(APPEND generator_args --pos ${pos_list})
     set(parts ${ARG_POS})
   else()
     set(parts noun verb adj adv)
   endif()
   if(ARG_DEPENDS)
     set(inputs ${ARG_DEPENDS})
-  elseif(EXISTS ${ARG_DICT}/yaml/frames.yaml OR EXISTS ${ARG_DICT}/frames.yaml)
-    # The Open English WordNet's YAML edition: every file of it.
-    file(GLOB inputs CONFIGURE_DEPENDS ${ARG_DICT}/yaml/*.yaml ${ARG_DICT}/*.yaml)
+  elseif(EXISTS ${ARG_DICT}/yaml/frames.yaml OR EXISTS ${ARG_DICT}/src/yaml/frames.yaml
+         OR EXISTS ${ARG_DICT}/frames.yaml)
+    # The Open English WordNet's YAML edition: every file of it, and its
+    # sense orders beside the YAML (in a copy's folder, or the repository's
+    # src/).
+    file(GLOB inputs CONFIGURE_DEPENDS ${ARG_DICT}/yaml/*.yaml ${ARG_DICT}/src/yaml/*.yaml
+         ${ARG_DICT}/*.yaml ${ARG_DICT}/sense-orders.csv ${ARG_DICT}/src/sense-orders.csv)
   else()
     foreach(part IN LISTS parts)
       list(APPEND inputs ${ARG_DICT}/data.${part} ${ARG_DICT}/index.${part})
@@ -35,7 +43,7 @@ function(velk_add_image target)
     OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
            ${ARG_OUTPUT_DIR}/VelkLinks.cpp ${ARG_OUTPUT_DIR}/VelkExtra.cpp
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
-    COMMAND velkgen --input ${ARG_DICT} --output ${ARG_OUTPUT_DIR} ${pos_args} --quiet
+    COMMAND velkgen --input ${ARG_DICT} --output ${ARG_OUTPUT_DIR} ${generator_args} --quiet
     DEPENDS velkgen ${inputs}
     COMMENT "Generating the ${target} image from ${ARG_DICT}"
     VERBATIM)

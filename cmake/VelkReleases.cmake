@@ -12,17 +12,28 @@ set(VELK_SOURCE_IDS wn30 wn31 oewn2025)
 # Sets, in the caller's scope:
 #   <prefix>_NAME     the release as its files name it: "WordNet 3.0" (the
 #                     licence lines of data.noun), or "Open English WordNet
-#                     2025" for the edition's YAML folder
+#                     2025" for the edition's YAML, whose notices are that
+#                     edition's: a copy's folder (yaml/ and LICENSE.md) or
+#                     the edition's repository (src/yaml/ and LICENSE.md)
 #   <prefix>_ID       the short name in library, package and option names:
 #                     wn30, wn31, oewn2025
 #   <prefix>_NOTICES  the notices every copy of the release carries, as this
 #                     source keeps them: WORDNET-LICENSE (3.0),
 #                     WORDNET-3.1-LICENSE, OEWN-2025-LICENSE.md with
 #                     OEWN-2025-WNDB-LICENSE.txt (the edition's two)
-# A folder of neither kind, or a release whose notices this source does not
-# keep, stops the configuration with the reason.
+# A folder that does not exist, one of neither kind, or a release whose
+# notices this source does not keep, stops the configuration with the
+# reason.
 function(velk_identify_release folder prefix)
   set(source ${PROJECT_SOURCE_DIR})
+  if(NOT IS_DIRECTORY ${folder})
+    if(EXISTS ${folder})
+      message(FATAL_ERROR "${folder} is not a folder: give the folder of a WordNet release's "
+                          "database files or of the Open English WordNet's YAML")
+    endif()
+    message(FATAL_ERROR "${folder} does not exist: give the folder of a WordNet release's "
+                        "database files or of the Open English WordNet's YAML")
+  endif()
   if(EXISTS ${folder}/data.noun)
     file(READ ${folder}/data.noun header LIMIT 4000)
     string(REGEX MATCH "WordNet ([0-9]+)\\.([0-9]+)" name "${header}")
@@ -35,7 +46,8 @@ function(velk_identify_release folder prefix)
     else()
       set(notices ${source}/WORDNET-${CMAKE_MATCH_1}.${CMAKE_MATCH_2}-LICENSE)
     endif()
-  elseif(EXISTS ${folder}/yaml AND EXISTS ${folder}/LICENSE.md)
+  elseif((IS_DIRECTORY ${folder}/yaml OR IS_DIRECTORY ${folder}/src/yaml)
+         AND EXISTS ${folder}/LICENSE.md)
     set(name "Open English WordNet 2025")
     set(id oewn2025)
     set(notices ${source}/OEWN-2025-LICENSE.md ${source}/OEWN-2025-WNDB-LICENSE.txt)
@@ -52,7 +64,7 @@ function(velk_identify_release folder prefix)
     endforeach()
   else()
     message(FATAL_ERROR "${folder} holds neither WordNet's database files (data.noun, ...) nor "
-                        "the Open English WordNet's YAML (yaml/, LICENSE.md)")
+                        "the Open English WordNet's YAML (yaml/ or src/yaml/, with LICENSE.md)")
   endif()
   foreach(notice IN LISTS notices)
     if(NOT EXISTS ${notice})

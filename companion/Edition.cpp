@@ -1,7 +1,8 @@
 // What the Open English WordNet's edition holds beyond WordNet's files, read
 // from the companion's module: synset ids, ILI and Wikidata ids, sources,
 // definitions and examples apart, whole glosses, pronunciations, frame
-// sentences and the morphosemantic kinds of derivations.
+// sentences, the morphosemantic kinds of derivations and the morphosemantic
+// relations no derivation carries.
 #include <cstring>
 
 #include "VelkXPrivate.h"
@@ -49,6 +50,27 @@ static void reportTexts(const TextRuns& runs, int32_t key, VelkXTextCallback cal
     for (int32_t k = run.first; k < run.end; ++k) {
         if (callback(host, k - run.first, getPoolText(runs.texts[k])) != 0) return;
     }
+}
+
+// The morphosemantic kinds of an edge (its number in the image's edge
+// arrays): 0 for none.
+static uint32_t findEdgeKinds(int32_t edge) {
+    int32_t at = findSparseKey(gExtraStore.kindEdges, gExtraStore.kindEdgeCount, edge);
+    return at < 0 ? 0 : gExtraStore.edgeKinds[at];
+}
+
+// Calls report(kind, reversed) for each kind of the bits, those written
+// from the source word first, each in kMorphosemanticKinds' order; false
+// when report returned nonzero, which stops it.
+template <typename Report>
+static bool reportKinds(uint32_t kinds, Report report) {
+    for (int reversed = 0; reversed < 2; ++reversed) {
+        for (int k = 0; k < kMorphosemanticKindCount; ++k) {
+            if ((kinds >> (reversed * kReversedKindShift + k) & 1) == 0) continue;
+            if (report(kMorphosemanticKinds[k], reversed) != 0) return false;
+        }
+    }
+    return true;
 }
 
 // A text built in pieces: counted, and written too when buffer is given
@@ -206,13 +228,47 @@ VELK_API int VELK_CALL enumVelkXDerivationKinds(VelkXKindCallback callback, void
     }
     if (!gExtraStore.fromEdition) return VELKX_NOT_IN_RELEASE;
     int32_t number = static_cast<int32_t>(getFirstEdge(gImageRoot.synsetStore, synset)) + edge;
-    int32_t at = findSparseKey(gExtraStore.kindEdges, gExtraStore.kindEdgeCount, number);
-    uint32_t kinds = at < 0 ? 0 : gExtraStore.edgeKinds[at];
-    for (int reversed = 0; reversed < 2; ++reversed) {
-        for (int k = 0; k < kMorphosemanticKindCount; ++k) {
-            if ((kinds >> (reversed * kReversedKindShift + k) & 1) == 0) continue;
-            if (callback(host, kMorphosemanticKinds[k], reversed) != 0) return VELKX_OK;
+    reportKinds(findEdgeKinds(number),
+                [&](const char* kind, int reversed) { return callback(host, kind, reversed); });
+    return VELKX_OK;
+}
+
+VELK_API int VELK_CALL enumVelkXMorphosemanticRelations(VelkXMorphosemanticCallback callback,
+                                                        void* host, int synset, int word) {
+    if (callback == nullptr || !isSynsetNumber(&gImageRoot, synset) ||
+        !isWordOfSynset(synset, word)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    if (!gExtraStore.fromEdition) return VELKX_NOT_IN_RELEASE;
+    const WordLinks& links = gExtraStore.morphosemanticLinks;
+    int32_t at = findSparseKey(links.words, links.wordCount, getWordNumber(synset, word));
+    int32_t first = at < 0 ? 0 : links.starts[at];
+    int32_t end = at < 0 ? 0 : links.starts[at + 1];
+    for (int32_t k = first; k < end; ++k) {
+        if (!isSynsetNumber(&gImageRoot, links.targets[k]) ||
+            !isWordOfSynset(links.targets[k], links.targetWords[k])) {
+            return VELKX_BAD_IMAGE;
         }
+    }
+    if (!edgesNameWordsOfTheirSynsets(synset)) return VELKX_BAD_IMAGE;
+    // The derivation edges leaving the word, then the links apart.
+    const SynsetStore* store = gImageRoot.synsetStore;
+    uint32_t edges = getFirstEdge(store, synset);
+    for (int32_t k = 0; k < getSynsetEdgeCount(store, synset); ++k) {
+        int32_t number = static_cast<int32_t>(edges) + k;
+        uint16_t words = gExtraStore.edgeWords[number];
+        if ((words >> kWordShift) != word + 1) continue;
+        int target = static_cast<int>(getEdgeTarget(store, synset, k));
+        bool going = reportKinds(findEdgeKinds(number), [&](const char* kind, int reversed) {
+            return callback(host, kind, reversed, target, (words & 0xFF) - 1, k);
+        });
+        if (!going) return VELKX_OK;
+    }
+    for (int32_t k = first; k < end; ++k) {
+        bool going = reportKinds(links.kinds[k], [&](const char* kind, int reversed) {
+            return callback(host, kind, reversed, links.targets[k], links.targetWords[k], -1);
+        });
+        if (!going) return VELKX_OK;
     }
     return VELKX_OK;
 }

@@ -57,6 +57,20 @@ struct TextRuns {
     const int32_t* notes;
 };
 
+// The edition's morphosemantic relations between two words that no
+// derivation joins, which the image's graph leaves out: the source words
+// (image order) ascending (wordCount of them, then kEndKey), each word's
+// links from starts[k] to starts[k + 1], each with its target synset, its
+// target word (from 0) and its kinds (bits as kindEdges' edgeKinds).
+struct WordLinks {
+    int32_t wordCount;
+    const int32_t* words;
+    const int32_t* starts;
+    const int32_t* targets;
+    const int32_t* targetWords;
+    const uint32_t* kinds;
+};
+
 // A word's entry in wordSenseNumbers when the table does not hold its sense
 // number (a lemma of more senses than the entry counts): the lookup finds it.
 constexpr uint16_t kNoSenseNumber = 0xFFFF;
@@ -130,6 +144,7 @@ struct ExtraStore {
     // wordTextPool, which holds each with its NUL, a synset's in one run.
     const uint32_t* wordTextStarts;
     const char* wordTextPool;
+    WordLinks morphosemanticLinks;
 };
 
 extern const ExtraStore gExtraStore;

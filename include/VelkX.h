@@ -607,13 +607,37 @@ VELK_API int VELK_CALL enumVelkXFrameSentences(VelkXTextCallback callback, void*
 typedef int(VELK_CALL* VelkXKindCallback)(void* host, const char* kind, int reversed);
 
 /* The morphosemantic kinds of edge number edge of the synset (0 to its edge
- * count - 1, as enumVelkXSynsetEdges numbers them): the edition's
- * morphosemantic relations are stored as DerivationallyRelated edges, and
- * one edge may have several kinds; none for a plain derivation or another
- * relation. VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (an edge
- * number out of range). */
+ * count - 1, as enumVelkXSynsetEdges numbers them): where the edition also
+ * writes a derivation between the two words, its morphosemantic relations
+ * between them are kinds of that DerivationallyRelated edge, and one edge
+ * may have several kinds; none for a plain derivation or another relation.
+ * VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (an edge number out of
+ * range). */
 VELK_API int VELK_CALL enumVelkXDerivationKinds(VelkXKindCallback callback, void* host, int synset,
                                                 int edge);
+
+/* Receives a morphosemantic relation of a word: its kind and reversed as
+ * VelkXKindCallback receives them, the target synset and the target word
+ * (its position in that synset), and edge, the number among the source
+ * synset's edges of the DerivationallyRelated edge between the two words
+ * that carries the kind, or -1 when the edition joins the two words by
+ * morphosemantic relations alone: such a pair is no derivation, and no
+ * edge of the graph joins the words. */
+typedef int(VELK_CALL* VelkXMorphosemanticCallback)(void* host, const char* kind, int reversed,
+                                                    int target, int targetWord, int edge);
+
+/* Every morphosemantic relation of a word of a synset, the word-level links
+ * of the edition that are not all edges: first the kinds of the word's
+ * derivation edges, edge by edge in stored order (each edge's as
+ * enumVelkXDerivationKinds reports them), then the relations between words
+ * no derivation joins, edge -1, by target (4 pairs of words in the 2025
+ * edition: bathe%2:29:00:: has the event bathe%1:04:00::, and the
+ * relation's other end reports it reversed). VELKX_OK (none reported for a
+ * word without any), VELKX_NOT_IN_RELEASE, VELKX_BAD_IMAGE (a link naming a
+ * synset or word the image lacks; nothing reported), VELKX_BAD_ARGUMENT
+ * (callback null, synset or word out of range). */
+VELK_API int VELK_CALL enumVelkXMorphosemanticRelations(VelkXMorphosemanticCallback callback,
+                                                        void* host, int synset, int word);
 
 /* ======================================================================
  * Taxonomy and similarity

@@ -375,9 +375,33 @@ void fillWordTexts(const Dictionary& dictionary, const Synset& synset, const Wor
     addTextRun(extra.sentences, number, listFrameSentences(dictionary, synset, word), {}, pool);
 }
 
+// The synset's morphosemantic relations outside the graph, by source word,
+// each word's by target as the synset lists them; firstWord is its first
+// word in image order.
+void fillMorphosemanticLinks(const Dictionary& dictionary, const Synset& synset, int32_t firstWord,
+                             ExtraTables& extra) {
+    for (size_t k = 0; k < synset.words.size(); ++k) {
+        int32_t word = firstWord + static_cast<int32_t>(k);
+        for (const Pointer& link : synset.morphosemanticLinks) {
+            if ((link.words >> kWordShift) != k + 1 || !dictionary.selected[link.targetPos]) {
+                continue;
+            }
+            if (extra.linkWords.empty() || extra.linkWords.back() != word) {
+                extra.linkWords.push_back(word);
+                extra.linkStarts.push_back(static_cast<int32_t>(extra.linkTargets.size()));
+            }
+            extra.linkTargets.push_back(
+                dictionary.synsetAtOffset[link.targetPos].at(link.targetOffset));
+            extra.linkTargetWords.push_back((link.words & 0xFF) - 1);
+            extra.linkKinds.push_back(link.kinds);
+        }
+    }
+}
+
 // The edition's identifiers, sources, definitions and examples apart,
 // pronunciations and frame sentences, and the morphosemantic kinds of its
-// derivations, in the image's order.
+// derivations and its relations no derivation carries, in the image's
+// order.
 void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
     PoolWriter pool(extra.editionPool);
     int32_t word = 0;
@@ -385,6 +409,7 @@ void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
     for (size_t s = 0; s < dictionary.synsets.size(); ++s) {
         const Synset& synset = dictionary.synsets[s];
         fillSynsetTexts(synset, static_cast<int32_t>(s), extra, pool);
+        fillMorphosemanticLinks(dictionary, synset, word, extra);
         for (const Word& each : synset.words)
             fillWordTexts(dictionary, synset, each, word++, extra, pool);
         for (const Pointer& pointer : synset.pointers) {
@@ -403,6 +428,11 @@ void fillEditionTables(const Dictionary& dictionary, ExtraTables& extra) {
     }
     extra.kindEdges.push_back(kEndKey);
     extra.edgeKinds.push_back(0);
+    extra.linkWords.push_back(kEndKey);
+    extra.linkStarts.push_back(static_cast<int32_t>(extra.linkTargets.size()));
+    extra.linkTargets.push_back(0);
+    extra.linkTargetWords.push_back(0);
+    extra.linkKinds.push_back(0);
 }
 
 // A synset's Hypernym edges nearly always come first among its edges, and a

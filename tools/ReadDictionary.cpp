@@ -170,8 +170,8 @@ std::vector<std::string> splitGloss(std::string_view text) {
     throw GenError(path.string() + ": " + message);
 }
 
-// The whole file; a message with the operating system's reason when it
-// cannot be had.
+}  // namespace
+
 std::string readFile(const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::file_type type = std::filesystem::status(path, ignored).type();
@@ -201,6 +201,8 @@ std::string readFile(const std::filesystem::path& path) {
     }
     return content;
 }
+
+namespace {
 
 // Every line ends with a newline, the last one too: a file that stops
 // inside a line was cut short, and its last line may still parse.

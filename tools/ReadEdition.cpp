@@ -20,15 +20,24 @@ namespace velkgen {
 namespace {
 
 constexpr const char* kFramesFile = "frames.yaml";
+constexpr const char* kSenseOrdersFile = "sense-orders.csv";
 
-// The folder that holds the edition's files: its yaml/ folder, or the folder
-// itself.
+// The folder that holds the edition's files: its yaml/ folder (a copy of
+// the edition's files), its src/yaml/ folder (the edition's repository), or
+// the folder itself.
 std::filesystem::path findEditionFiles(const std::filesystem::path& folder) {
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(folder / "yaml" / kFramesFile, ignored)) {
-        return folder / "yaml";
+    for (const std::filesystem::path& files : {folder / "yaml", folder / "src" / "yaml"}) {
+        if (std::filesystem::is_regular_file(files / kFramesFile, ignored)) return files;
     }
     return folder;
+}
+
+// The edition's sense orders sit beside its yaml/ folder (in the folder
+// itself when that holds the YAML).
+std::filesystem::path findSenseOrders(const std::filesystem::path& folder) {
+    std::filesystem::path files = findEditionFiles(folder);
+    return (files == folder ? folder : files.parent_path()) / kSenseOrdersFile;
 }
 
 struct YamlFile {
@@ -130,6 +139,13 @@ constexpr RelationName kSenseRelations[] = {
     {"pertainym", Pertainym, false},
     {"similar", SimilarTo, false},
 };
+
+// `similar` between verbs is WordNet's verb group ('$'), as the edition's
+// own WordNet-format converter writes it back; between adjectives it is
+// similar-to ('&').
+signed char mapSimilar(signed char code, int sourcePos) {
+    return code == SimilarTo && sourcePos == PosVerb ? static_cast<signed char>(VerbGroup) : code;
+}
 
 template <size_t N>
 const RelationName* findRelation(const RelationName (&table)[N], const std::string& name) {
@@ -717,7 +733,8 @@ void addSynsetPointers(const Edition& edition, int32_t s, PointerLists& lists) {
         if (!relation) failAt(lineOf(file, it->first), "unknown relation " + quoteField(name));
         for (const YAML::Node& target : readList(file, it->second, relation->name)) {
             int32_t t = findSynset(edition, file, target, ("the " + name + " target").c_str());
-            Pointer pointer = makePointer(edition.synsets[t], relation->code, 0);
+            Pointer pointer =
+                makePointer(edition.synsets[t], mapSimilar(relation->code, synset.pos), 0);
             pointer.instance = relation->instance;
             lists.direct[s].push_back(pointer);
         }
@@ -725,10 +742,10 @@ void addSynsetPointers(const Edition& edition, int32_t s, PointerLists& lists) {
 }
 
 // A sense relation's code: a pertainym is WordNet's '\', read by the parts
-// of speech.
+// of speech, and `similar` between verbs a verb group.
 signed char findSenseCode(const RelationName& relation, int sourcePos, int targetPos,
                           const SourceLine& source) {
-    if (relation.code != Pertainym) return relation.code;
+    if (relation.code != Pertainym) return mapSimilar(relation.code, sourcePos);
     return lookUpRelationCode("\\", sourcePos, targetPos, source);
 }
 
@@ -796,31 +813,112 @@ void deriveInverses(const Edition& edition, PointerLists& lists) {
 
 // The synset's own pointers, then those derived, each edge once: a pointer
 // the edition writes both ways and its derived twin are one edge, their
-// kinds joined.
-std::vector<Pointer> mergePointers(std::vector<Pointer> direct,
-                                   const std::vector<Pointer>& derived) {
+// kinds joined. Morphosemantic relations between two words that no
+// derivation joins are no derivation: they go to the synset's
+// morphosemanticLinks, outside the graph.
+void mergePointers(std::vector<Pointer> direct, const std::vector<Pointer>& derived,
+                   Synset& synset) {
     direct.insert(direct.end(), derived.begin(), derived.end());
     std::vector<Pointer> merged;
+    std::vector<bool> written;  // per merged pointer: a relation of its own code names it
     std::map<std::tuple<signed char, int, uint32_t, uint16_t, bool>, size_t> seen;
     for (const Pointer& pointer : direct) {
         auto key = std::make_tuple(pointer.code, pointer.targetPos, pointer.targetOffset,
                                    pointer.words, pointer.instance);
         auto [at, added] = seen.emplace(key, merged.size());
+        bool own = pointer.code != DerivationallyRelated || pointer.kinds == 0;
         if (added) {
             merged.push_back(pointer);
+            written.push_back(own);
         } else {
             merged[at->second].kinds |= pointer.kinds;
+            written[at->second] = written[at->second] || own;
         }
     }
-    return merged;
+    for (size_t k = 0; k < merged.size(); ++k) {
+        (written[k] ? synset.pointers : synset.morphosemanticLinks).push_back(merged[k]);
+    }
+}
+
+// --- Sense orders ----------------------------------------------------------
+
+// The edition's sense-orders.csv: for some lemmas (A-Z lowered, spaces
+// between words) of a part of speech, the offsets of their synsets in the
+// order WordNet 3.1 gives them across the entries that differ only in
+// letter case (cat and CAT), one line "lemma,pos,offset offset ...".
+using SenseOrders = std::map<std::pair<int, std::string>, std::vector<uint32_t>>;
+
+SenseOrders readSenseOrders(const std::filesystem::path& path) {
+    SenseOrders orders;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return orders;
+    std::string content = readFile(path);
+    std::map<std::pair<int, std::string>, int64_t> lineOfRow;
+    SourceLine source{path.string(), 0};
+    for (size_t at = 0; at < content.size();) {
+        size_t end = std::min(content.find('\n', at), content.size());
+        std::string_view text(content.data() + at, end - at);
+        at = end + 1;
+        ++source.line;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (text.empty()) continue;
+        size_t first = text.find(',');
+        size_t second = first == text.npos ? first : text.find(',', first + 1);
+        if (second == text.npos || text.find(',', second + 1) != text.npos || first == 0) {
+            failAt(source, "a sense order is lemma,pos,offsets: " + quoteField(text));
+        }
+        std::string lemma(text.substr(0, first));
+        std::replace(lemma.begin(), lemma.end(), '_', ' ');
+        std::string_view letter = text.substr(first + 1, second - first - 1);
+        int pos = letter.size() == 1 ? posOfSynsetLetter(letter[0]) : -1;
+        if (pos < 0) failAt(source, "unknown part of speech " + quoteField(letter));
+        auto key = std::make_pair(pos, lowerAsciiLetters(lemma));
+        auto [row, added] = lineOfRow.emplace(key, source.line);
+        if (!added) {
+            failAt(source, "a second sense order of " + quoteField(lemma) + " (first at line " +
+                               std::to_string(row->second) + ")");
+        }
+        std::vector<uint32_t>& offsets = orders[key];
+        std::string_view list = text.substr(second + 1);
+        for (size_t from = 0; from <= list.size();) {
+            size_t stop = std::min(list.find(' ', from), list.size());
+            std::string_view offset = list.substr(from, stop - from);
+            from = stop + 1;
+            if (offset.empty()) continue;  // spaces between offsets, or after the last
+            if (offset.size() != 8 || !isDigits(offset)) {
+                failAt(source, "malformed offset " + quoteField(offset) + " (eight digits)");
+            }
+            offsets.push_back(static_cast<uint32_t>(std::stoul(std::string(offset))));
+        }
+    }
+    return orders;
+}
+
+// A lemma's synsets in sense order: those its sense order lists, in that
+// order, then its others as the entries give them. A listed synset the
+// lemma lacks is passed over.
+void applySenseOrder(const std::vector<uint32_t>& order, std::vector<uint32_t>& offsets) {
+    std::vector<uint32_t> sorted;
+    for (uint32_t offset : order) {
+        bool listed = std::find(offsets.begin(), offsets.end(), offset) != offsets.end();
+        if (listed && std::find(sorted.begin(), sorted.end(), offset) == sorted.end()) {
+            sorted.push_back(offset);
+        }
+    }
+    for (uint32_t offset : offsets) {
+        if (std::find(order.begin(), order.end(), offset) == order.end()) sorted.push_back(offset);
+    }
+    offsets = std::move(sorted);
 }
 
 // --- Index lines and forms -------------------------------------------------
 
 // One index line per lemma (A-Z lowered) and part of speech: the entries
 // that fold together (case variants, homographs, a and s) in file order,
-// each with its senses in order.
-void collectIndexLines(const Edition& edition, const Senses& senses, Dictionary& dictionary) {
+// each with its senses in order, then reordered by the lemma's sense order
+// where sense-orders.csv gives one.
+void collectIndexLines(const Edition& edition, const Senses& senses, const SenseOrders& orders,
+                       Dictionary& dictionary) {
     std::map<std::pair<int, std::string>, size_t> lineOfLemma;
     for (const RawEntry& entry : senses.entries) {
         if (!dictionary.selected[entry.pos]) continue;
@@ -831,6 +929,12 @@ void collectIndexLines(const Edition& edition, const Senses& senses, Dictionary&
         IndexLine& line = lines[at->second];
         for (int32_t sense : entry.senses) {
             line.offsets.push_back(edition.synsets[senses.senses[sense].synset].offset);
+        }
+    }
+    for (const auto& [key, at] : lineOfLemma) {
+        auto order = orders.find(key);
+        if (order != orders.end()) {
+            applySenseOrder(order->second, dictionary.indexLines[key.first][at].offsets);
         }
     }
 }
@@ -935,13 +1039,13 @@ Dictionary readEdition(const std::filesystem::path& folder,
         const RawSynset& raw = edition.synsets[s];
         if (raw.image < 0) continue;
         Synset& synset = dictionary.synsets[raw.image] = makeSynset(raw, edition, senses);
-        synset.pointers = mergePointers(std::move(lists.direct[s]), lists.derived[s]);
+        mergePointers(std::move(lists.direct[s]), lists.derived[s], synset);
         dictionary.synsetAtOffset[raw.pos][raw.offset] = raw.image;
     }
     for (int pos = 0; pos < kPosCount; ++pos) {
         dictionary.dataFiles[pos] = dictionary.indexFiles[pos] = files.string();
     }
-    collectIndexLines(edition, senses, dictionary);
+    collectIndexLines(edition, senses, readSenseOrders(findSenseOrders(folder)), dictionary);
     collectForms(senses, dictionary);
     return dictionary;
 }

@@ -11,7 +11,8 @@ namespace velkgen {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velkgen --input DIR --output DIR [--pos noun,verb,adj,adv] [--quiet]";
+    "usage: velkgen --input DIR --output DIR [--pos noun,verb,adj,adv] [--release NAME] "
+    "[--quiet]";
 
 const std::string& takeValue(const std::vector<std::string>& args, size_t& k) {
     if (k + 1 >= args.size()) throw GenError(args[k] + " needs a value\n" + kUsage);
@@ -48,6 +49,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.output = takeValue(args, k);
         } else if (args[k] == "--pos") {
             options.selected = parsePosList(takeValue(args, k));
+        } else if (args[k] == "--release") {
+            options.release = takeValue(args, k);
+            if (options.release.empty()) throw GenError("--release needs a name");
         } else if (args[k] == "--quiet") {
             options.quiet = true;
         } else {
@@ -63,6 +67,7 @@ namespace {
 void generateImage(const Options& options) {
     removeStaleTemporaries(options.output);
     Dictionary dictionary = readDictionary(options.input, options.selected);
+    if (!options.release.empty()) dictionary.release = options.release;
     ImageSummary summary;
     ImageTables tables;
     try {

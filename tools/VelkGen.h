@@ -90,6 +90,10 @@ struct Synset {
     std::vector<Word> words;
     std::vector<std::string> gloss;
     std::vector<Pointer> pointers;
+    // The edition's morphosemantic relations between two words that no
+    // derivation joins (code DerivationallyRelated, kinds set): no edge of
+    // the graph; the companion keeps them apart.
+    std::vector<Pointer> morphosemanticLinks;
     int lexFile = 0;
     bool satellite = false;  // synset type "s"
     // Verb frames as the line lists them: frame number << 8 | word number
@@ -276,6 +280,15 @@ struct ExtraTables {
     TextRunTable sentences;           // by word
     std::vector<int32_t> kindEdges;   // derivations with morphosemantic kinds, ascending,
     std::vector<uint32_t> edgeKinds;  //   and their kinds (bits of kMorphosemanticKinds)
+    // The morphosemantic relations no derivation carries, by source word
+    // (image order): the words ascending, each one's run of links from
+    // linkStarts[k] (plus one), each link's target synset, target word (from
+    // 0) and kinds.
+    std::vector<int32_t> linkWords;
+    std::vector<int32_t> linkStarts;
+    std::vector<int32_t> linkTargets;
+    std::vector<int32_t> linkTargetWords;
+    std::vector<uint32_t> linkKinds;
     // Per synset: how many of its edges, from its first, hold all its
     // Hypernym edges (0 for none).
     std::vector<uint32_t> hypernymSpans;
@@ -317,6 +330,10 @@ struct Options {
     std::filesystem::path input;
     std::filesystem::path output;
     std::array<bool, kPosCount> selected{true, true, true, true};
+    // The release's name, in place of the one its files give: the edition's
+    // YAML names no edition ("Open English WordNet 2025"; the build gives
+    // it). Empty: the files' own.
+    std::string release;
     bool quiet = false;
 };
 
@@ -341,6 +358,9 @@ std::array<bool, kPosCount> parsePosList(const std::string& list);
 // edition's YAML files when the folder holds them.
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected);
+// The whole file; a message with the operating system's reason when it
+// cannot be had.
+std::string readFile(const std::filesystem::path& path);
 // One data line into a synset of the file's part of speech.
 Synset parseDataLine(const std::string& line, int filePos, const SourceLine& source);
 // Whether the folder holds the Open English WordNet's YAML edition (its

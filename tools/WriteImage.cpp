@@ -551,6 +551,9 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "wordSenseNumbers", "wordSenseNumbers");
     appendField(out, "wordTextStarts", "wordTextStarts");
     appendField(out, "wordTextPool", "wordTextPool");
+    appendField(out, "morphosemanticLinks",
+                "{" + std::to_string(extra.linkWords.size() - 1) +
+                    ", linkWords, linkStarts, linkTargets, linkTargetWords, linkKinds}");
     out += "};\n";
 }
 
@@ -598,6 +601,11 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "uint16_t", "wordSenseNumbers", extra.wordSenseNumbers, kNumbersPerLine);
     appendArray(out, "uint32_t", "wordTextStarts", extra.wordTextStarts, kNumbersPerLine);
     appendPool(out, "wordTextPool", extra.wordTextPool);
+    appendArray(out, "int32_t", "linkWords", extra.linkWords, kNumbersPerLine);
+    appendArray(out, "int32_t", "linkStarts", extra.linkStarts, kNumbersPerLine);
+    appendArray(out, "int32_t", "linkTargets", extra.linkTargets, kNumbersPerLine);
+    appendArray(out, "int32_t", "linkTargetWords", extra.linkTargetWords, kNumbersPerLine);
+    appendArray(out, "uint32_t", "linkKinds", extra.linkKinds, kNumbersPerLine);
     appendExtraStore(out, extra);
     return draft;
 }

@@ -160,6 +160,7 @@ SynsetCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int)
 TextCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 PronunciationCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_char_p)
 KindCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_char_p, c_int)
+MorphosemanticCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_char_p, c_int, c_int, c_int, c_int)
 
 # name: (result type, argument types), for every function of Velk.h and
 # VelkX.h.
@@ -227,6 +228,7 @@ _PROTOTYPES = {
     "enumVelkXPronunciations": (c_int, (PronunciationCallback, c_void_p, c_int, c_int)),
     "enumVelkXFrameSentences": (c_int, (TextCallback, c_void_p, c_int, c_int)),
     "enumVelkXDerivationKinds": (c_int, (KindCallback, c_void_p, c_int, c_int)),
+    "enumVelkXMorphosemanticRelations": (c_int, (MorphosemanticCallback, c_void_p, c_int, c_int)),
     "calcVelkXMinDepth": (c_int, (c_int, int_p)),
     "calcVelkXMaxDepth": (c_int, (c_int, int_p)),
     "enumVelkXHypernymPaths": (c_int, (PathCallback, c_void_p, c_int)),

@@ -2089,9 +2089,29 @@ def readme(lang="eng"):
                      % (_release(), _synset_count()), lang)
 
 
+# The Open English WordNet's canonical citation, as its README names it,
+# then the book of the Princeton WordNet it derives from, which its
+# LICENSE.md asks to credit as well.
+_OEWN_CITATION = """@inproceedings{mccrae-etal-2019-english,
+  title = "{E}nglish {W}ord{N}et 2019 {--} An Open-Source {W}ord{N}et for {E}nglish",
+  author = "McCrae, John P. and Rademaker, Alexandre and Bond, Francis and
+            Rudnicka, Ewa and Fellbaum, Christiane",
+  booktitle = "Proceedings of the 10th Global Wordnet Conference",
+  year = 2019,
+  address = "Wroclaw, Poland",
+  publisher = "Global Wordnet Association",
+  url = "https://aclanthology.org/2019.gwc-1.31",
+  pages = "245--252",
+}
+""" + _CITATION
+
+
 def citation(lang="eng"):
-    """The reference WordNet's authors ask users to cite, in BibTeX."""
-    return _document(lambda: _CITATION, lang)
+    """The reference the release's authors ask users to cite, in BibTeX:
+    WordNet's book, or for the Open English WordNet its project's paper
+    and that book."""
+    return _document(lambda: _OEWN_CITATION if _release().startswith("Open English WordNet")
+                     else _CITATION, lang)
 
 
 def _unload():

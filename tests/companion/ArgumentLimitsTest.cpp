@@ -35,6 +35,10 @@ int countPronunciation(void*, int, const char*, const char*) {
 int countKind(void*, const char*, int) {
     return ++gReports, 0;
 }
+
+int countMorphosemantic(void*, const char*, int, int, int, int) {
+    return ++gReports, 0;
+}
 int countLookupSense(void*, int, const char*, int, int, int) {
     return ++gReports, 0;
 }
@@ -100,6 +104,8 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
                   VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, synset, 0), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXMorphosemanticRelations(countMorphosemantic, nullptr, synset, 0),
+                  VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXSynsetWords(countWord, nullptr, synset), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSynsetRecord(synset, VELKX_ALL_RECORD_PARTS, synsets, 4, &count, text,
                                        sizeof text, &needed),
@@ -118,6 +124,8 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
         EXPECT_EQ(getVelkXTagCount(0, word, &value), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXSenseKey(0, word, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordEdges(countEdge, nullptr, 0, word), VELKX_BAD_ARGUMENT);
+        EXPECT_EQ(enumVelkXMorphosemanticRelations(countMorphosemantic, nullptr, 0, word),
+                  VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXWordFrames(countFrame, nullptr, 0, word), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXPronunciations(countPronunciation, nullptr, 0, word),
                   VELKX_BAD_ARGUMENT);
@@ -201,6 +209,7 @@ TEST(CompanionLimits, NullPointersAreRefused) {
     EXPECT_EQ(enumVelkXPronunciations(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXFrameSentences(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXDerivationKinds(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(enumVelkXMorphosemanticRelations(nullptr, nullptr, 0, 0), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(nullptr, nullptr, "dogs", -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, nullptr, -1, 3), VELKX_BAD_ARGUMENT);
     EXPECT_EQ(enumVelkXSynsetWords(nullptr, nullptr, 0), VELKX_BAD_ARGUMENT);
@@ -421,6 +430,8 @@ TEST(CompanionLimits, TheEditionsOwnDataIsNotInAWordNetRelease) {
     EXPECT_EQ(enumVelkXFrameSentences(countExample, nullptr, 0, 0),
               VELK_RELEASE_SENTENCES ? VELKX_OK : VELKX_NOT_IN_RELEASE);
     EXPECT_EQ(enumVelkXDerivationKinds(countKind, nullptr, 0, 0), VELKX_NOT_IN_RELEASE);
+    EXPECT_EQ(enumVelkXMorphosemanticRelations(countMorphosemantic, nullptr, 0, 0),
+              VELKX_NOT_IN_RELEASE);
     EXPECT_EQ(getVelkXTagCount(0, 0, &value), VELKX_OK);
     EXPECT_STREQ(text, "abc");
     EXPECT_EQ(gReports, 0);

@@ -25,6 +25,7 @@ FrameCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_int)
 TextCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
 PronunciationCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p, c_char_p)
 FormCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_int, c_char_p)
+MorphosemanticCallback = ctypes.CFUNCTYPE(c_int, c_void_p, c_char_p, c_int, c_int, c_int, c_int)
 VELKX_OK, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE = 0, 101, 102
 GLOSS_LIMIT = 511
 RELATION_COUNT, INT_MAX = 25, 2**31 - 1
@@ -82,6 +83,7 @@ def main(library_path, folder):
     check_synsets(lib, edition, number)
     check_edges(lib, edition, number)
     check_senses(lib, edition, number)
+    check_morphosemantic(lib, edition, number)
     check_companion(lib, edition, number)
     check_searches(lib, edition, number)
     for failure in failures:
@@ -157,6 +159,39 @@ def check_senses(lib, edition, number):
         lib.enumVelkLemmas(callback, None, 1, pos, 1, None, 1, lemma.encode(), 0, None, 0, 0, 2,
                            None)
         check(found == [number.get(s) for s in synsets], "%r (%d) senses %r" % (lemma, pos, found))
+
+
+def check_morphosemantic(lib, edition, number):
+    """Every sense's morphosemantic relations: those a derivation also joins
+    on that derivation edge, the others as links apart (edge -1), and no
+    derivation edge for a pair the edition joins by them alone."""
+    relations = edition.morphosemantic_relations()
+    derived = edition.derivation_pairs()
+    expected = collections.defaultdict(set)
+    for (key, target), kinds in relations.items():
+        target_id, target_word, _, _ = edition.senses[target]
+        for kind, reversed_ in kinds:
+            expected[key].add((kind, reversed_, number.get(target_id), target_word,
+                               (key, target) in derived))
+    apart = 0
+    for key, (synset_id, word, _, _) in edition.senses.items():
+        s = number.get(synset_id)
+        _, found = collect(lib.enumVelkXMorphosemanticRelations, MorphosemanticCallback, None, s,
+                           word)
+        edges = {}
+        if found:
+            _, edges = collect(lib.enumVelkXSynsetEdges, EdgeCallback, None, s)
+            edges = {e[1]: e for e in edges}
+        got = set()
+        for _, kind, reversed_, target, target_word, edge in found:
+            if edge >= 0:
+                check(edges[edge][2:6] == (5, target, word, target_word),
+                      "%s: %s carried by edge %r" % (key, kind, edges[edge]))
+            got.add((kind.decode(), reversed_, target, target_word, edge >= 0))
+            apart += edge < 0
+        check(got == expected.get(key, set()), "%s morphosemantic relations: extra %r, missing %r"
+              % (key, sorted(got - expected[key])[:3], sorted(expected[key] - got)[:3]))
+    print("morphosemantic relations apart from derivations: %d" % apart)
 
 
 def check_companion(lib, edition, number):

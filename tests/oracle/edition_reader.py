@@ -3,6 +3,7 @@ python3-yaml, and what WordNet's files would hold for it, worked out here
 from the files alone as docs/other-releases.md maps them: the peer of the
 edition's tests."""
 
+import csv
 import glob
 import os
 
@@ -17,18 +18,53 @@ SYNSET_CODES = {"also": 0, "attribute": 2, "causes": 3, "domain_region": 7, "dom
                 "mero_part": 18, "mero_substance": 23, "similar": 21}
 SENSE_CODES = {"also": 0, "antonym": 1, "derivation": 5, "exemplifies": 8, "participle": 19,
                "similar": 21}
+# `similar` between verbs is WordNet's verb group ($), as the edition's own
+# WordNet-format converter writes it back.
+SIMILAR, VERB_GROUP = 21, 24
 MORPHOSEMANTIC = ("agent", "body_part", "by_means_of", "destination", "event", "instrument",
                   "location", "material", "property", "result", "state", "undergoer", "uses",
                   "vehicle")
-INVERSES = {10: 11, 13: 12, 18: 17, 23: 22, 6: 14, 7: 15, 8: 16, 0: 0, 1: 1, 2: 2, 5: 5, 21: 21}
+INVERSES = {10: 11, 13: 12, 18: 17, 23: 22, 6: 14, 7: 15, 8: 16, 0: 0, 1: 1, 2: 2, 5: 5, 21: 21,
+            24: 24}
 PERTAINYM, DERIVED_FROM_ADJECTIVE = 20, 4
+
+
+def code_of_similar(code, synset_id):
+    """The code of a relation from the synset: `similar` from a verb is a
+    verb group."""
+    return VERB_GROUP if code == SIMILAR and synset_id.endswith("-v") else code
+
+
+def find_yaml(folder):
+    """The folder of the YAML files: a copy's yaml/, the edition's
+    repository's src/yaml/, or the folder itself."""
+    for files in (os.path.join(folder, "yaml"), os.path.join(folder, "src", "yaml")):
+        if os.path.isfile(os.path.join(files, "frames.yaml")):
+            return files
+    return folder
+
+
+def read_sense_orders(folder):
+    """sense-orders.csv beside the YAML folder (in the folder itself when it
+    holds the YAML): {(lemma with spaces, pos number): [offset, ...]}."""
+    files = find_yaml(folder)
+    path = os.path.join(folder if files == folder else os.path.dirname(files),
+                        "sense-orders.csv")
+    orders = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8", newline="") as stream:
+            for row in csv.reader(stream):
+                if row:
+                    lemma, pos, offsets = row
+                    orders[(lemma.replace("_", " "), POS_OF_LETTER[pos])] = [
+                        int(offset) for offset in offsets.split()]
+    return orders
 
 
 class Edition:
     def __init__(self, folder):
-        files = os.path.join(folder, "yaml")
-        if not os.path.isdir(files):
-            files = folder
+        files = find_yaml(folder)
+        self.sense_orders = read_sense_orders(folder)
         self.synsets = {}
         self.entries = []  # (lemma, pos key, entry), files by name, keys in file order
         loader = getattr(yaml, "CSafeLoader", yaml.SafeLoader)
@@ -80,7 +116,8 @@ class Edition:
         for synset_id, synset in self.synsets.items():
             for name, code in SYNSET_CODES.items():
                 for target in synset.get(name, []):
-                    add(synset_id, code, target, (-1, -1))
+                    add(synset_id, code_of_similar(code, synset_id), target, (-1, -1))
+        derived = self.derivation_pairs()
         for key, (synset_id, word, sense, _) in self.senses.items():
             for name, targets in sense.items():
                 if name in SENSE_CODES or name in MORPHOSEMANTIC or name == "pertainym":
@@ -89,15 +126,42 @@ class Edition:
                         if name == "pertainym":
                             adjective = POS_OF_LETTER[synset_id[-1]] == 2
                             code = PERTAINYM if adjective else DERIVED_FROM_ADJECTIVE
+                        elif name in MORPHOSEMANTIC:
+                            if (key, target) not in derived:
+                                continue  # no derivation: a link apart, no edge
+                            code = 5
                         else:
-                            code = SENSE_CODES.get(name, 5)
+                            code = code_of_similar(SENSE_CODES[name], synset_id)
                         add(synset_id, code, target_id, (word, target_word))
         return edges
+
+    def derivation_pairs(self):
+        """The pairs of sense keys a `derivation` joins, both ways."""
+        pairs = set()
+        for key, (_, _, sense, _) in self.senses.items():
+            for target in sense.get("derivation", []):
+                pairs.update([(key, target), (target, key)])
+        return pairs
+
+    def morphosemantic_relations(self):
+        """Every morphosemantic relation between two senses, from both ends:
+        {(source key, target key): {(kind, reversed)}}, reversed 1 at the end
+        the edition does not write it from. derivation_pairs() tells those
+        a derivation also joins from those that are links apart."""
+        relations = {}
+        for key, (_, _, sense, _) in self.senses.items():
+            for name in MORPHOSEMANTIC:
+                for target in sense.get(name, []):
+                    relations.setdefault((key, target), set()).add((name, 0))
+                    relations.setdefault((target, key), set()).add((name, 1))
+        return relations
 
     def sense_lists(self):
         """The synsets of each lemma (A-Z lowered) and part of speech in
         sense order: entries that fold together in the files' order, each
-        synset once."""
+        synset once; then, for a lemma sense-orders.csv lists, the synsets of
+        its row (those the lemma has) first in the row's order, the others
+        after them as they were."""
         lists = {}
         for lemma, key, entry in self.entries:
             folded = "".join(c.lower() if "A" <= c <= "Z" else c for c in lemma)
@@ -105,4 +169,11 @@ class Edition:
             for sense in entry["sense"]:
                 if sense["synset"] not in found:
                     found.append(sense["synset"])
+        for lemma_pos, offsets in self.sense_orders.items():
+            if lemma_pos in lists:
+                found = lists[lemma_pos]
+                first = []
+                for offset in offsets:
+                    first += [s for s in found if int(s[:8]) == offset and s not in first]
+                lists[lemma_pos] = first + [s for s in found if s not in first]
         return lists
