@@ -551,6 +551,22 @@ const BadEdition kBadEditions[] = {
      {{"entries-a.yaml", "synset: 00001740-a", "synset: [00001740-a"}},
      "entries-a.yaml:",
      "bad YAML: "},
+    {"SenseOrderWithoutOffsets",
+     {{"sense-orders.csv", "", "thing,n\n"}},
+     "sense-orders.csv:1:",
+     "a sense order is lemma,pos,offsets: 'thing,n'"},
+    {"SenseOrderOfUnknownPos",
+     {{"sense-orders.csv", "", "thing,x,00002137\n"}},
+     "sense-orders.csv:1:",
+     "unknown part of speech 'x'"},
+    {"SenseOrderMalformedOffset",
+     {{"sense-orders.csv", "", "entity,n,00001740\nthing,n,00002137 2137\n"}},
+     "sense-orders.csv:2:",
+     "malformed offset '2137' (eight digits)"},
+    {"SenseOrderTwice",
+     {{"sense-orders.csv", "", "thing,n,00002137\nentity,n,00001740\nThing,n,00002137\n"}},
+     "sense-orders.csv:3:",
+     "a second sense order of 'Thing' (first at line 1)"},
 };
 
 class GeneratorBadEdition : public GeneratorProgram,
@@ -597,6 +613,17 @@ TEST_F(GeneratorProgram, ReadsTheEditionFixture) {
     EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("Open English WordNet"));
     ASSERT_EQ(runGenerator().status, 0);
     EXPECT_EQ(outputFiles(), files);
+}
+
+// The edition's repository (src/yaml/, src/sense-orders.csv) is read too,
+// and --release names the edition its YAML does not.
+TEST_F(GeneratorProgram, ReadsTheEditionRepositoryAndNamesItsRelease) {
+    RunResult run =
+        runGeneratorOn(VELK_EDITION_REPOSITORY, output(), "--release 'Open English WordNet 2025'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(outputFiles()["VelkExtra.cpp"],
+                HasSubstr(".release = \"Open English WordNet 2025\""));
+    EXPECT_NE(runGeneratorOn(VELK_EDITION_REPOSITORY, output(), "--release ''").status, 0);
 }
 
 TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
