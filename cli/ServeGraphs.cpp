@@ -1,5 +1,8 @@
 // velk serve's pictures: a Graphviz graph of velk --dot drawn by dot -Tsvg,
-// run as a child process that gets a few seconds and is killed after them.
+// run as a child process that gets two seconds and is killed after them
+// (the server's one thread waits for it: a hypernym graph takes dot some
+// 15 ms). The pictures drawn are kept, so that a page seen again needs no
+// dot.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <unordered_map>
 
 #include "Serve.h"
 
@@ -21,7 +25,9 @@ namespace velkcli {
 
 namespace {
 
-constexpr auto kDrawingTime = std::chrono::seconds(5);
+constexpr auto kDrawingTime = std::chrono::seconds(2);
+// Pictures kept at most; all are let go when the store is full.
+constexpr size_t kKeptPictures = 1024;
 constexpr size_t kMostSvg = 8 << 20;
 
 // Writes the graph to dot's input and reads its output until it closes,
@@ -58,9 +64,7 @@ bool exchangeWithChild(int& input, int output, const std::string& graph, std::st
     return true;
 }
 
-}  // namespace
-
-std::string drawSvg(const std::string& dot) {
+std::string runDot(const std::string& dot) {
     int toChild[2];
     int fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0) return "";
@@ -101,6 +105,19 @@ std::string drawSvg(const std::string& dot) {
     if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
     size_t start = svg.find("<svg");
     return start == std::string::npos ? "" : svg.substr(start);
+}
+
+}  // namespace
+
+std::string drawSvg(const std::string& dot) {
+    static std::unordered_map<std::string, std::string> kept;
+    auto found = kept.find(dot);
+    if (found != kept.end()) return found->second;
+    std::string svg = runDot(dot);
+    if (svg.empty()) return svg;  // dot may be installed or mended later
+    if (kept.size() >= kKeptPictures) kept.clear();
+    kept.emplace(dot, svg);
+    return svg;
 }
 
 }  // namespace velkcli

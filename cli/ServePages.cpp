@@ -402,6 +402,58 @@ int findSynset(SynsetKey kind, const std::string& key) {
     return selection.senses[0].synset;
 }
 
+// A command's text answer in a page: escaped, each "[synset N]" a link to
+// the synset's page, and a synset's name that starts a line ("dog.n.01
+// (dog, ...)", as similarity prints them) too.
+std::string showCommandText(const std::string& text) {
+    std::string html = "<pre>";
+    int count = getVelkSynsetCount();
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(at, end - at);
+        at = end;
+        size_t space = line.find(' ');
+        std::string first = line.substr(0, space);
+        int named = first.find('.') != std::string::npos ? findSynset(SynsetKey::Name, first) : -1;
+        if (named >= 0) {
+            html += linkSynset(named, first);
+            line.erase(0, first.size());
+        }
+        for (size_t mark = line.find("[synset "); mark != std::string::npos;
+             mark = line.find("[synset ")) {
+            size_t close = line.find(']', mark);
+            int synset = 0;
+            if (close == std::string::npos ||
+                !parseNumber(std::string_view(line).substr(mark + 8, close - mark - 8), 0,
+                             count - 1, synset))
+                break;
+            html += escapeHtml(line.substr(0, mark)) +
+                    linkSynset(synset, line.substr(mark, close + 1 - mark));
+            line.erase(0, close + 1);
+        }
+        html += escapeHtml(line);
+    }
+    return html + "</pre>";
+}
+
+// Why a command answered nothing, in a page's words: its first message
+// without the program's name and the pointer to velk help.
+std::string showFailure(const CapturedRun& run) {
+    std::string message = run.errors.substr(0, run.errors.find('\n'));
+    if (message.starts_with("velk: ")) message.erase(0, 6);
+    constexpr std::string_view kHelp = " (see velk help)";
+    if (message.ends_with(kHelp)) message.erase(message.size() - kHelp.size());
+    return "<p class=\"none\">" + escapeHtml(message) + "</p>";
+}
+
+// The answer of a page of two words: 404 or 400 as the command's status.
+HttpAnswer answerTwoWordsPage(std::string_view title, std::string_view body, int status) {
+    HttpAnswer answer = answerPage(title, "", body);
+    answer.status = status == kFound ? 200 : status == kNotFound ? 404 : 400;
+    return answer;
+}
+
 std::string showTwoWordsForm(std::string_view action, std::string_view first,
                              std::string_view second, std::string_view button) {
     return "<form class=\"two\" action=\"" + std::string(action) +
@@ -473,16 +525,15 @@ HttpAnswer showPathPage(const QueryParameters& parameters) {
     std::string from = findParameter(parameters, "from");
     std::string to = findParameter(parameters, "to");
     std::string body = "<h1>Path</h1>" + showTwoWordsForm("/path", from, to, "Path");
+    int status = kFound;
     if (!from.empty() && !to.empty()) {
         CapturedRun run = runCaptured({"path", from, to});
-        if (run.status != kFound) {
-            body += "<p class=\"none\">" + escapeHtml(run.errors) + "</p>";
-        } else {
-            body += "<pre>" + escapeHtml(run.answer) + "</pre>" +
-                    showGraph({"path", from, to}, "The paths");
-        }
+        status = run.status;
+        body += status != kFound
+                    ? showFailure(run)
+                    : showCommandText(run.answer) + showGraph({"path", from, to}, "The paths");
     }
-    return answerPage("path " + from + " " + to, "", body);
+    return answerTwoWordsPage("path " + from + " " + to, body, status);
 }
 
 HttpAnswer showSimilarityPage(const QueryParameters& parameters) {
@@ -490,12 +541,13 @@ HttpAnswer showSimilarityPage(const QueryParameters& parameters) {
     std::string to = findParameter(parameters, "to");
     std::string body =
         "<h1>Similarity</h1>" + showTwoWordsForm("/similarity", from, to, "Similarity");
+    int status = kFound;
     if (!from.empty() && !to.empty()) {
         CapturedRun run = runCaptured({"similarity", from, to});
-        body += run.status == kFound ? "<pre>" + escapeHtml(run.answer) + "</pre>"
-                                     : "<p class=\"none\">" + escapeHtml(run.errors) + "</p>";
+        status = run.status;
+        body += status == kFound ? showCommandText(run.answer) : showFailure(run);
     }
-    return answerPage("similarity " + from + " " + to, "", body);
+    return answerTwoWordsPage("similarity " + from + " " + to, body, status);
 }
 
 HttpAnswer showLicencePage() {

@@ -2,13 +2,21 @@
 port of 127.0.0.1, ended with SIGTERM after the module (the end is checked
 too). VELK names the program."""
 import os
+import shutil
 import signal
 import subprocess
+import sys
 import time
 
 import pytest
 
 VELK = os.environ.get("VELK", "velk")
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "oracle"))
+import wordnet_reader  # noqa: E402
+
+# The release's files, which NLTK's reader reads for the figures expected.
+DICT = os.environ.get("VELK_ORACLE_DICT", wordnet_reader.DEFAULT_DICT)
 
 
 class Server:
@@ -75,3 +83,11 @@ def browser():
     driver.set_page_load_timeout(30)
     yield driver
     driver.quit()
+
+
+@pytest.fixture(scope="session")
+def nltk():
+    """NLTK's reader of the release's files (a copy, removed after)."""
+    reader, folder = wordnet_reader.open_reader(DICT)
+    yield reader
+    shutil.rmtree(folder)

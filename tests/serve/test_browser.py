@@ -5,8 +5,6 @@ every test (conftest.py); the browser console must stay free of errors; a
 screenshot of a synset page is kept in the build folder
 (VELK_ARTEFACTS)."""
 import os
-import shutil
-import sys
 
 import pytest
 from selenium.webdriver.common.action_chains import ActionChains
@@ -14,19 +12,6 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "oracle"))
-import wordnet_reader  # noqa: E402
-
-DICT = os.environ.get("VELK_ORACLE_DICT", wordnet_reader.DEFAULT_DICT)
-
-
-@pytest.fixture(scope="module")
-def nltk():
-    reader, folder = wordnet_reader.open_reader(DICT)
-    yield reader
-    shutil.rmtree(folder)
-
 
 @pytest.fixture(autouse=True)
 def console_stays_clean(browser):
