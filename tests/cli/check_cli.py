@@ -496,6 +496,7 @@ COMPLETION_CASES = [
     ("velk dom", "domain-terms domains"),
     ("velk meronyms --t", "--tree"),
     ("velk --sense", "--sense-numbers"),
+    ("velk serve --ho", "--host"),
 ]
 
 
@@ -522,6 +523,12 @@ USAGE_CASES = [
     ([], r"^usage: velk "),
     (["--bogus", "dog"], r"^velk: unknown option '--bogus' \(see velk help\)\n$"),
     (["lookup"], r"lookup takes a word"),
+    (["serve", "--port", "x"], r"--port takes a number from 0 to 65535"),
+    (["serve", "--port", "65536"], r"--port takes a number from 0 to 65535"),
+    (["serve", "--host"], r"--host takes an address or a name"),
+    (["serve", "--bogus"], r"unknown option '--bogus'"),
+    (["serve", "dog"], r"serve takes no words \('dog'\)"),
+    (["serve", "--pos", "n"], r"--pos is for commands that take words, not serve"),
     (["lookup", ""], r"an empty word"),
     (["synset", "0", "--pos", "n"], r"--pos is for commands that take words, not synset"),
     (["children", "0", "--exact"], r"--exact is for commands that take words, not children"),

@@ -221,19 +221,8 @@ def test_another_loopback_address(tmp_path):
         assert running.stop()[0] == 0
 
 
-# (arguments of velk serve, the message of its usage error)
-USAGE_CASES = [
-    (["--port", "x"], "--port takes a number from 0 to 65535"),
-    (["--port", "70000"], "--port takes a number from 0 to 65535"),
-    (["--host"], "--host takes an address or a name"),
-    (["--bogus"], "unknown option '--bogus'"),
-    (["dog"], "serve takes no words"),
-]
-
-
-def test_bad_usage():
-    for arguments, message in USAGE_CASES:
-        done = subprocess.run([VELK, "serve", *arguments], capture_output=True, text=True,
-                              timeout=10)
-        assert done.returncode == 2 and done.stdout == "", arguments
-        assert message in done.stderr, (arguments, done.stderr)
+def test_a_port_in_use_is_an_error(server):
+    done = subprocess.run([VELK, "serve", "--port", str(server.port)], capture_output=True,
+                          text=True, timeout=10)
+    assert done.returncode == 1 and done.stdout == ""
+    assert "cannot listen on 127.0.0.1 port %d" % server.port in done.stderr

@@ -149,3 +149,17 @@ def test_pictures_fall_back_to_text(tmp_path, script):
         assert children_of(running.process.pid) == []  # a hanging dot is killed and reaped
     finally:
         assert running.stop()[0] == 0
+
+
+def test_every_kind_of_name_is_a_permalink(server, nltk):
+    """A sample of synsets across the release, odd names among them (dots,
+    apostrophes, slashes in a lemma): each page answers under its name and
+    sense keys."""
+    every = list(nltk.all_synsets())
+    sample = every[::997] + [s for s in every if "'" in s.name() or "/" in s.name()][:5]
+    for synset in sample:
+        status, page = fetch_page(server, synset_link(synset.name()))
+        assert (status, page.h1) == (200, synset.name())
+        key = synset.lemmas()[-1].key()
+        status, page = fetch_page(server, "/sense/" + urllib.parse.quote(key, safe=""))
+        assert (status, page.h1) == (200, synset.name()), key
