@@ -17,10 +17,12 @@ namespace velkcli {
 // A query string's parameters in order, names and values decoded.
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 
-// Decodes %XX escapes (and '+' as a space where plusIsSpace): false for a
-// malformed escape, a control character (NUL among them) or text that is
-// not UTF-8.
-bool decodeUrlText(std::string_view text, bool plusIsSpace, std::string& decoded);
+// Decodes %XX escapes: false for a control character (NUL among them) or
+// text that is not UTF-8. In a query '+' is a space and a '%' without two
+// hex digits is malformed (false); in a path it stays a '%', as browsers
+// send what a person types: /sense/dog%1:05:00::.
+enum class UrlPart { Path, Query };
+bool decodeUrlText(std::string_view text, UrlPart part, std::string& decoded);
 bool decodeQuery(std::string_view query, QueryParameters& parameters);
 // The first value of a parameter, "" when none.
 std::string findParameter(const QueryParameters& parameters, std::string_view name);

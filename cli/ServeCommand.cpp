@@ -135,7 +135,7 @@ HttpAnswer answerText(std::string_view contentType, std::string_view body) {
 bool takeSegment(std::string_view path, std::string_view prefix, std::string& segment,
                  bool& malformed) {
     if (!path.starts_with(prefix) || path.size() == prefix.size()) return false;
-    malformed = !decodeUrlText(path.substr(prefix.size()), false, segment);
+    malformed = !decodeUrlText(path.substr(prefix.size()), UrlPart::Path, segment);
     return true;
 }
 
@@ -146,7 +146,7 @@ HttpAnswer routeRequest(std::string_view target) {
     if (path.starts_with("/api/")) return answerApi(path.substr(5), query);
     QueryParameters parameters;
     std::string decodedPath;
-    if (!decodeQuery(query, parameters) || !decodeUrlText(path, false, decodedPath))
+    if (!decodeQuery(query, parameters) || !decodeUrlText(path, UrlPart::Path, decodedPath))
         return {400, "text/plain; charset=utf-8", "the request is not percent-encoded UTF-8\n", ""};
     if (path == "/") return showHomePage();
     if (path == "/velk.css") return answerText("text/css; charset=utf-8", kStyleSheet);
@@ -184,18 +184,22 @@ HttpAnswer routeRequest(std::string_view target) {
 
 }  // namespace
 
-bool decodeUrlText(std::string_view text, bool plusIsSpace, std::string& decoded) {
+bool decodeUrlText(std::string_view text, UrlPart part, std::string& decoded) {
     decoded.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '%') {
             int high = i + 2 < text.size() ? readHexDigit(text[i + 1]) : -1;
             int low = high >= 0 ? readHexDigit(text[i + 2]) : -1;
+            if (low < 0 && part == UrlPart::Path) {
+                decoded += c;
+                continue;
+            }
             if (low < 0) return false;
             decoded += static_cast<char>(high * 16 + low);
             i += 2;
         } else {
-            decoded += plusIsSpace && c == '+' ? ' ' : c;
+            decoded += part == UrlPart::Query && c == '+' ? ' ' : c;
         }
     }
     return isCleanUtf8(decoded);
@@ -211,9 +215,9 @@ bool decodeQuery(std::string_view query, QueryParameters& parameters) {
         size_t equals = pair.find('=');
         std::string name;
         std::string value;
-        if (!decodeUrlText(pair.substr(0, equals), true, name)) return false;
+        if (!decodeUrlText(pair.substr(0, equals), UrlPart::Query, name)) return false;
         if (equals != std::string_view::npos &&
-            !decodeUrlText(pair.substr(equals + 1), true, value))
+            !decodeUrlText(pair.substr(equals + 1), UrlPart::Query, value))
             return false;
         parameters.emplace_back(std::move(name), std::move(value));
     }

@@ -108,6 +108,8 @@ STATUS_CASES = [
     ("/api/lookup?word=%C0%AF", 400),        # an overlong form
     ("/api/lookup?word=%ZZ", 400),           # a broken escape
     ("/word/%00", 400),
+    ("/word/dog%ZZ", 404),                   # a '%' of a path that is no escape stays
+    ("/word/%", 404),
     ("/word/%FF", 400),
     ("/api/lookup?word=caf%C3%A9", 404),     # UTF-8 is read: no such word, not 400
     ("/api/lookup?word=" + "a" * 10240, 414),

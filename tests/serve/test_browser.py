@@ -65,6 +65,12 @@ def test_the_first_sense_opens_its_synset_and_a_reload_shows_it_again(browser, s
     assert browser.find_element(By.TAG_NAME, "main").text == shown
 
 
+def test_a_sense_key_typed_as_it_is_opens_its_synset(browser, server, nltk):
+    dog = nltk.synset("dog.n.01")
+    open_page(browser, server, "/sense/" + dog.lemmas()[0].key())
+    assert browser.find_element(By.TAG_NAME, "h1").text == dog.name()
+
+
 def test_the_hypernym_tree_opens_down_to_the_root(browser, server, nltk):
     dog = nltk.synset("dog.n.01")
     root = dog.root_hypernyms()[0]

@@ -56,7 +56,9 @@ def test_permalinks_land_on_the_synset(server, nltk):
     dog = nltk.synset("dog.n.01")
     for path in ["/synset/dog.n.01",
                  "/sense/" + urllib.parse.quote(dog.lemmas()[0].key(), safe=""),
-                 "/offset/%08d-n" % dog.offset()]:
+                 "/offset/%08d-n" % dog.offset(),
+                 # A sense key as a person types it: its '%' is no escape.
+                 "/sense/" + dog.lemmas()[0].key()]:
         status, page = fetch_page(server, path)
         assert (status, page.h1) == (200, "dog.n.01"), path
     for path in ["/synset/dog.n.99", "/synset/dog", "/sense/dog%251:99:99::",
@@ -93,11 +95,11 @@ def test_the_hypernym_tree_holds_every_path_to_the_root(server, nltk):
 def test_a_word_page_follows_base_forms(server, nltk):
     for word in ["dogs", "geese", "ran", "better"]:
         status, page = fetch_page(server, "/word/" + word)
-        assert status == 200, word
+        expected = [synset_link(s.name()) for s in nltk.synsets(word)]
+        assert status == (200 if expected else 404), word
         senses = [link for link in page.links.get("noun", []) + page.links.get("verb", [])
                   + page.links.get("adjective", []) + page.links.get("adverb", [])
                   if link.startswith("/synset/")]
-        expected = [synset_link(s.name()) for s in nltk.synsets(word)]
         assert set(expected) <= set(senses), word
 
 
