@@ -921,9 +921,15 @@ def check_searches(velk, wn, docs):
 def check_release(velk, own, *pairs):
     """velk --release ID runs velk-ID, which reads release ID: its synset
     numbers end where that release's files count them to. pairs are ID=DICT."""
+    import edition_reader
     import wordnet_reader
     for pair in pairs:
         release, dict_dir = pair.split("=", 1)
+        # The release as its own files name it.
+        name = edition_reader.release_name(dict_dir)
+        expect(name is not None and
+               run([velk, "--release", release, "version"]).splitlines()[-1] == name,
+               "velk --release %s version: not %r" % (release, name))
         count = wordnet_reader.count_synsets(dict_dir)
         run([velk, "--release", release, "synset", str(count - 1)])
         done = subprocess.run([velk, "--release=" + release, "synset", str(count)],

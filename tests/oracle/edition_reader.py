@@ -6,6 +6,7 @@ edition's tests."""
 import csv
 import glob
 import os
+import re
 
 import yaml
 
@@ -27,6 +28,24 @@ MORPHOSEMANTIC = ("agent", "body_part", "by_means_of", "destination", "event", "
 INVERSES = {10: 11, 13: 12, 18: 17, 23: 22, 6: 14, 7: 15, 8: 16, 0: 0, 1: 1, 2: 2, 5: 5, 21: 21,
             24: 24}
 PERTAINYM, DERIVED_FROM_ADJECTIVE = 20, 4
+
+
+def release_name(folder):
+    """The release a folder holds as its own files name it: "WordNet 3.1"
+    from the licence lines of data.noun, or the edition and its year from
+    the title of the edition's folder's README ("Open English WordNet,
+    2025 edition"); None when they name none."""
+    noun = os.path.join(folder, "data.noun")
+    if os.path.exists(noun):
+        with open(noun, encoding="latin-1") as data:
+            found = re.search(r"WordNet (\d+\.\d+)", data.read(4000))
+        return found and found.group(0)
+    readme = os.path.join(folder, "README.md")
+    if not os.path.exists(readme):
+        return None
+    with open(readme, encoding="utf-8") as text:
+        found = re.match(r"# (Open English WordNet), (\d{4}) edition", text.readline())
+    return found and "%s %s" % found.groups()
 
 
 def code_of_similar(code, synset_id):

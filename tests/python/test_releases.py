@@ -102,6 +102,22 @@ def test_each_reader_gives_its_release_notice(module, release):
 
 
 @pytest.mark.parametrize("module, release", sorted(READERS.items()))
+def test_each_reader_gives_its_release_version(module, release):
+    """get_version() as the release's own files name it (data.noun's
+    licence lines, the edition's README: 2025), and citation() as its
+    authors ask: the edition's canonical paper."""
+    import edition_reader
+
+    folder = release_folder(release)
+    other = importlib.import_module(module)
+    name = edition_reader.release_name(folder)
+    assert name is not None and other.get_version() == name.split()[-1]
+    is_edition = name.startswith("Open English WordNet")
+    assert ("McCrae, John P." in other.citation()) == is_edition
+    assert "Fellbaum, Christiane" in other.citation()
+
+
+@pytest.mark.parametrize("module, release", sorted(READERS.items()))
 def test_a_synset_of_another_release_is_refused_by_name(module, release):
     """A synset or lemma of one release given to another's reader: the error
     names both releases rather than "expected a Synset, not Synset"."""
