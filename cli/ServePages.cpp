@@ -51,19 +51,28 @@ std::string readRelease() {
     return release;
 }
 
-// The notices' copyright line: whom the data is from.
+// The notices' copyright lines ("Copyright 2006 by ...", "Copyright (c)
+// 2019-present, ..."), without the line numbers some notices carry: whom
+// the data is from. A licence's own use of the word is left out.
 std::string findAttribution() {
+    std::string found;
     std::string_view notices = kReleaseNotices;
     for (size_t at = 0; at < notices.size();) {
         size_t end = notices.find('\n', at);
         std::string_view line = notices.substr(at, end - at);
+        at = end == std::string_view::npos ? notices.size() : end + 1;
+        size_t word = line.find("Copyright ");
+        if (word == std::string_view::npos) continue;
+        std::string_view after = line.substr(word + 10);
+        if (after.starts_with("(c) ")) after.remove_prefix(4);
+        if (after.empty() || after[0] < '0' || after[0] > '9') continue;
         size_t start = line.find_first_not_of(" 0123456789");
-        if (start != std::string_view::npos && line.find("Copyright") != std::string_view::npos)
-            return std::string(line.substr(start));
-        if (end == std::string_view::npos) break;
-        at = end + 1;
+        size_t last = line.find_last_not_of(' ');
+        std::string text(line.substr(start, last + 1 - start));
+        if (found.find(text) == std::string::npos)
+            found += (found.empty() ? "" : " \xc2\xb7 ") + text;
     }
-    return "";
+    return found;
 }
 
 // Commands print their errors; a page says what it found in its own words.
@@ -359,7 +368,7 @@ std::string showSynsetHead(int synset) {
                               escapeHtml(ili) + "</a>") +
            " \xc2\xb7 synset " + std::to_string(synset) + "</p><p class=\"definition\">" +
            escapeHtml(readSynsetText(getVelkXDefinition, synset)) + "</p>" + showExamples(synset) +
-           "<ul class=\"words\">" + words + "</ul>";
+           "<h2>Words</h2><ul class=\"words\">" + words + "</ul>";
 }
 
 // The ILI ids of the release, read once: empty where it has none.
@@ -605,7 +614,8 @@ h3 { font-size: 1.05em; }
 .name, small, .ids, .facts { color: #555; }
 .ids, .facts { font-size: .9em; }
 .definition { margin: .2em 0; }
-.examples { margin: 0; padding-left: 1.2em; color: #333; font-style: italic; }
+.examples { margin: 0; padding-left: 1.2em; color: #333; }
+li.example { font-style: italic; }
 ol.senses > li { margin-bottom: .8em; }
 .words { margin: 0; }
 form.two { display: flex; flex-wrap: wrap; gap: .3em; }

@@ -4,6 +4,7 @@ arguments, with a status that says what velk's exit status says; every
 request here goes to 127.0.0.1."""
 import http.client
 import json
+import re
 import signal
 import socket
 import subprocess
@@ -228,3 +229,29 @@ def test_a_port_in_use_is_an_error(server):
                           text=True, timeout=10)
     assert done.returncode == 1 and done.stdout == ""
     assert "cannot listen on 127.0.0.1 port %d" % server.port in done.stderr
+
+
+PAGES = ["/", "/word/dog", "/synset/dog.n.01", "/path?from=dog&to=cat",
+         "/similarity?from=dog&to=cat", "/licence", "/word/qqqzzx", "/nothing"]
+
+
+def test_every_page_names_the_release_and_its_licence(server):
+    release = json.loads(velk("--json", "version")[1])["wordnet"]
+    for path in PAGES:
+        _, headers, body = get(server, path)
+        page = body.decode()
+        footer = page[page.index("<footer>"):]
+        assert release in footer and 'href="/licence"' in footer and "Copyright" in footer, path
+        assert '<meta name="viewport"' in page and headers["Content-Type"].startswith("text/html")
+
+
+def test_an_ili_link_leads_back(server):
+    """Where the release has ILI ids, a synset's /ili/ link opens it again."""
+    first = json.loads(velk("--json", "lookup", "dog")[1])["words"][0]["senses"][0]
+    name = first["synset"]["name"]
+    _, _, body = get(server, "/synset/" + name)
+    found = re.search(r'href="(/ili/[^"]+)"', body.decode())
+    if found is None:
+        pytest.skip("the release has no ILI ids")
+    status, _, again = get(server, found.group(1))
+    assert status == 200 and ("<h1>%s</h1>" % name) in again.decode()
