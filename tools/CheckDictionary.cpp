@@ -9,7 +9,8 @@
 // number 0 and the other not, a relation of the rule table joining other
 // parts of speech, a satellite whose first similar-to pointer names no head,
 // an exception line without a base form, a tag count key of another shape,
-// or one key counted twice.
+// one key counted twice, a word its own antonym, or a synset its own
+// hypernym (directly or further up).
 #include <algorithm>
 #include <climits>
 
@@ -171,14 +172,74 @@ void checkSatelliteHead(const Dictionary& dictionary, const Synset& synset) {
     failAt(synset.source, "satellite synset without a similar-to pointer to its head");
 }
 
+// A word is not its own antonym.
+void checkAntonym(const Synset& synset, const Pointer& pointer, const Synset* target) {
+    size_t from = pointer.words >> kWordShift;
+    if (pointer.code != Antonym || target != &synset || from != (pointer.words & 0xFFu)) return;
+    failAt(synset.source, from == 0 ? std::string("the synset is its own antonym")
+                                    : "its word " + std::to_string(from) + " " +
+                                          quoteField(synset.words[from - 1].text) +
+                                          " is its own antonym");
+}
+
 void checkSynsets(const Dictionary& dictionary) {
     for (const Synset& synset : dictionary.synsets) {
         for (const Pointer& pointer : synset.pointers) {
             const Synset* target = findTarget(dictionary, pointer);
             checkPointerWords(synset, pointer, target);
             if (target) checkPointerParts(synset, pointer);
+            checkAntonym(synset, pointer, target);
         }
         if (synset.satellite) checkSatelliteHead(dictionary, synset);
+    }
+}
+
+std::string describeSynset(const Synset& synset) {
+    static const char kLetters[kPosCount] = {'n', 'v', 'a', 'r'};
+    return formatOffset(synset.offset) + " " + kLetters[synset.pos];
+}
+
+// No synset is its own hypernym, however far up: the depths and the paths
+// climb hypernyms (instance ones too) until they end. A walk of each
+// synset's hypernyms, depth first, with the synsets of the walk's path
+// marked: a pointer back onto the path closes a cycle.
+void checkHypernymCycles(const Dictionary& dictionary) {
+    enum : uint8_t { kUnseen, kOnPath, kDone };
+    const std::vector<Synset>& synsets = dictionary.synsets;
+    std::vector<uint8_t> state(synsets.size(), kUnseen);
+    std::vector<std::pair<size_t, size_t>> path;  // a synset and its next pointer
+    for (size_t start = 0; start < synsets.size(); ++start) {
+        if (state[start] != kUnseen) continue;
+        state[start] = kOnPath;
+        path.push_back({start, 0});
+        while (!path.empty()) {
+            size_t s = path.back().first;
+            size_t next = path.back().second++;
+            if (next == synsets[s].pointers.size()) {
+                state[s] = kDone;
+                path.pop_back();
+                continue;
+            }
+            const Pointer& pointer = synsets[s].pointers[next];
+            const Synset* target =
+                pointer.code == Hypernym ? findTarget(dictionary, pointer) : nullptr;
+            if (!target) continue;
+            auto t = static_cast<size_t>(target - synsets.data());
+            if (state[t] == kOnPath) {
+                if (t == s) failAt(synsets[s].source, "the synset is its own hypernym");
+                std::string cycle;
+                auto from = std::find_if(path.begin(), path.end(),
+                                         [&](const auto& step) { return step.first == t; });
+                for (auto step = from; step != path.end(); ++step)
+                    cycle += describeSynset(synsets[step->first]) + " -> ";
+                failAt(synsets[s].source,
+                       "hypernym pointers go round: " + cycle + describeSynset(synsets[t]));
+            }
+            if (state[t] == kUnseen) {
+                state[t] = kOnPath;
+                path.push_back({t, 0});
+            }
+        }
     }
 }
 
@@ -218,6 +279,7 @@ void checkTagCounts(const Dictionary& dictionary) {
 void checkDictionary(const Dictionary& dictionary) {
     checkSynsetIds(dictionary);
     checkSynsets(dictionary);
+    checkHypernymCycles(dictionary);
     checkExceptions(dictionary);
     checkTagCounts(dictionary);
 }

@@ -170,46 +170,9 @@ std::vector<std::string> splitGloss(std::string_view text) {
     throw GenError(path.string() + ": " + message);
 }
 
-}  // namespace
-
 std::string readFile(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::filesystem::file_type type = std::filesystem::status(path, ignored).type();
-    if (type == std::filesystem::file_type::directory) {
-        failOnFile(path, "is a directory, not a file");
-    }
-    if (type != std::filesystem::file_type::regular &&
-        type != std::filesystem::file_type::not_found) {
-        failOnFile(path, "is not a regular file");
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) {
-        int reason = errno;
-        failOnFile(path, std::string("cannot open the file: ") + std::strerror(reason) +
-                             (reason == ENOENT ? " (--pos leaves out a part of speech the "
-                                                 "dictionary has no files for)"
-                                               : ""));
-    }
-    std::string content;
-    char buffer[1 << 16];
-    while (size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        content.append(buffer, got);
-    }
-    if (std::ferror(file.get())) {
-        failOnFile(path, std::string("cannot read the file: ") + std::strerror(errno));
-    }
-    return content;
-}
-
-namespace {
-
-// Every line ends with a newline, the last one too: a file that stops
-// inside a line was cut short, and its last line may still parse.
-void checkLastLineEnds(const std::string& content, const std::string& file) {
-    if (content.empty() || content.back() == '\n') return;
-    int64_t line = std::count(content.begin(), content.end(), '\n') + 1;
-    failAt({file, line}, "the file ends inside line " + std::to_string(line) + " (truncated?)");
+    return readWholeFile(path,
+                         " (--pos leaves out a part of speech the dictionary has no files for)");
 }
 
 // One line of a database file, its line end removed.
@@ -412,6 +375,47 @@ std::filesystem::path findDictionaryFile(const std::filesystem::path& folder, co
 
 }  // namespace
 
+// The whole file; a message with the operating system's reason when it
+// cannot be had.
+std::string readWholeFile(const std::filesystem::path& path, const std::string& whenMissing) {
+    std::error_code error;
+    std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (error && type != std::filesystem::file_type::not_found) {
+        failOnFile(path, "cannot open the file: " + error.message());
+    }
+    if (type == std::filesystem::file_type::directory) {
+        failOnFile(path, "is a directory, not a file");
+    }
+    if (type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found) {
+        failOnFile(path, "is not a regular file");
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file) {
+        int reason = errno;
+        failOnFile(path, std::string("cannot open the file: ") + std::strerror(reason) +
+                             (reason == ENOENT ? whenMissing : ""));
+    }
+    std::string content;
+    char buffer[1 << 16];
+    while (size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        content.append(buffer, got);
+    }
+    if (std::ferror(file.get())) {
+        failOnFile(path, std::string("cannot read the file: ") + std::strerror(errno));
+    }
+    return content;
+}
+
+// Every line ends with a newline, the last one too: a file that stops
+// inside a line was cut short, and its last line may still parse.
+void checkLastLineEnds(const std::string& content, const std::string& file) {
+    if (content.empty() || content.back() == '\n') return;
+    int64_t line = std::count(content.begin(), content.end(), '\n') + 1;
+    failAt({file, line}, "the file ends inside line " + std::to_string(line) + " (truncated?)");
+}
+
 void failAt(const SourceLine& source, const std::string& message) {
     throw GenError(source.file + ":" + std::to_string(source.line) + ": " + message);
 }
@@ -424,7 +428,19 @@ std::string lowerAsciiLetters(std::string text) {
 std::string quoteField(std::string_view field) {
     constexpr size_t kShown = 40;
     std::string quoted = "'";
-    quoted.append(field.substr(0, kShown));
+    // Control characters as escapes, so that a message shows them and a
+    // terminal does not act on them.
+    for (char c : field.substr(0, kShown)) {
+        auto byte = static_cast<unsigned char>(c);
+        static const char kDigits[] = "0123456789abcdef";
+        if (c == '\n' || c == '\r' || c == '\t') {
+            quoted += c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            quoted += std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
+        } else {
+            quoted += c;
+        }
+    }
     if (field.size() > kShown) quoted += "...";
     quoted += '\'';
     return quoted;

@@ -4,12 +4,11 @@
 // frames, one index line per lemma and part of speech, the irregular forms
 // as exception lines. docs/other-releases.md gives the mapping table by
 // table.
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
-#include <future>
+#include <memory>
 #include <unordered_map>
 
+#include "ParseYaml.h"
 #include "VelkGen.h"
 #include "VelkXPrivate.h"
 
@@ -22,13 +21,20 @@ namespace {
 constexpr const char* kFramesFile = "frames.yaml";
 constexpr const char* kSenseOrdersFile = "sense-orders.csv";
 
+bool holdsYamlFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".yaml") return true;
+    }
+    return false;
+}
+
 // The folder that holds the edition's files: its yaml/ folder (a copy of
 // the edition's files), its src/yaml/ folder (the edition's repository), or
 // the folder itself.
 std::filesystem::path findEditionFiles(const std::filesystem::path& folder) {
-    std::error_code ignored;
     for (const std::filesystem::path& files : {folder / "yaml", folder / "src" / "yaml"}) {
-        if (std::filesystem::is_regular_file(files / kFramesFile, ignored)) return files;
+        if (holdsYamlFiles(files)) return files;
     }
     return folder;
 }
@@ -43,54 +49,69 @@ std::filesystem::path findSenseOrders(const std::filesystem::path& folder) {
 struct YamlFile {
     std::string path;
     std::string stem;  // "noun.animal", "entries-d"
-    YAML::Node root;
+    YamlTree tree;
+    YamlNode root;
 };
 
-SourceLine lineOf(const YamlFile& file, const YAML::Node& node) {
-    return {file.path, node.Mark().line + 1};
+SourceLine lineOf(const YamlFile& file, const YamlNode& node) {
+    return {file.path, node.line()};
 }
 
 // One file parsed, or the parser's reason at its line.
-YamlFile loadFile(const std::filesystem::path& path) {
-    YamlFile file{path.string(), path.stem().string(), {}};
-    try {
-        file.root = YAML::LoadFile(file.path);
-    } catch (const YAML::ParserException& error) {
-        failAt({file.path, error.mark.line + 1}, "bad YAML: " + error.msg);
-    } catch (const YAML::Exception& error) {
-        throw GenError(file.path + ": cannot read the file: " + error.msg);
-    }
-    if (!file.root.IsMap()) failAt({file.path, 1}, "the file holds no mapping");
+std::unique_ptr<YamlFile> loadFile(const std::filesystem::path& path) {
+    auto file = std::make_unique<YamlFile>();
+    file->path = path.string();
+    file->stem = path.stem().string();
+    file->tree = parseYamlFile(path);
+    file->root = file->tree.root();
+    if (!file->root.isMap()) failAt({file->path, 1}, "the file holds no mapping");
     return file;
 }
 
-// Every .yaml file of the folder, in name order, parsed on as many threads
-// as the machine has: parsing is most of the run.
-std::vector<YamlFile> loadFiles(const std::filesystem::path& folder) {
+// Every .yaml file of the folder, in name order.
+std::vector<std::unique_ptr<YamlFile>> loadFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".yaml") paths.push_back(entry.path());
     }
     if (error) throw GenError(folder.string() + ": cannot list it: " + error.message());
+    if (std::find(paths.begin(), paths.end(), folder / kFramesFile) == paths.end()) {
+        // Read to name the reason: not there, or a name the listing skipped.
+        paths.push_back(folder / kFramesFile);
+    }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::future<YamlFile>> loads;
-    for (const auto& path : paths) loads.push_back(std::async(std::launch::async, loadFile, path));
-    std::vector<YamlFile> files;
-    for (auto& load : loads) files.push_back(load.get());  // the first failure by name
+    std::vector<std::unique_ptr<YamlFile>> files;
+    for (const auto& path : paths) files.push_back(loadFile(path));
     return files;
 }
 
-const std::string& readText(const YamlFile& file, const YAML::Node& node, const char* what) {
-    if (!node.IsScalar()) failAt(lineOf(file, node), std::string(what) + " is not a text");
-    return node.Scalar();
+std::string readText(const YamlFile& file, const YamlNode& node, const char* what) {
+    if (!node.isText()) failAt(lineOf(file, node), std::string(what) + " is not a text");
+    return std::string(node.text());
+}
+
+// A member or a form: a word as an index line spells it, which neither is
+// empty nor starts or ends with a space (the edition has none).
+std::string readWordText(const YamlFile& file, const YamlNode& node, const char* what) {
+    std::string text = readText(file, node, what);
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') {
+        failAt(lineOf(file, node),
+               std::string(what) + " " + quoteField(text) +
+                   (text.empty() ? " is empty" : " starts or ends with a space"));
+    }
+    return text;
 }
 
 // A list, or a text where a list of one is meant.
-std::vector<YAML::Node> readList(const YamlFile& file, const YAML::Node& node, const char* what) {
-    if (node.IsScalar()) return {node};
-    if (!node.IsSequence()) failAt(lineOf(file, node), std::string(what) + " is not a list");
-    return std::vector<YAML::Node>(node.begin(), node.end());
+std::vector<YamlNode> readList(const YamlFile& file, const YamlNode& node, const char* what) {
+    if (node.isText()) return {node};
+    if (!node.isList()) {
+        failAt(
+            lineOf(file, node),
+            std::string(what) + (node.kind() == YamlKind::Null ? " is empty" : " is not a list"));
+    }
+    return node.children();
 }
 
 // --- The relations ---------------------------------------------------------
@@ -196,7 +217,7 @@ signed char findInverseCode(signed char code) {
 
 struct RawSynset {
     const YamlFile* file = nullptr;
-    YAML::Node node;
+    YamlNode node;
     SourceLine source;
     int pos = 0;
     bool satellite = false;
@@ -260,28 +281,28 @@ std::string describeLine(const SourceLine& source) {
 
 void collectSynsets(const YamlFile& file, Edition& edition) {
     int lexFile = findLexFile(file);
-    for (auto it = file.root.begin(); it != file.root.end(); ++it) {
+    for (const YamlPair& pair : listPairs(file.root)) {
         RawSynset synset;
         synset.file = &file;
-        synset.node = it->second;
-        synset.source = lineOf(file, it->first);
+        synset.node = pair.value;
+        synset.source = lineOf(file, pair.key);
         synset.lexFile = lexFile;
-        const std::string& id = readText(file, it->first, "a synset id");
+        const std::string& id = readText(file, pair.key, "a synset id");
         readSynsetId(id, synset);
-        if (!synset.node.IsMap()) failAt(synset.source, "synset " + quoteField(id) + " is empty");
+        if (!synset.node.isMap()) failAt(synset.source, "synset " + quoteField(id) + " is empty");
         auto [at, added] =
             edition.synsetById.emplace(id, static_cast<int32_t>(edition.synsets.size()));
         if (!added) {
             failAt(synset.source, "duplicated synset id " + quoteField(id) + " (first at " +
                                       describeLine(edition.synsets[at->second].source) + ")");
         }
-        if (const YAML::Node members = synset.node["members"]) {
-            for (const YAML::Node& member : readList(file, members, "members")) {
-                synset.members.push_back(readText(file, member, "a member"));
+        if (const YamlNode members = synset.node["members"]) {
+            for (const YamlNode& member : readList(file, members, "members")) {
+                synset.members.push_back(readWordText(file, member, "a member"));
             }
         }
         if (synset.members.empty()) failAt(synset.source, "synset has no members");
-        if (const YAML::Node pos = synset.node["partOfSpeech"];
+        if (const YamlNode pos = synset.node["partOfSpeech"];
             !pos || readText(file, pos, "partOfSpeech") != std::string(1, id[9])) {
             failAt(synset.source, "partOfSpeech differs from the synset id's last letter");
         }
@@ -294,7 +315,7 @@ void collectSynsets(const YamlFile& file, Edition& edition) {
 
 struct RawSense {
     const YamlFile* file = nullptr;
-    YAML::Node node;
+    YamlNode node;
     SourceLine source;
     int32_t entry = 0;
     int32_t synset = 0;  // into Edition::synsets
@@ -304,7 +325,7 @@ struct RawSense {
 
 struct RawEntry {
     const YamlFile* file = nullptr;
-    YAML::Node node;
+    YamlNode node;
     SourceLine source;
     std::string lemma;
     int pos = 0;
@@ -398,7 +419,7 @@ struct Senses {
     std::unordered_map<std::string, int32_t> senseByKey;
 };
 
-int32_t findSynset(const Edition& edition, const YamlFile& file, const YAML::Node& node,
+int32_t findSynset(const Edition& edition, const YamlFile& file, const YamlNode& node,
                    const char* what) {
     const std::string& id = readText(file, node, what);
     auto found = edition.synsetById.find(id);
@@ -408,7 +429,7 @@ int32_t findSynset(const Edition& edition, const YamlFile& file, const YAML::Nod
     return found->second;
 }
 
-void addSense(const YamlFile& file, const YAML::Node& node, int32_t entryNumber, Edition& edition,
+void addSense(const YamlFile& file, const YamlNode& node, int32_t entryNumber, Edition& edition,
               Senses& senses) {
     RawEntry& entry = senses.entries[entryNumber];
     RawSense sense;
@@ -416,15 +437,15 @@ void addSense(const YamlFile& file, const YAML::Node& node, int32_t entryNumber,
     sense.node = node;
     sense.source = lineOf(file, node);
     sense.entry = entryNumber;
-    if (!node.IsMap()) failAt(sense.source, "a sense is not a mapping");
-    const YAML::Node id = node["id"];
-    const YAML::Node synsetNode = node["synset"];
+    if (!node.isMap()) failAt(sense.source, "a sense is not a mapping");
+    const YamlNode id = node["id"];
+    const YamlNode synsetNode = node["synset"];
     if (!id || !synsetNode) failAt(sense.source, "a sense without its id or synset");
     const std::string& key = readText(file, id, "a sense key");
     sense.synset = findSynset(edition, file, synsetNode, "the sense's synset");
     RawSynset& synset = edition.synsets[sense.synset];
     if (synset.pos != entry.pos) {
-        failAt(sense.source, "the synset " + quoteField(synsetNode.Scalar()) +
+        failAt(sense.source, "the synset " + quoteField(synsetNode.text()) +
                                  " is not of the entry's part of speech");
     }
     SenseKey parsed = parseSenseKey(key, sense.source);
@@ -432,14 +453,14 @@ void addSense(const YamlFile& file, const YAML::Node& node, int32_t entryNumber,
     sense.lexId = parsed.lexId;
     auto member = std::find(synset.members.begin(), synset.members.end(), entry.lemma);
     if (member == synset.members.end()) {
-        failAt(sense.source, "the synset " + quoteField(synsetNode.Scalar()) + " has no member " +
+        failAt(sense.source, "the synset " + quoteField(synsetNode.text()) + " has no member " +
                                  quoteField(entry.lemma));
     }
     sense.word = static_cast<int32_t>(member - synset.members.begin());
     int32_t number = static_cast<int32_t>(senses.senses.size());
     if (synset.senses[sense.word] >= 0) {
         failAt(sense.source, "a second sense of " + quoteField(entry.lemma) + " in the synset " +
-                                 quoteField(synsetNode.Scalar()));
+                                 quoteField(synsetNode.text()));
     }
     auto [at, added] = senses.senseByKey.emplace(key, number);
     if (!added) {
@@ -452,21 +473,21 @@ void addSense(const YamlFile& file, const YAML::Node& node, int32_t entryNumber,
 }
 
 void collectEntries(const YamlFile& file, Edition& edition, Senses& senses) {
-    for (auto lemma = file.root.begin(); lemma != file.root.end(); ++lemma) {
-        const std::string& text = readText(file, lemma->first, "a lemma");
-        if (!lemma->second.IsMap())
-            failAt(lineOf(file, lemma->first), "an entry without parts of speech");
-        for (auto part = lemma->second.begin(); part != lemma->second.end(); ++part) {
-            RawEntry entry{&file, part->second, lineOf(file, part->first), text, 0, {}};
-            entry.pos = posOfEntryKey(readText(file, part->first, "a part of speech"));
+    for (const YamlPair& lemma : listPairs(file.root)) {
+        const std::string& text = readText(file, lemma.key, "a lemma");
+        if (!lemma.value.isMap())
+            failAt(lineOf(file, lemma.key), "an entry without parts of speech");
+        for (const YamlPair& part : listPairs(lemma.value)) {
+            RawEntry entry{&file, part.value, lineOf(file, part.key), text, 0, {}};
+            entry.pos = posOfEntryKey(readText(file, part.key, "a part of speech"));
             if (entry.pos < 0) {
-                failAt(entry.source, "unknown part of speech " + quoteField(part->first.Scalar()));
+                failAt(entry.source, "unknown part of speech " + quoteField(part.key.text()));
             }
-            const YAML::Node list = entry.node.IsMap() ? entry.node["sense"] : YAML::Node();
+            const YamlNode list = entry.node.isMap() ? entry.node["sense"] : YamlNode();
             if (!list) failAt(entry.source, "an entry without senses");
             int32_t number = static_cast<int32_t>(senses.entries.size());
             senses.entries.push_back(std::move(entry));
-            for (const YAML::Node& sense : readList(file, list, "sense")) {
+            for (const YamlNode& sense : readList(file, list, "sense")) {
                 addSense(file, sense, number, edition, senses);
             }
         }
@@ -489,7 +510,7 @@ void checkEveryMemberHasSense(const Edition& edition) {
 // spells keys from the head synset.
 void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawSense& sense) {
     const RawSynset& synset = edition.synsets[sense.synset];
-    const std::string& key = sense.node["id"].Scalar();
+    const std::string key(sense.node["id"].text());
     SenseKey parsed = parseSenseKey(key, sense.source);
     auto twoDigits = [](int value) {
         return std::string{char('0' + value / 10), char('0' + value % 10)};
@@ -500,9 +521,9 @@ void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawS
     bool similar = false;
     if (head != senses.senseByKey.end()) {
         const RawSense& headSense = senses.senses[head->second];
-        if (const YAML::Node targets = synset.node["similar"]) {
-            for (const YAML::Node& target : readList(*synset.file, targets, "similar")) {
-                auto found = edition.synsetById.find(target.Scalar());
+        if (const YamlNode targets = synset.node["similar"]) {
+            for (const YamlNode& target : readList(*synset.file, targets, "similar")) {
+                auto found = edition.synsetById.find(std::string(target.text()));
                 similar = similar || (found != edition.synsetById.end() &&
                                       found->second == headSense.synset && headSense.word == 0);
             }
@@ -521,21 +542,32 @@ void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawS
 // the order frames.yaml lists them.
 void readFrames(const YamlFile& file, Edition& edition, Dictionary& dictionary) {
     edition.frameNames.assign(dictionary.frameTexts.size(), "");
-    for (auto it = file.root.begin(); it != file.root.end(); ++it) {
-        const std::string& name = readText(file, it->first, "a frame name");
-        const std::string& text = readText(file, it->second, "a frame text");
+    for (const YamlPair& pair : listPairs(file.root)) {
+        const std::string& name = readText(file, pair.key, "a frame name");
+        const std::string& text = readText(file, pair.value, "a frame text");
+        if (text.empty())
+            failAt(lineOf(file, pair.value), "the frame " + quoteField(name) + " has no text");
         auto found = std::find(dictionary.frameTexts.begin(), dictionary.frameTexts.end(), text);
         size_t number = static_cast<size_t>(found - dictionary.frameTexts.begin());
-        if (found == dictionary.frameTexts.end()) dictionary.frameTexts.push_back(text);
+        if (found == dictionary.frameTexts.end()) {
+            // A synset's frame is stored as its number << kWordShift | word.
+            if (number + 1 >= (1u << (16 - kWordShift))) {
+                failAt(lineOf(file, pair.key),
+                       "the frame " + quoteField(name) + " would be frame " +
+                           std::to_string(number + 1) + ", past the " +
+                           std::to_string((1u << (16 - kWordShift)) - 1) + " the image can number");
+            }
+            dictionary.frameTexts.push_back(text);
+        }
         edition.frameNames.resize(dictionary.frameTexts.size());
         if (!edition.frameNames[number].empty()) {
-            failAt(lineOf(file, it->first), "a second frame of the text " + quoteField(text));
+            failAt(lineOf(file, pair.key), "a second frame of the text " + quoteField(text));
         }
         edition.frameNames[number] = name;
     }
 }
 
-int findFrameNumber(const Edition& edition, const YamlFile& file, const YAML::Node& node) {
+int findFrameNumber(const Edition& edition, const YamlFile& file, const YamlNode& node) {
     const std::string& name = readText(file, node, "a verb frame");
     auto found = std::find(edition.frameNames.begin(), edition.frameNames.end(), name);
     if (found == edition.frameNames.end()) {
@@ -571,14 +603,14 @@ std::string cutAtCharacter(std::string text, size_t limit) {
 
 void readGlossParts(const RawSynset& raw, Synset& synset) {
     const YamlFile& file = *raw.file;
-    if (const YAML::Node node = raw.node["definition"]) {
-        for (const YAML::Node& definition : readList(file, node, "definition")) {
+    if (const YamlNode node = raw.node["definition"]) {
+        for (const YamlNode& definition : readList(file, node, "definition")) {
             synset.definitions.push_back(readText(file, definition, "a definition"));
         }
     }
-    if (const YAML::Node node = raw.node["example"]) {
-        for (const YAML::Node& example : readList(file, node, "example")) {
-            if (example.IsMap() && example["text"]) {
+    if (const YamlNode node = raw.node["example"]) {
+        for (const YamlNode& example : readList(file, node, "example")) {
+            if (example.isMap() && example["text"]) {
                 synset.examples.push_back(
                     {readText(file, example["text"], "an example's text"),
                      example["source"] ? readText(file, example["source"], "a source") : ""});
@@ -605,17 +637,17 @@ void readGlossParts(const RawSynset& raw, Synset& synset) {
 
 void readIdentifiers(const RawSynset& raw, Synset& synset) {
     const YamlFile& file = *raw.file;
-    if (const YAML::Node node = raw.node["ili"]) synset.ili = readText(file, node, "ili");
-    if (const YAML::Node node = raw.node["source"]) synset.origin = readText(file, node, "source");
-    if (const YAML::Node node = raw.node["wikidata"]) {
-        for (const YAML::Node& id : readList(file, node, "wikidata")) {
+    if (const YamlNode node = raw.node["ili"]) synset.ili = readText(file, node, "ili");
+    if (const YamlNode node = raw.node["source"]) synset.origin = readText(file, node, "source");
+    if (const YamlNode node = raw.node["wikidata"]) {
+        for (const YamlNode& id : readList(file, node, "wikidata")) {
             synset.wikidata.push_back(readText(file, id, "a Wikidata id"));
         }
     }
 }
 
 uint8_t readAdjectivePosition(const RawSense& sense) {
-    const YAML::Node node = sense.node["adjposition"];
+    const YamlNode node = sense.node["adjposition"];
     if (!node) return 0;
     const std::string& text = readText(*sense.file, node, "adjposition");
     static const char* const kPositions[] = {"p", "a", "ip"};  // VelkXAdjectiveMarker from 1
@@ -627,10 +659,10 @@ uint8_t readAdjectivePosition(const RawSense& sense) {
 
 std::vector<Pronunciation> readPronunciations(const RawEntry& entry) {
     std::vector<Pronunciation> found;
-    const YAML::Node node = entry.node["pronunciation"];
+    const YamlNode node = entry.node["pronunciation"];
     if (!node) return found;
-    for (const YAML::Node& item : readList(*entry.file, node, "pronunciation")) {
-        if (!item.IsMap() || !item["value"]) {
+    for (const YamlNode& item : readList(*entry.file, node, "pronunciation")) {
+        if (!item.isMap() || !item["value"]) {
             failAt(lineOf(*entry.file, item), "a pronunciation without its value");
         }
         found.push_back(
@@ -647,8 +679,8 @@ Word readWord(const RawSynset& raw, const Senses& senses, size_t k) {
     word.lexId = kLexIdDigits[sense.lexId];
     word.marker = readAdjectivePosition(sense);
     word.pronunciations = readPronunciations(senses.entries[sense.entry]);
-    if (const YAML::Node node = sense.node["sent"]) {
-        for (const YAML::Node& sentence : readList(*sense.file, node, "sent")) {
+    if (const YamlNode node = sense.node["sent"]) {
+        for (const YamlNode& sentence : readList(*sense.file, node, "sent")) {
             word.sentences.push_back(readText(*sense.file, sentence, "a sentence"));
         }
     }
@@ -662,9 +694,9 @@ std::vector<uint16_t> collectFrames(const RawSynset& raw, const Edition& edition
     std::map<int, std::vector<int>> words;  // frame -> its words from 1
     for (size_t k = 0; k < raw.senses.size(); ++k) {
         const RawSense& sense = senses.senses[raw.senses[k]];
-        const YAML::Node node = sense.node["subcat"];
+        const YamlNode node = sense.node["subcat"];
         if (!node) continue;
-        for (const YAML::Node& frame : readList(*sense.file, node, "subcat")) {
+        for (const YamlNode& frame : readList(*sense.file, node, "subcat")) {
             std::vector<int>& list = words[findFrameNumber(edition, *sense.file, frame)];
             if (list.empty() || list.back() != static_cast<int>(k + 1))
                 list.push_back(static_cast<int>(k + 1));
@@ -726,12 +758,12 @@ void addSynsetPointers(const Edition& edition, int32_t s, PointerLists& lists) {
     const YamlFile& file = *synset.file;
     static const char* const kFields[] = {"members", "partOfSpeech", "definition", "example",
                                           "ili",     "wikidata",     "source"};
-    for (auto it = synset.node.begin(); it != synset.node.end(); ++it) {
-        const std::string& name = readText(file, it->first, "a field name");
+    for (const YamlPair& pair : listPairs(synset.node)) {
+        const std::string& name = readText(file, pair.key, "a field name");
         if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
         const RelationName* relation = findRelation(kSynsetRelations, name);
-        if (!relation) failAt(lineOf(file, it->first), "unknown relation " + quoteField(name));
-        for (const YAML::Node& target : readList(file, it->second, relation->name)) {
+        if (!relation) failAt(lineOf(file, pair.key), "unknown relation " + quoteField(name));
+        for (const YamlNode& target : readList(file, pair.value, relation->name)) {
             int32_t t = findSynset(edition, file, target, ("the " + name + " target").c_str());
             Pointer pointer =
                 makePointer(edition.synsets[t], mapSimilar(relation->code, synset.pos), 0);
@@ -754,15 +786,15 @@ void addSensePointers(const Edition& edition, const Senses& senses, const RawSen
     const YamlFile& file = *sense.file;
     static const char* const kFields[] = {"id", "synset", "subcat", "sent", "adjposition"};
     const RawSynset& source = edition.synsets[sense.synset];
-    for (auto it = sense.node.begin(); it != sense.node.end(); ++it) {
-        const std::string& name = readText(file, it->first, "a field name");
+    for (const YamlPair& pair : listPairs(sense.node)) {
+        const std::string& name = readText(file, pair.key, "a field name");
         if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
         const RelationName* relation = findRelation(kSenseRelations, name);
         int kind = relation ? -1 : findMorphosemanticKind(name);
         if (!relation && kind < 0) {
-            failAt(lineOf(file, it->first), "unknown relation " + quoteField(name));
+            failAt(lineOf(file, pair.key), "unknown relation " + quoteField(name));
         }
-        for (const YAML::Node& target : readList(file, it->second, name.c_str())) {
+        for (const YamlNode& target : readList(file, pair.value, name.c_str())) {
             const std::string& key = readText(file, target, "a target sense key");
             auto found = senses.senseByKey.find(key);
             if (found == senses.senseByKey.end()) {
@@ -852,7 +884,7 @@ SenseOrders readSenseOrders(const std::filesystem::path& path) {
     SenseOrders orders;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return orders;
-    std::string content = readFile(path);
+    std::string content = readWholeFile(path);
     std::map<std::pair<int, std::string>, int64_t> lineOfRow;
     SourceLine source{path.string(), 0};
     for (size_t at = 0; at < content.size();) {
@@ -941,11 +973,11 @@ void collectIndexLines(const Edition& edition, const Senses& senses, const Sense
 
 void collectForms(const Senses& senses, Dictionary& dictionary) {
     for (const RawEntry& entry : senses.entries) {
-        const YAML::Node node = entry.node["form"];
+        const YamlNode node = entry.node["form"];
         if (!node || !dictionary.selected[entry.pos]) continue;
-        for (const YAML::Node& form : readList(*entry.file, node, "form")) {
+        for (const YamlNode& form : readList(*entry.file, node, "form")) {
             dictionary.exceptions[entry.pos].push_back(
-                {readText(*entry.file, form, "a form"), {entry.lemma}, entry.source});
+                {readWordText(*entry.file, form, "a form"), {entry.lemma}, entry.source});
         }
     }
 }
@@ -953,10 +985,10 @@ void collectForms(const Senses& senses, Dictionary& dictionary) {
 void checkEntryFields(const Senses& senses) {
     static const char* const kFields[] = {"sense", "form", "pronunciation"};
     for (const RawEntry& entry : senses.entries) {
-        for (auto it = entry.node.begin(); it != entry.node.end(); ++it) {
-            const std::string& name = readText(*entry.file, it->first, "a field name");
+        for (const YamlPair& pair : listPairs(entry.node)) {
+            const std::string& name = readText(*entry.file, pair.key, "a field name");
             if (std::find(std::begin(kFields), std::end(kFields), name) == std::end(kFields)) {
-                failAt(lineOf(*entry.file, it->first), "unknown field " + quoteField(name));
+                failAt(lineOf(*entry.file, pair.key), "unknown field " + quoteField(name));
             }
         }
     }
@@ -994,8 +1026,7 @@ void checkOffsetsDistinct(const Edition& edition) {
 }  // namespace
 
 bool isEditionFolder(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(findEditionFiles(folder) / kFramesFile, ignored);
+    return holdsYamlFiles(findEditionFiles(folder));
 }
 
 Dictionary readEdition(const std::filesystem::path& folder,
@@ -1006,19 +1037,19 @@ Dictionary readEdition(const std::filesystem::path& folder,
     dictionary.hasTagCounts = false;
     dictionary.fromEdition = true;
     std::filesystem::path files = findEditionFiles(folder);
-    std::vector<YamlFile> parsed = loadFiles(files);
+    std::vector<std::unique_ptr<YamlFile>> parsed = loadFiles(files);
     Edition edition;
     Senses senses;
-    for (const YamlFile& file : parsed) {
-        if (file.stem == "frames") readFrames(file, edition, dictionary);
+    for (const auto& file : parsed) {
+        if (file->stem == "frames") readFrames(*file, edition, dictionary);
     }
-    for (const YamlFile& file : parsed) {
-        if (file.stem != "frames" && !file.stem.starts_with("entries"))
-            collectSynsets(file, edition);
+    for (const auto& file : parsed) {
+        if (file->stem != "frames" && !file->stem.starts_with("entries"))
+            collectSynsets(*file, edition);
     }
     checkOffsetsDistinct(edition);
-    for (const YamlFile& file : parsed) {
-        if (file.stem.starts_with("entries")) collectEntries(file, edition, senses);
+    for (const auto& file : parsed) {
+        if (file->stem.starts_with("entries")) collectEntries(*file, edition, senses);
     }
     checkEntryFields(senses);
     checkEveryMemberHasSense(edition);

@@ -1,6 +1,7 @@
 // The command line and the whole run of the generator.
 #include <csignal>
 #include <iostream>
+#include <system_error>
 
 #include "VelkGen.h"
 
@@ -64,10 +65,12 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 namespace {
 
-void generateImage(const Options& options) {
+void runSteps(const Options& options, std::string& step) {
     removeStaleTemporaries(options.output);
+    step = "reading " + options.input.string();
     Dictionary dictionary = readDictionary(options.input, options.selected);
     if (!options.release.empty()) dictionary.release = options.release;
+    step = "building the image";
     ImageSummary summary;
     ImageTables tables;
     try {
@@ -77,8 +80,21 @@ void generateImage(const Options& options) {
     }
     ExtraTables extra = buildExtra(dictionary, tables);
     summary.notes.unmatchedTagCounts = extra.unmatchedTagCounts;
+    step = "writing " + options.output.string();
     writeOutputs(options.output, formatOutputs(tables, summary, extra));
     if (!options.quiet) std::cout << formatReport(tables, summary);
+}
+
+// The steps, with a failed allocation named by the step it stopped.
+void generateImage(const Options& options) {
+    std::string step = "starting";
+    try {
+        runSteps(options, step);
+    } catch (const std::bad_alloc&) {
+        throw GenError("out of memory " + step +
+                       ": an allocation failed (std::bad_alloc); the process may not have the "
+                       "few hundred megabytes a full image takes (see ulimit -v)");
+    }
 }
 
 }  // namespace
@@ -92,10 +108,13 @@ int runGenerator(const std::vector<std::string>& args) {
     try {
         generateImage(parseOptions(args));
         return 0;
+    } catch (const std::system_error& error) {
+        std::cerr << "velkgen: the system refused a resource: " << error.what() << " ("
+                  << error.code().message() << ")\n";
     } catch (const std::exception& error) {
         std::cerr << "velkgen: " << error.what() << "\n";
-        return 1;
     }
+    return 1;
 }
 
 }  // namespace velkgen

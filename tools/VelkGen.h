@@ -354,18 +354,22 @@ std::array<bool, kPosCount> parsePosList(const std::string& list);
 
 // --- Reading ---------------------------------------------------------------
 
+// The whole file, or a message naming it with the operating system's
+// reason; whenMissing is added to the reason of a file not found. A folder
+// or a file that is no regular one (a FIFO would block the read) is refused
+// before it is opened.
+std::string readWholeFile(const std::filesystem::path& path, const std::string& whenMissing = "");
+// A file whose last line has no newline was cut short: refused at that line.
+void checkLastLineEnds(const std::string& content, const std::string& file);
+
 // Reads data.* and index.* of the selected parts of speech, or the
 // edition's YAML files when the folder holds them.
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected);
-// The whole file; a message with the operating system's reason when it
-// cannot be had.
-std::string readFile(const std::filesystem::path& path);
 // One data line into a synset of the file's part of speech.
 Synset parseDataLine(const std::string& line, int filePos, const SourceLine& source);
-// Whether the folder holds the Open English WordNet's YAML edition (its
-// frames.yaml, in the folder or in its yaml/ folder) rather than WordNet's
-// files.
+// Whether the folder holds the Open English WordNet's YAML edition (.yaml
+// files, in the folder or in its yaml/ folder) rather than WordNet's files.
 bool isEditionFolder(const std::filesystem::path& folder);
 // Reads the edition's files into the same model as readDictionary.
 Dictionary readEdition(const std::filesystem::path& folder,

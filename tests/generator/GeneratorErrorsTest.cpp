@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,10 +108,14 @@ class GeneratorProgram : public ::testing::Test {
         return runGeneratorOn(dictionary(), output(), extra);
     }
 
+    // memoryLimit: the address space the run may have, in KiB (ulimit -v);
+    // 0 for no limit.
     RunResult runGeneratorOn(const fs::path& input, const fs::path& out,
-                             const std::string& extra = "") {
-        std::string command = std::string(VELKGEN_PROGRAM) + " --input " + input.string() +
-                              " --output " + out.string() + " " + extra + " >" +
+                             const std::string& extra = "", long memoryLimit = 0) {
+        std::string limit = memoryLimit ? "ulimit -v " + std::to_string(memoryLimit) + " && " : "";
+        // A run that blocks (on a FIFO, say) ends after a minute, and fails.
+        std::string command = limit + "timeout 60 " + std::string(VELKGEN_PROGRAM) + " --input " +
+                              input.string() + " --output " + out.string() + " " + extra + " >" +
                               (root_ / "stdout").string() + " 2>" + (root_ / "stderr").string();
         RunResult run;
         int raw = std::system(command.c_str());
@@ -461,12 +466,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadInput, ::testing::ValuesIn(kBadInput
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The Open English WordNet's YAML: a small edition (tests/generator/edition)
-// with one edit per case. An edit with nothing to find writes a new file.
+// with one edit per case. An edit with nothing to find writes a new file;
+// one to kAbsent removes the file, to kDirectory, kFifo or kSymlinkLoop puts
+// a folder, a FIFO or a link to itself in its place.
 struct YamlEdit {
     const char* file;
     const char* from;
-    const char* to;
+    std::string to;
 };
+
+const std::string kFifo = "<fifo>";
+const std::string kSymlinkLoop = "<symlink loop>";
+
+// frames.yaml with count frames of new texts after the fixture's three.
+std::string writeManyFrames(int count) {
+    std::string text = "vii: Something ----s\n";
+    for (int k = 1; k <= count; ++k) {
+        std::string number = std::to_string(k);
+        text.append("f").append(number).append(": Somebody ----s frame ").append(number);
+        text += '\n';
+    }
+    return text;
+}
 
 struct BadEdition {
     const char* name;
@@ -567,6 +588,127 @@ const BadEdition kBadEditions[] = {
      {{"sense-orders.csv", "", "thing,n,00002137\nentity,n,00001740\nThing,n,00002137\n"}},
      "sense-orders.csv:3:",
      "a second sense order of 'Thing' (first at line 1)"},
+    // What would make a text other than it shows, or the reading take
+    // without bound: the edition holds none of it.
+    {"Alias",
+     {{"noun.Tops.yaml", "  - a separate object\n", "  - &gloss a separate object\n"},
+      {"noun.Tops.yaml", "  - a thing of beauty\n", "  - *gloss\n"}},
+     "noun.Tops.yaml:11:",
+     "a YAML alias (*gloss): the edition writes every text out"},
+    {"NulEscapeInAMember",
+     {{"noun.Tops.yaml", "  - thing\n", "  - \"thing\\0x\"\n"}},
+     "noun.Tops.yaml:18:",
+     "a text holds a NUL character (\\0), which would end it early"},
+    {"SecondDefinitionKey",
+     {{"noun.Tops.yaml", "  hypernym:", "  definition:\n  - again\n  hypernym:"}},
+     "noun.Tops.yaml:14:",
+     "a second key 'definition' in one mapping (the first at line 8)"},
+    {"SecondHypernymKey",
+     {{"noun.Tops.yaml", "  ili: i35", "  hypernym:\n  - 00002137-n\n  ili: i35"}},
+     "noun.Tops.yaml:16:",
+     "a second key 'hypernym' in one mapping (the first at line 14)"},
+    {"SecondSynsetKeyOfASense",
+     {{"entries-a.yaml", "      synset: 00002137-n\n",
+       "      synset: 00002137-n\n      synset: 00001740-n\n"}},
+     "entries-a.yaml:37:",
+     "a second key 'synset' in one mapping (the first at line 36)"},
+    {"InvalidUtf8",
+     {{"noun.Tops.yaml", "  - a separate object",
+       "  - a separate \xC3"
+       "object"}},
+     "noun.Tops.yaml:9:",
+     "bad YAML: invalid trailing UTF-8 octet"},
+    {"LineBreakInAMember",
+     {{"noun.Tops.yaml", "  - thing\n", "  - \"thing\\nthing\"\n"}},
+     "noun.Tops.yaml:18:",
+     "the text 'thing\\nthing' holds a line break"},
+    {"LineBreakInAPlainMember",
+     {{"noun.Tops.yaml", "  - thing\n", "  - |\n    thing\n"}},
+     "noun.Tops.yaml:18:",
+     "the text 'thing\\n' holds a line break"},
+    {"CarriageReturnInADefinition",
+     {{"noun.Tops.yaml", "  - a separate object", "  - \"a separate\\robject\""}},
+     "noun.Tops.yaml:9:",
+     "holds a carriage return"},
+    {"TerminalEscapeInADefinition",
+     {{"noun.Tops.yaml", "  - a separate object", "  - \"\\e[31ma separate object\""}},
+     "noun.Tops.yaml:9:",
+     "holds an escape (U+001B), which starts a terminal's control sequences"},
+    {"C1ControlInADefinition",
+     {{"noun.Tops.yaml", "  - a separate object", "  - \"a separate\\x9bobject\""}},
+     "noun.Tops.yaml:9:",
+     "holds the control character U+009B"},
+    {"RawControlByteInADefinition",
+     {{"noun.Tops.yaml", "  - a separate object", "  - a separate \x01object"}},
+     "noun.Tops.yaml:9:",
+     "bad YAML: control characters are not allowed"},
+    {"BlankMember",
+     {{"noun.Tops.yaml", "  - thing\n", "  - ' '\n"}},
+     "noun.Tops.yaml:18:",
+     "a member ' ' starts or ends with a space"},
+    {"EmptyForm",
+     {{"entries-a.yaml", "    - breathed\n", "    - ''\n"}},
+     "entries-a.yaml:16:",
+     "a form '' is empty"},
+    {"FormWithATab",
+     {{"entries-a.yaml", "    - breathed\n", "    - \"breathed\\tx\"\n"}},
+     "entries-a.yaml:16:",
+     "the text 'breathed\\tx' holds a tab"},
+    {"EmptyFrameText",
+     {{"frames.yaml", "vii: Something ----s", "vii: ''"}},
+     "frames.yaml:3:",
+     "the frame 'vii' has no text"},
+    {"SenseItsOwnAntonym",
+     {{"entries-a.yaml", "      synset: 00001740-n\n",
+       "      antonym:\n      - 'entity%1:03:00::'\n      synset: 00001740-n\n"}},
+     "noun.Tops.yaml:1:",
+     "its word 1 'entity' is its own antonym"},
+    {"HypernymSelfLoop",
+     {{"noun.Tops.yaml", "  - 00001740-n\n  ili", "  - 00002137-n\n  ili"}},
+     "noun.Tops.yaml:7:",
+     "the synset is its own hypernym"},
+    {"HypernymTwoCycle",
+     {{"noun.Tops.yaml", "  partOfSpeech: n\n00002137-n:",
+       "  hypernym:\n  - 00002137-n\n  partOfSpeech: n\n00002137-n:"}},
+     "noun.Tops.yaml:9:",
+     "hypernym pointers go round: 00001740 n -> 00002137 n -> 00001740 n"},
+    {"FramesCutInsideALine",
+     {{"frames.yaml", "vii: Something ----s\n", "vii: Something --"}},
+     "frames.yaml:3:",
+     "the file ends inside line 3 (truncated?)"},
+    // WordNet's 35 frames keep their numbers and via-at is a new one: f220
+    // would be frame 256, which a synset's frame cannot store.
+    {"FrameNumberPastTheImage",
+     {{"frames.yaml", "vii: Something ----s\n", writeManyFrames(300)}},
+     "frames.yaml:223:",
+     "the frame 'f220' would be frame 256, past the 255 the image can number"},
+    {"NestedTooDeep",
+     {{"noun.act.yaml", "", "00009000-n: " + repeat("[", 1000) + repeat("]", 1000) + "\n"}},
+     "noun.act.yaml:1:",
+     "nested deeper than 64 levels"},
+    {"SecondDocument",
+     {{"frames.yaml", "vii: Something ----s\n", "vii: Something ----s\n---\nvix: x\n"}},
+     "frames.yaml:4:",
+     "a second YAML document in the file"},
+    {"EmptySenseList",
+     {{"entries-a.yaml", "    sense:\n    - id: 'entity%1:03:00::'\n      synset: 00001740-n\n",
+       "    sense:\n"}},
+     "entries-a.yaml:24:",
+     "sense is empty"},
+    // Files that cannot be read as files, each named with the reason.
+    {"DirectoryNamedYaml",
+     {{"noun.act.yaml", "", kDirectory}},
+     "noun.act.yaml",
+     ": is a directory"},
+    {"FifoNamedYaml", {{"noun.act.yaml", "", kFifo}}, "noun.act.yaml", ": is not a regular file"},
+    {"NoFramesFile",
+     {{"frames.yaml", "", kAbsent}},
+     "frames.yaml",
+     ": cannot open the file: No such file or directory\n"},
+    {"UnreadableFramesFile",
+     {{"frames.yaml", "", kSymlinkLoop}},
+     "frames.yaml",
+     ": cannot open the file: Too many levels of symbolic links\n"},
 };
 
 class GeneratorBadEdition : public GeneratorProgram,
@@ -577,6 +719,16 @@ class GeneratorBadEdition : public GeneratorProgram,
         fs::copy(VELK_EDITION_FIXTURE, dictionary());
         for (const YamlEdit& edit : GetParam().edits) {
             fs::path path = dictionary() / edit.file;
+            if (edit.to == kAbsent || edit.to == kDirectory || edit.to == kFifo ||
+                edit.to == kSymlinkLoop) {
+                fs::remove(path);
+                if (edit.to == kDirectory) fs::create_directory(path);
+                if (edit.to == kFifo) {
+                    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+                }
+                if (edit.to == kSymlinkLoop) fs::create_symlink(path.filename(), path);
+                continue;
+            }
             std::string text = *edit.from ? readText(path) : "";
             size_t at = text.find(edit.from);
             ASSERT_NE(at, std::string::npos) << edit.from;
@@ -595,6 +747,7 @@ TEST_P(GeneratorBadEdition, FailsWithOneMessageAndLeavesTheOutputAlone) {
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, StartsWith("velkgen: " + (dictionary() / bad.where).string()));
     EXPECT_THAT(run.err, HasSubstr(bad.message));
+    EXPECT_THAT(run.err, Not(HasSubstr("--pos")));  // WordNet's files are not looked for
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(outputFiles(), kEarlierOutputs);
@@ -602,6 +755,44 @@ TEST_P(GeneratorBadEdition, FailsWithOneMessageAndLeavesTheOutputAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorBadEdition, ::testing::ValuesIn(kBadEditions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A memory limit under a sanitizer's shadow memory would stop the run
+// before it reads anything.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kMemoryLimitsWork = false;
+#else
+constexpr bool kMemoryLimitsWork = true;
+#endif
+
+// 8,000 aliases of a 100 KB text would be 800 MB of examples: the first
+// alias is refused before any is expanded, well inside a 512 MB limit.
+TEST_F(GeneratorProgram, RefusesAnAliasBombUnderAMemoryLimit) {
+    if (!kMemoryLimitsWork) GTEST_SKIP() << "a sanitizer build";
+    fs::copy(VELK_EDITION_FIXTURE, dictionary());
+    writeText(dictionary() / "noun.act.yaml", "00009000-n:\n  definition:\n  - &big " +
+                                                  std::string(100000, 'x') + "\n  example:\n" +
+                                                  repeat("  - *big\n", 8000) +
+                                                  "  members:\n  - thing\n  partOfSpeech: n\n");
+    RunResult run = runGeneratorOn(dictionary(), output(), "", 512 * 1024);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, StartsWith("velkgen: " + (dictionary() / "noun.act.yaml").string() +
+                                    ":5: a YAML alias (*big)"));
+    EXPECT_TRUE(outputFiles().empty());
+}
+
+// Out of memory, the message names the step that ran out and the likely
+// reason, not std::bad_alloc alone.
+TEST_F(GeneratorProgram, NamesTheStepThatRanOutOfMemory) {
+    if (!kMemoryLimitsWork) GTEST_SKIP() << "a sanitizer build";
+    fs::path input = VELK_WORDNET30_DIR;
+    if (!fs::exists(input / "data.noun")) GTEST_SKIP() << "no dictionary in " << input;
+    RunResult run = runGeneratorOn(input, output(), "", 150 * 1024);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "velkgen: out of memory reading " + input.string() +
+                           ": an allocation failed (std::bad_alloc); the process may not have "
+                           "the few hundred megabytes a full image takes (see ulimit -v)\n");
+    EXPECT_TRUE(outputFiles().empty());
+}
 
 // The fixture edition itself is good, and gives the same bytes every time.
 TEST_F(GeneratorProgram, ReadsTheEditionFixture) {
