@@ -221,25 +221,26 @@ void checkSynsetLimits(const Synset& synset) {
     }
 }
 
-void appendStrings(std::vector<std::string>& all, std::vector<std::string> strings,
+// Views of the dictionary's strings, which outlive the trie's building: a
+// copy of every word and gloss token would be the largest table of the run.
+void appendStrings(std::vector<std::string_view>& all, std::vector<std::string_view> strings,
                    int32_t& distinct) {
     std::sort(strings.begin(), strings.end());
     strings.erase(std::unique(strings.begin(), strings.end()), strings.end());
     distinct = static_cast<int32_t>(strings.size());
-    all.insert(all.end(), std::make_move_iterator(strings.begin()),
-               std::make_move_iterator(strings.end()));
+    all.insert(all.end(), strings.begin(), strings.end());
 }
 
-std::vector<std::string> collectStrings(const Dictionary& dictionary,
-                                        const std::vector<LemmaRecord>& lemmas,
-                                        ImageSummary& summary) {
-    std::vector<std::string> spellings, words, tokens;
+std::vector<std::string_view> collectStrings(const Dictionary& dictionary,
+                                             const std::vector<LemmaRecord>& lemmas,
+                                             ImageSummary& summary) {
+    std::vector<std::string_view> spellings, words, tokens;
     for (const LemmaRecord& lemma : lemmas) spellings.push_back(lemma.spelling);
     for (const Synset& synset : dictionary.synsets) {
         for (const Word& word : synset.words) words.push_back(word.text);
         tokens.insert(tokens.end(), synset.gloss.begin(), synset.gloss.end());
     }
-    std::vector<std::string> all;
+    std::vector<std::string_view> all;
     appendStrings(all, std::move(spellings), summary.lemmaStrings);
     appendStrings(all, std::move(words), summary.wordStrings);
     appendStrings(all, std::move(tokens), summary.glossStrings);
@@ -386,28 +387,32 @@ std::vector<LemmaRecord> collectLemmas(const Dictionary& dictionary, InputNotes&
 IndexKey makeIndexKey(const std::string& lemma, int pos) {
     IndexKey key;
     key.pos = pos;
-    key.runs.emplace_back();
+    std::string run;
+    std::vector<std::string> runs;
     for (char c : lowerAsciiLetters(lemma)) {
         if (isDroppedFromFoldedKey(c)) {
-            key.runs.back() += c;
+            run += c;
             continue;
         }
         key.folded += c;
-        key.runs.emplace_back();
+        runs.push_back(std::move(run));
+        run.clear();
     }
+    runs.push_back(std::move(run));
+    for (size_t k = runs.size(); k-- > 0;) key.runs.append(runs[k]).push_back('\0');
     return key;
 }
 
-// std::string compares its bytes as unsigned values.
+// std::string compares its bytes as unsigned values; the runs are compared
+// from the last, each ended by a NUL, which no lemma holds and which comes
+// before every byte, as the end of a shorter run does.
 bool precedesInIndex(const IndexKey& a, const IndexKey& b) {
     if (int order = a.folded.compare(b.folded); order != 0) return order < 0;
-    for (size_t k = a.runs.size(); k-- > 0;) {
-        if (int order = a.runs[k].compare(b.runs[k]); order != 0) return order < 0;
-    }
+    if (int order = a.runs.compare(b.runs); order != 0) return order < 0;
     return a.pos > b.pos;
 }
 
-BuiltTrie buildTrie(std::vector<std::string> strings) {
+BuiltTrie buildTrie(std::vector<std::string_view> strings) {
     std::sort(strings.begin(), strings.end());
     strings.erase(std::unique(strings.begin(), strings.end()), strings.end());
     BuiltTrie trie;
@@ -418,8 +423,8 @@ BuiltTrie buildTrie(std::vector<std::string> strings) {
         trie.nodes[node].subtreeSize = static_cast<uint32_t>(trie.nodes.size() - 1 - node);
         path.pop_back();
     };
-    const std::string* previous = nullptr;
-    for (const std::string& text : strings) {
+    const std::string_view* previous = nullptr;
+    for (const std::string_view& text : strings) {
         size_t common = 0;
         if (previous) {
             size_t limit = std::min(previous->size(), text.size());

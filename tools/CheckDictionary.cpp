@@ -54,7 +54,7 @@ int findSenseKeyPos(std::string_view key) {
 namespace {
 
 std::string describeLine(const SourceLine& source) {
-    return source.file + ":" + std::to_string(source.line);
+    return source.file.str() + ":" + std::to_string(source.line);
 }
 
 // A synset's id is its offset within its part of speech; WordNet's own

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <unordered_set>
 
 #include "VelkGen.h"
 
@@ -416,8 +418,20 @@ void checkLastLineEnds(const std::string& content, const std::string& file) {
     failAt({file, line}, "the file ends inside line " + std::to_string(line) + " (truncated?)");
 }
 
+FileName::FileName(std::string_view name) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> names;  // its nodes stay where they are
+    std::lock_guard<std::mutex> lock(guard);
+    name_ = &*names.emplace(name).first;
+}
+
+const std::string& FileName::str() const {
+    static const std::string kNone;
+    return name_ ? *name_ : kNone;
+}
+
 void failAt(const SourceLine& source, const std::string& message) {
-    throw GenError(source.file + ":" + std::to_string(source.line) + ": " + message);
+    throw GenError(source.file.str() + ":" + std::to_string(source.line) + ": " + message);
 }
 
 std::string lowerAsciiLetters(std::string text) {

@@ -276,7 +276,7 @@ struct Edition {
 };
 
 std::string describeLine(const SourceLine& source) {
-    return source.file + ":" + std::to_string(source.line);
+    return source.file.str() + ":" + std::to_string(source.line);
 }
 
 void collectSynsets(const YamlFile& file, Edition& edition) {

@@ -5,6 +5,10 @@
 
 #include "VelkGen.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 VELK_IDENTIFY(sRunGeneratorId, "RunGenerator.cpp");
 
 namespace velkgen {
@@ -65,6 +69,14 @@ Options parseOptions(const std::vector<std::string>& args) {
 
 namespace {
 
+// The memory of what a step freed, back to the system: the dictionary's
+// records are small blocks, which the outputs' large texts could not reuse.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void runSteps(const Options& options, std::string& step) {
     removeStaleTemporaries(options.output);
     step = "reading " + options.input.string();
@@ -79,6 +91,10 @@ void runSteps(const Options& options, std::string& step) {
         throw GenError(options.input.string() + ": " + error.what());
     }
     ExtraTables extra = buildExtra(dictionary, tables);
+    // The tables hold all the outputs need: the dictionary's memory is
+    // given back before the text of the outputs is made.
+    dictionary = Dictionary();
+    giveBackFreedMemory();
     summary.notes.unmatchedTagCounts = extra.unmatchedTagCounts;
     step = "writing " + options.output.string();
     writeOutputs(options.output, formatOutputs(tables, summary, extra));

@@ -40,9 +40,24 @@ class LimitError : public GenError {
     using GenError::GenError;
 };
 
+// A file's name as the records' sources give it: one copy of each name is
+// kept however many records name it (the edition's records are half a
+// million).
+class FileName {
+  public:
+    FileName() = default;
+    FileName(std::string_view name);  // NOLINT: a name converts implicitly
+    FileName(const std::string& name) : FileName(std::string_view(name)) {}
+    FileName(const char* name) : FileName(std::string_view(name)) {}
+    const std::string& str() const;
+
+  private:
+    const std::string* name_ = nullptr;
+};
+
 // Where a line came from, for messages.
 struct SourceLine {
-    std::string file;
+    FileName file;
     int64_t line = 0;
 };
 
@@ -410,7 +425,7 @@ std::vector<LemmaRecord> collectLemmas(const Dictionary& dictionary, InputNotes&
 // around its characters, and the PosCode, highest first.
 struct IndexKey {
     std::string folded;
-    std::vector<std::string> runs;
+    std::string runs;  // from the last run to the first, each ended by a NUL
     int pos = 0;
 };
 IndexKey makeIndexKey(const std::string& lemma, int pos);
@@ -421,7 +436,7 @@ struct BuiltTrie {
     std::vector<TrieNode> nodes;  // root first, end element last
     std::map<std::string, NodeId> ids;
 };
-BuiltTrie buildTrie(std::vector<std::string> strings);
+BuiltTrie buildTrie(std::vector<std::string_view> strings);
 // The parent of every element of a pre-order trie (root first, end element
 // last), found from the subtree sizes alone.
 std::vector<NodeId> findTrieParents(const std::vector<TrieNode>& nodes);

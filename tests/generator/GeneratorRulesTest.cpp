@@ -285,7 +285,7 @@ TEST(GeneratorTrie, BuildsPreOrderNodesWithAscendingChildren) {
 // root and the end element have none.
 TEST(GeneratorTrie, FindsEveryNodesParent) {
     struct Case {
-        std::vector<std::string> strings;
+        std::vector<std::string_view> strings;
         std::vector<NodeId> parents;
     };
     const Case cases[] = {

@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""The image generator as a whole process: `velkgen` on WordNet 3.0's files
+and on the Open English WordNet 2025 edition's YAML, its wall and processor
+time (medians of a few runs, each after an untimed one, so that the input is
+in the page cache: the lines are named _cached) and its peak resident memory
+(VmHWM at its exit, read under ptrace as process_peers.py reads it).
+
+The edition's run is held to two limits, printed beside its figures: a peak
+under 300 MB, and a time within twice the run on WordNet 3.0.
+
+Writes velkgen_wordnet30_cached/velkgen and velkgen_oewn2025_cached/velkgen,
+with peak_rss_kib, in the JSON shape report.py reads.
+
+    bench/generator_runs.py --velkgen build-bench/tools/velkgen --output generator.json
+"""
+import argparse
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+from benchjson import make_median, write_results
+from process_peers import measure_peak_resident, open_ptrace, run_once
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+PEAK_LIMIT_KIB = 300 * 1000  # 300 MB
+TIME_LIMIT_RATIO = 2.0
+
+
+def find_folder(candidates, marker):
+    for folder in candidates:
+        if os.path.exists(os.path.join(folder, marker)):
+            return folder
+    return None
+
+
+def measure(velkgen, folder, output, runs, null, ptrace):
+    argv = [velkgen, "--input", folder, "--output", output, "--quiet"]
+    wall, cpu = [], []
+    run_once(argv, null)  # untimed: the page cache, and a check that it runs
+    for _ in range(runs):
+        seconds, processor, _ = run_once(argv, null)
+        wall.append(seconds)
+        cpu.append(processor)
+    peak = statistics.median(measure_peak_resident(argv, null, ptrace) for _ in range(3))
+    return wall, cpu, peak
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--velkgen", required=True, help="the velkgen program of a build")
+    parser.add_argument("--output", required=True, help="the JSON file to write")
+    parser.add_argument("--wordnet30", help="WordNet 3.0's dict folder (default: the vendored "
+                        "sources/wordnet-3.0, or /usr/share/wordnet)")
+    parser.add_argument("--edition", help="the edition's folder (default: the vendored "
+                        "sources/oewn-2025, or ../shared/oewn-2025)")
+    parser.add_argument("--runs", type=int, default=5, help="timed runs of each (default 5)")
+    args = parser.parse_args()
+    wordnet30 = args.wordnet30 or find_folder(
+        [os.path.join(ROOT, "sources", "wordnet-3.0"), "/usr/share/wordnet"], "data.noun")
+    edition = args.edition or find_folder(
+        [os.path.join(ROOT, "sources", "oewn-2025"),
+         os.path.join(ROOT, "..", "shared", "oewn-2025")], "yaml")
+    null = os.open(os.devnull, os.O_WRONLY)
+    ptrace = open_ptrace()
+    output = tempfile.mkdtemp(prefix="velkgen-bench-")
+    entries, medians = [], {}
+    try:
+        for name, folder in (("wordnet30", wordnet30), ("oewn2025", edition)):
+            if not folder:
+                print("generator_runs.py: no %s input found; its line is left out" % name,
+                      file=sys.stderr)
+                continue
+            wall, cpu, peak = measure(args.velkgen, folder, output, args.runs, null, ptrace)
+            entry = make_median("velkgen_%s_cached" % name, "velkgen", wall, cpu, unit="s",
+                                peak_rss_kib=peak)
+            entries.append(entry)
+            medians[name] = (entry["real_time"], peak)
+            print("velkgen_%s_cached: median %.2f s over %d runs, peak %.0f MB"
+                  % (name, entry["real_time"], len(wall), peak / 1000), file=sys.stderr)
+    finally:
+        shutil.rmtree(output, ignore_errors=True)
+    if "oewn2025" in medians:
+        seconds, peak = medians["oewn2025"]
+        print("velkgen_oewn2025_cached: peak %.0f MB, limit %.0f MB" %
+              (peak / 1000, PEAK_LIMIT_KIB / 1000), file=sys.stderr)
+        if "wordnet30" in medians:
+            print("velkgen_oewn2025_cached: %.2f times WordNet 3.0's run, limit %.1f"
+                  % (seconds / medians["wordnet30"][0], TIME_LIMIT_RATIO), file=sys.stderr)
+    write_results(args.output, args.velkgen, entries)
+
+
+if __name__ == "__main__":
+    main()
