@@ -52,17 +52,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--velkgen", required=True, help="the velkgen program of a build")
     parser.add_argument("--output", required=True, help="the JSON file to write")
-    parser.add_argument("--wordnet30", help="WordNet 3.0's dict folder (default: the vendored "
-                        "sources/wordnet-3.0, or /usr/share/wordnet)")
-    parser.add_argument("--edition", help="the edition's folder (default: the vendored "
-                        "sources/oewn-2025, or ../shared/oewn-2025)")
+    parser.add_argument("--wordnet30", help="WordNet 3.0's dict folder (default: "
+                        "sources/wordnet-3.0/dict)")
+    parser.add_argument("--edition", help="the edition's folder (default: sources/oewn-2025)")
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each (default 5)")
     args = parser.parse_args()
     wordnet30 = args.wordnet30 or find_folder(
-        [os.path.join(ROOT, "sources", "wordnet-3.0"), "/usr/share/wordnet"], "data.noun")
-    edition = args.edition or find_folder(
-        [os.path.join(ROOT, "sources", "oewn-2025"),
-         os.path.join(ROOT, "..", "shared", "oewn-2025")], "yaml")
+        [os.path.join(ROOT, "sources", "wordnet-3.0", "dict")], "data.noun")
+    edition = args.edition or find_folder([os.path.join(ROOT, "sources", "oewn-2025")], "yaml")
     null = os.open(os.devnull, os.O_WRONLY)
     ptrace = open_ptrace()
     output = tempfile.mkdtemp(prefix="velkgen-bench-")

@@ -10,7 +10,8 @@
 // parts of speech, a satellite whose first similar-to pointer names no head,
 // an exception line without a base form, a tag count key of another shape,
 // one key counted twice, a word its own antonym, or a synset its own
-// hypernym (directly or further up).
+// hypernym; above one, Princeton's WordNet 3.0 has a cycle of two verbs,
+// which is refused in the edition alone.
 #include <algorithm>
 #include <climits>
 
@@ -199,10 +200,12 @@ std::string describeSynset(const Synset& synset) {
     return formatOffset(synset.offset) + " " + kLetters[synset.pos];
 }
 
-// No synset is its own hypernym, however far up: the depths and the paths
-// climb hypernyms (instance ones too) until they end. A walk of each
-// synset's hypernyms, depth first, with the synsets of the walk's path
-// marked: a pointer back onto the path closes a cycle.
+// No synset is its own hypernym (instance ones too). Further up a cycle is
+// refused in the edition, which has none, but not in WordNet's files:
+// Princeton's WordNet 3.0 has one (inhibit.v.04 and restrain.v.01 are each
+// other's hypernym), which the companion's depth searches allow for. A walk
+// of each synset's hypernyms, depth first, with the synsets of the walk's
+// path marked: a pointer back onto the path closes a cycle.
 void checkHypernymCycles(const Dictionary& dictionary) {
     enum : uint8_t { kUnseen, kOnPath, kDone };
     const std::vector<Synset>& synsets = dictionary.synsets;
@@ -227,6 +230,7 @@ void checkHypernymCycles(const Dictionary& dictionary) {
             auto t = static_cast<size_t>(target - synsets.data());
             if (state[t] == kOnPath) {
                 if (t == s) failAt(synsets[s].source, "the synset is its own hypernym");
+                if (!dictionary.fromEdition) continue;
                 std::string cycle;
                 auto from = std::find_if(path.begin(), path.end(),
                                          [&](const auto& step) { return step.first == t; });

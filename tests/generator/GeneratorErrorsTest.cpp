@@ -358,6 +358,14 @@ const BadInput kBadInputs[] = {
      "data.noun:1:",
      "similar-to pointer to 00000067 n from a noun to a noun: it joins an adjective to an "
      "adjective"},
+    {"HypernymOfItself",
+     {{"data.noun", pointingThing("@ {thing} n 0000")}},
+     "data.noun:1:",
+     "the synset is its own hypernym"},
+    {"AntonymOfItself",
+     {{"data.noun", pointingThing("! {thing} n 0101")}},
+     "data.noun:1:",
+     "its word 1 'thing' is its own antonym"},
     {"SatelliteWithoutAHead",
      {{"data.adj", kAbleLine + "{capable} 00 s 01 capable 0 001 ^ {able} a 0000 | fit\n"},
       {"index.adj", kAbleCapableIndex}},
@@ -1032,6 +1040,17 @@ TEST_F(GeneratorProgram, KeepsTheTagCountsOfSensesAndCountsTheOthers) {
     RunResult nouns = runGenerator("--pos noun,verb,adj");
     ASSERT_EQ(nouns.status, 0) << nouns.err;
     EXPECT_THAT(nouns.out, HasSubstr("(left out): 1\n"));
+}
+
+// Princeton's WordNet 3.0 has two verbs that are each other's hypernym:
+// WordNet's files may hold such a cycle (the edition's may not).
+TEST_F(GeneratorProgram, AcceptsAHypernymCycleInWordNetsFiles) {
+    writeDictionary(
+        {{"data.noun", kThingLine + "{entity} 03 n 01 entity 0 001 @ {thing} n 0000 | that "
+                                    "which is perceived\n"}});
+    RunResult run = runGenerator("--quiet");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(outputFiles().size(), 4u);
 }
 
 TEST_F(GeneratorProgram, RefusesAnInputThatIsNoFolder) {
