@@ -3,10 +3,12 @@ NLTK finds no data: reads the questions (JSON) on its standard input and
 prints the answers (JSON).
 
     {"lemmatize": [[word, pos], ...], "lesk": [[context words, word, pos], ...],
-     "script": path or null}
+     "script": path or null, "doctest": true or false}
 
 NLTK's lemmatizer is imported before use() and lesk after it: a module that
 took NLTK's corpus object before the call reads velk through it as well.
+With "doctest", the numbers of the examples of NLTK's wordnet.doctest that
+pass as the file writes them (wordnet_doctest.run_as_written).
 With "script", that program (written for nltk.corpus.wordnet) runs after
 the answers are printed, unchanged."""
 import json
@@ -46,6 +48,14 @@ for name in bridged:
     corpus.ensure_loaded()
     answers["releases"][name] = ["%08d-%s" % (s.offset(), s.pos()) for s in corpus.synsets("dog")]
 answers["version"] = wordnet.get_version()
+if questions.get("doctest"):
+    import warnings
+
+    import wordnet_doctest
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        answers["doctest"] = sorted(wordnet_doctest.run_as_written())
 json.dump(answers, sys.stdout)
 sys.stdout.write("\n")
 sys.stdout.flush()

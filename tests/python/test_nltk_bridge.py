@@ -2,7 +2,8 @@
 WordNetLemmatizer and nltk.wsd.lesk give the answers they give over NLTK's
 reader of the release's files, a program written for nltk.corpus.wordnet
 prints what it prints there, and each further release's corpus name reads
-that release (its synsets of "dog" as its files give them)."""
+that release (its synsets of "dog" as its files give them); NLTK's
+wordnet.doctest, as written, passes every example NLTK's reader passes."""
 import json
 import os
 import re
@@ -82,6 +83,25 @@ def test_lemmatizer_and_lesk_give_nltks_answers(questions, nltk_answers, nltk_wn
     changed = sum(e != q[0] for q, e in zip(questions["lemmatize"], nltk_answers["lemmatize"]))
     assert changed > 1000
     assert len(set(nltk_answers["lesk"])) > LESK_CASES // 4
+
+
+def test_nltk_doctest_as_written(nltk_wn, nltk_sensed, tmp_path):
+    """NLTK's wordnet.doctest with its own imports over the bridge passes
+    every example NLTK's reader passes on the release's files (with or
+    without the index.sense they may lack)."""
+    import warnings
+
+    import wordnet_doctest
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        selection = wordnet_doctest.run(nltk_wn) | wordnet_doctest.run(nltk_sensed)
+    found, _ = run_bridged({"lemmatize": [], "lesk": [], "doctest": True}, tmp_path)
+    examples = wordnet_doctest.read_examples()
+    assert len(selection) > 120
+    missed = ["line %d: %s" % (examples[k].lineno + 1, examples[k].source.strip())
+              for k in sorted(selection - set(found["doctest"]))]
+    assert not missed, "the bridge fails examples NLTK passes:\n" + "\n".join(missed)
 
 
 def test_program_for_nltk_runs_unchanged(nltk_wn, tmp_path):

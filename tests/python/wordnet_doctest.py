@@ -52,14 +52,25 @@ def run(reader, velk=False):
     examples = read_examples()
     for example in examples:
         example.source = rewrites.get(example.source, example.source)
-    test = doctest.DocTest(examples, {"READER": reader}, "wordnet.doctest", DOCTEST, 0, None)
-    recorder = _Recorder()
     kept = nltk.stem.wordnet.wn
     if not velk:
         # NLTK's lemmatizer reads the module's reader.
         nltk.stem.wordnet.wn = reader
     try:
-        recorder.run(test, out=lambda text: None, clear_globs=True)
+        return _passed(examples, {"READER": reader})
     finally:
         nltk.stem.wordnet.wn = kept
+
+
+def run_as_written():
+    """The numbers of the examples that pass as the file writes them, every
+    import NLTK's own: in a process where velk.nltk.use() has handed NLTK's
+    corpus objects velk's readers."""
+    return _passed(read_examples(), {})
+
+
+def _passed(examples, globs):
+    test = doctest.DocTest(examples, globs, "wordnet.doctest", DOCTEST, 0, None)
+    recorder = _Recorder()
+    recorder.run(test, out=lambda text: None, clear_globs=True)
     return recorder.passed
