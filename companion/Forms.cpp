@@ -199,15 +199,35 @@ static bool reportLemmas(FormReport* report, const FormRound* round) {
     return any;
 }
 
+// The run of lemma entries a listed form's bases are: those of all its
+// lines, or with VelkXLastLineStep those of its last line where the image
+// keeps them apart (a relisted form).
+struct BaseRun {
+    const int32_t* first;
+    const int32_t* end;
+};
+
+static BaseRun findExceptionBases(int32_t exception, int steps) {
+    if (steps & VelkXLastLineStep) {
+        int32_t at = findSparseKey(gExtraStore.relistedForms, gExtraStore.relistedCount, exception);
+        if (at >= 0) {
+            return {gExtraStore.relistedBases + gExtraStore.relistedBaseStart[at],
+                    gExtraStore.relistedBases + gExtraStore.relistedBaseStart[at + 1]};
+        }
+    }
+    return {gExtraStore.exceptionBases + gExtraStore.exceptionBaseStart[exception],
+            gExtraStore.exceptionBases + gExtraStore.exceptionBaseStart[exception + 1]};
+}
+
 // The list's bases are lemma entries of the part of speech already.
 static void reportExceptionBases(FormReport* report, const char* form, int32_t exception) {
     int32_t entry = findEntry(report, form);
     if (entry >= 0) reportForm(report, form, entry);
     char base[kWordBufferSize];
-    for (int32_t k = gExtraStore.exceptionBaseStart[exception];
-         k < gExtraStore.exceptionBaseStart[exception + 1]; ++k) {
-        getLemmaText(gImageRoot.lemmaIndex, gExtraStore.exceptionBases[k], base);
-        reportForm(report, lowercaseInPlace(base), gExtraStore.exceptionBases[k]);
+    BaseRun bases = findExceptionBases(exception, report->steps);
+    for (const int32_t* at = bases.first; at != bases.end; ++at) {
+        getLemmaText(gImageRoot.lemmaIndex, *at, base);
+        reportForm(report, lowercaseInPlace(base), *at);
     }
 }
 
@@ -419,7 +439,7 @@ extern "C" VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, v
 
 static bool isLookupQuestion(const char* word, int pos, int steps) {
     return word != nullptr && (pos == -1 || isPosCode(pos)) &&
-           (steps & ~VELKX_ALL_LOOKUP_STEPS) == 0;
+           (steps & ~(VELKX_ALL_LOOKUP_STEPS | VelkXLastLineStep)) == 0;
 }
 
 extern "C" VELK_API int VELK_CALL enumVelkXLookupSenses(VelkXLookupSenseCallback callback,
@@ -456,4 +476,43 @@ extern "C" VELK_API int VELK_CALL getVelkXLookupSynsets(const char* word, int po
     *count = array.count;
     if (result == VELKX_OK && array.count > size) return VELKX_BUFFER_TOO_SMALL;
     return result;
+}
+
+// ===========================================================================
+// The lookup's base forms in one text
+// ===========================================================================
+
+// The forms found, each as its part of speech's digit, its text and a NUL:
+// a part of speech reports at most the word and a round of forms.
+struct FormsText {
+    char text[(PosAdverb + 1) * (kMaxRoundForms + 1) * (kWordBufferSize + 1)];
+    size_t length;
+};
+
+static int appendFoundForm(void* host, int pos, const char* form, int32_t) {
+    FormsText* forms = static_cast<FormsText*>(host);
+    size_t length = std::strlen(form);
+    if (forms->length + length + 2 > sizeof forms->text) return 1;
+    forms->text[forms->length++] = static_cast<char>('0' + pos);
+    std::memcpy(forms->text + forms->length, form, length + 1);
+    forms->length += length + 1;
+    return 0;
+}
+
+extern "C" VELK_API int VELK_CALL getVelkXLookupForms(const char* word, int pos, int steps,
+                                                      char* buffer, size_t size, size_t* needed) {
+    if ((buffer == nullptr && size != 0) || !isLookupQuestion(word, pos, steps)) {
+        return VELKX_BAD_ARGUMENT;
+    }
+    FormsText forms;
+    forms.length = 0;
+    EntryMemo memo;
+    for (int p = PosNoun; p <= PosAdverb; ++p) {
+        if (pos != -1 && p != pos) continue;
+        FormReport report{appendFoundForm, &forms, p, steps, pos == -1 ? &memo : nullptr};
+        if (enumerateBaseForms(&report, word) == VELKX_NO_MEMORY) return VELKX_NO_MEMORY;
+    }
+    if (forms.length == 0) return VELKX_NOT_FOUND;
+    // The text ends with its last form's NUL, which copyTextOut adds.
+    return copyTextOut(forms.text, forms.length - 1, buffer, size, needed);
 }

@@ -145,6 +145,16 @@ struct ExtraStore {
     const uint32_t* wordTextStarts;
     const char* wordTextPool;
     WordLinks morphosemanticLinks;
+    // The inflected forms a list of WordNet's files has on more than one
+    // line whose last line's bases differ from all lines' bases: their
+    // places in exceptionForms, ascending (a sparse key list), and per
+    // relisted form, plus one, where its last line's bases begin in
+    // relistedBases (lemma entries): the lists as NLTK's reader keeps them,
+    // for VelkXLastLineStep.
+    int32_t relistedCount;
+    const int32_t* relistedForms;
+    const int32_t* relistedBaseStart;
+    const int32_t* relistedBases;
 };
 
 extern const ExtraStore gExtraStore;

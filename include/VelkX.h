@@ -230,8 +230,10 @@ typedef int(VELK_CALL* VelkXFormCallback)(void* host, int pos, const char* form)
  *     the first base form of each word (or the word itself) joined again,
  *     when that is a lemma.
  * Steps 1 to 3 give what NLTK's reader's morphy gives, but for a form that
- * an exception list has on two lines: both lines' bases count, where NLTK
- * keeps the last line's; step 4 is WordNet's own morphology. A round keeps
+ * an exception list has on two lines ("offer off" and "offer offer" in
+ * WordNet 3.0's adj.exc): both lines' bases count here, where NLTK keeps
+ * the last line's (VelkXLastLineStep below asks for NLTK's reading); step
+ * 4 is WordNet's own morphology. A round keeps
  * at most 128 forms: VELKX_NO_MEMORY beyond. pos is a PosCode. VELKX_OK
  * (one form or more), VELKX_NOT_FOUND (none), VELKX_NO_MEMORY,
  * VELKX_BAD_ARGUMENT (callback or word null, pos unknown). */
@@ -254,20 +256,27 @@ VELK_API int VELK_CALL enumVelkXSenses(VelkXSenseCallback callback, void* host, 
 /* The steps of the description above, as bits of getVelkXLookupSynsets's
  * steps argument. */
 enum VelkXLookupStep {
-    VelkXExceptionStep = 1,  /* step 1: the exception list */
-    VelkXRuleStep = 2,       /* steps 2 and 3: the detachment rules */
-    VelkXCollocationStep = 4 /* step 4: a collocation word by word */
+    VelkXExceptionStep = 1,   /* step 1: the exception list */
+    VelkXRuleStep = 2,        /* steps 2 and 3: the detachment rules */
+    VelkXCollocationStep = 4, /* step 4: a collocation word by word */
+    /* With VelkXExceptionStep: a form the list has on more than one line
+     * takes the bases of its last line alone, as NLTK's reader keeps the
+     * lists (in the Open English WordNet's editions, whose forms are not
+     * lines of a list, nothing changes). */
+    VelkXLastLineStep = 8
 };
-/* Every step: the lookup of enumVelkXSenses. */
+/* Every step of WordNet's morphology: the lookup of enumVelkXSenses. */
 #define VELKX_ALL_LOOKUP_STEPS 7
+/* The lookup of NLTK's reader's synsets() and morphy(): VelkXExceptionStep
+ * | VelkXRuleStep | VelkXLastLineStep. */
+#define VELKX_NLTK_LOOKUP_STEPS 11
 
 /* The synsets of the lookup into an array the host owns, in the order
  * enumVelkXSenses reports them, with the steps that steps names (bits of
  * VelkXLookupStep): the word itself is always a candidate, and with no step
  * the one (steps 0: the senses of word as a lemma of pos). NLTK's reader's
- * synsets(word, pos) is VelkXExceptionStep | VelkXRuleStep (but for a form
- * listed twice, as enumVelkXBaseForms says); with check_exceptions false,
- * VelkXRuleStep alone. The number found goes through count. When it is more
+ * synsets(word, pos) is VELKX_NLTK_LOOKUP_STEPS; with check_exceptions
+ * false, VelkXRuleStep alone. The number found goes through count. When it is more
  * than size: VELKX_BUFFER_TOO_SMALL, the array holding the first size
  * synsets; call again with an array of count. synsets may be null when size
  * is 0. One call in place of one callback per sense:
@@ -282,6 +291,26 @@ enum VelkXLookupStep {
  * neither -1 nor a PosCode, steps with a bit of no VelkXLookupStep). */
 VELK_API int VELK_CALL getVelkXLookupSynsets(const char* word, int pos, int steps, int* synsets,
                                              size_t size, size_t* count);
+
+/* The base forms of getVelkXLookupSynsets's lookup, steps as there, in one
+ * text into the host's buffer: each form, in the order enumVelkXBaseForms
+ * reports them (part of speech after part of speech, noun to adverb, when
+ * pos is -1), as its PosCode's digit ('0' to '3'), its text as the index
+ * spells it and a NUL. NLTK's morphy(word) is the first form of
+ * VELKX_NLTK_LOOKUP_STEPS, and its lemmatizer the first of the shortest in
+ * a part of speech; one call in place of a callback per form or sense:
+ *
+ *     char forms[512];
+ *     size_t needed = 0;
+ *     getVelkXLookupForms("saw", -1, VELKX_NLTK_LOOKUP_STEPS, forms, sizeof forms, &needed);
+ *     // "0saw", "1saw", "1see": needed - 1 bytes of text, NULs between
+ *
+ * needed counts every byte, the last NUL included. VELKX_OK (one form or
+ * more), VELKX_NOT_FOUND, VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY (as
+ * above), VELKX_BAD_ARGUMENT (word null, buffer null with size > 0, pos
+ * neither -1 nor a PosCode, steps with a bit of no VelkXLookupStep). */
+VELK_API int VELK_CALL getVelkXLookupForms(const char* word, int pos, int steps, char* buffer,
+                                           size_t size, size_t* needed);
 
 /* Receives one sense of the lookup as VelkXSenseCallback does, and the
  * position in the synset (from 0) of the word the sense is: the word of

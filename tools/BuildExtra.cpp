@@ -258,36 +258,62 @@ std::map<EntryKey, int32_t> numberEntries(const std::vector<LemmaRecord>& lemmas
     return entries;
 }
 
+// An inflected form's bases that are lemma entries of the part of speech:
+// those of all its lines, each once (the companion's rule), and those of
+// its last line alone (NLTK's reader's), with the number of its lines.
+struct ListedForm {
+    std::vector<int32_t> bases;
+    std::vector<int32_t> lastLineBases;
+    int lines = 0;
+};
+
+static void addBase(std::vector<int32_t>& bases, int32_t entry) {
+    if (std::find(bases.begin(), bases.end(), entry) == bases.end()) bases.push_back(entry);
+}
+
 // A base form that is no lemma of the part of speech could never be
 // reported, so only lemma entries are kept; a form whose bases are all
-// dropped stays, since it still stops the detachment rules.
+// dropped stays, since it still stops the detachment rules. The edition's
+// forms are one per entry, not lines of a list: none is relisted.
 void fillExceptionTables(const Dictionary& dictionary, const std::vector<LemmaRecord>& lemmas,
                          const ImageTables& tables, ExtraTables& extra) {
     std::map<EntryKey, int32_t> entries = numberEntries(lemmas);
     for (int pos = 0; pos < kPosCount; ++pos) {
         extra.exceptionStart.push_back(static_cast<int32_t>(extra.exceptionForms.size()));
-        std::map<std::string, std::vector<int32_t>> forms;
+        std::map<std::string, ListedForm> forms;
         for (const ExceptionLine& line : dictionary.exceptions[pos]) {
-            std::vector<int32_t>& bases = forms[lowerAsciiLetters(line.form)];
+            ListedForm& listed = forms[lowerAsciiLetters(line.form)];
+            ++listed.lines;
+            listed.lastLineBases.clear();
             for (const std::string& base : line.bases) {
                 auto found = entries.find({pos, lowerAsciiLetters(base)});
                 if (found == entries.end()) continue;
-                if (std::find(bases.begin(), bases.end(), found->second) == bases.end()) {
-                    bases.push_back(found->second);
-                }
+                addBase(listed.bases, found->second);
+                addBase(listed.lastLineBases, found->second);
             }
         }
-        for (const auto& [form, bases] : forms) {
+        for (const auto& [form, listed] : forms) {
+            if (listed.lines > 1 && !dictionary.fromEdition &&
+                listed.lastLineBases != listed.bases) {
+                extra.relistedForms.push_back(static_cast<int32_t>(extra.exceptionForms.size()));
+                extra.relistedBaseStart.push_back(static_cast<int32_t>(extra.relistedBases.size()));
+                extra.relistedBases.insert(extra.relistedBases.end(), listed.lastLineBases.begin(),
+                                           listed.lastLineBases.end());
+            }
             extra.exceptionForms.push_back(storeForm(tables, form, extra));
             extra.exceptionPrefixes.push_back(readExceptionPrefix(form.c_str()));
             extra.exceptionBaseStart.push_back(static_cast<int32_t>(extra.exceptionBases.size()));
-            extra.exceptionBases.insert(extra.exceptionBases.end(), bases.begin(), bases.end());
+            extra.exceptionBases.insert(extra.exceptionBases.end(), listed.bases.begin(),
+                                        listed.bases.end());
         }
     }
     extra.exceptionStart.push_back(static_cast<int32_t>(extra.exceptionForms.size()));
     extra.exceptionForms.push_back(-1);
     extra.exceptionBaseStart.push_back(static_cast<int32_t>(extra.exceptionBases.size()));
     extra.exceptionBases.push_back(-1);
+    extra.relistedForms.push_back(kEndKey);
+    extra.relistedBaseStart.push_back(static_cast<int32_t>(extra.relistedBases.size()));
+    extra.relistedBases.push_back(-1);
 }
 
 // Each text once in the pool, so that the many repeats (varieties, sources)

@@ -280,6 +280,13 @@ struct ExtraTables {
     std::vector<int32_t> exceptionBases;      // lemma entries of the form's part of speech
     std::string exceptionPool;                // forms the trie lacks, each with its NUL
     std::vector<uint32_t> exceptionPrefixes;  // per form: its first four bytes
+    // The forms a list of WordNet's files has on more than one line whose
+    // last line's bases (those that are lemmas) differ from all lines'
+    // bases: their places in exceptionForms, ascending, with an end key,
+    // and each one's last-line bases, as NLTK's reader keeps the lists.
+    std::vector<int32_t> relistedForms;
+    std::vector<int32_t> relistedBaseStart;  // per relisted form, plus one
+    std::vector<int32_t> relistedBases;      // lemma entries, an end element after them
     int32_t lexicalEdgeCount = 0;
     // What only the Open English WordNet's edition holds; empty tables for
     // WordNet's format.

@@ -554,6 +554,9 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "morphosemanticLinks",
                 "{" + std::to_string(extra.linkWords.size() - 1) +
                     ", linkWords, linkStarts, linkTargets, linkTargetWords, linkKinds}");
+    appendSparseFields(out, "relistedCount", "relistedForms", extra.relistedForms);
+    appendField(out, "relistedBaseStart", "relistedBaseStart");
+    appendField(out, "relistedBases", "relistedBases");
     out += "};\n";
 }
 
@@ -606,6 +609,9 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "int32_t", "linkTargets", extra.linkTargets, kNumbersPerLine);
     appendArray(out, "int32_t", "linkTargetWords", extra.linkTargetWords, kNumbersPerLine);
     appendArray(out, "uint32_t", "linkKinds", extra.linkKinds, kNumbersPerLine);
+    appendArray(out, "int32_t", "relistedForms", extra.relistedForms, kNumbersPerLine);
+    appendArray(out, "int32_t", "relistedBaseStart", extra.relistedBaseStart, kNumbersPerLine);
+    appendArray(out, "int32_t", "relistedBases", extra.relistedBases, kNumbersPerLine);
     appendExtraStore(out, extra);
     return draft;
 }

@@ -53,7 +53,9 @@ VELKX_POS_NAME_SIZE = 10
 # VelkXLookupStep bits.
 VELKX_EXCEPTION_STEP = 1
 VELKX_RULE_STEP = 2
+VELKX_LAST_LINE_STEP = 8
 VELKX_ALL_LOOKUP_STEPS = 7
+VELKX_NLTK_LOOKUP_STEPS = 11
 VELKX_TEXT_BUFFER_SIZE = 512
 # getVelkXSynsetRecord's layout: VelkXRecordPart bits, the fixed fields
 # (VelkXRecordField places) and the numbers of one edge.
@@ -202,6 +204,8 @@ _PROTOTYPES = {
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
     "getVelkXLookupSynsets": (c_int, (c_char_p, c_int, c_int, int_p, size_t,
                                       ctypes.POINTER(size_t))),
+    "getVelkXLookupForms": (c_int, (c_char_p, c_int, c_int, c_char_p, size_t,
+                                    ctypes.POINTER(size_t))),
     "getVelkXSynsetOffset": (c_int, (c_int, int_p)),
     "getVelkXSynsetAtOffset": (c_int, (c_int, c_int, int_p)),
     "getVelkXLexFileNumber": (c_int, (c_int, int_p)),

@@ -30,7 +30,8 @@ from collections import defaultdict
 from velk._library import (INT_MAX, INT_MIN, VELK_RELATION_COUNT, VELK_WORD_BUFFER_SIZE,
                            VELKX_ALL_RECORD_PARTS, VELKX_BAD_ARGUMENT, VELKX_BAD_IMAGE,
                            VELKX_BUFFER_TOO_SMALL, VELKX_EXCEPTION_STEP, VELKX_INFINITY,
-                           VELKX_NO_MEMORY, VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE, VELKX_OK,
+                           VELKX_LAST_LINE_STEP, VELKX_NLTK_LOOKUP_STEPS, VELKX_NO_MEMORY,
+                           VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE, VELKX_OK,
                            VELKX_RECORD_DEFINITION, VELKX_RECORD_EDGE_FIELDS,
                            VELKX_RECORD_EDGES, VELKX_RECORD_FIELDS, VELKX_RECORD_WORDS,
                            VELKX_RULE_STEP, VELKX_SIMULATED_ROOT, VELKX_TEXT_BUFFER_SIZE,
@@ -149,6 +150,13 @@ class _Buffers:
         self.count = ctypes.c_size_t()
         self.count_ref = ctypes.byref(self.count)
         self.make_record_buffers(1024, 2048)
+        self.make_forms_buffer(VELKX_TEXT_BUFFER_SIZE)
+
+    def make_forms_buffer(self, size):
+        """The buffer of a lookup's base forms, with its size as ctypes
+        passes a size_t (the call is made bare)."""
+        self.forms = ctypes.create_string_buffer(size)
+        self.forms_size = ctypes.c_size_t.from_param(size)
 
     def make_record_buffers(self, count, size):
         """The numbers of a record in an array.array, which slices into
@@ -329,12 +337,50 @@ def _senses_of(form, code):
 
 
 def _exception_bases(form, code):
-    """The exception list's bases of form, or None when it is not listed."""
-    result, bases = _collect(lib.enumVelkXExceptionBases, _take_form, None,
-                             _encode(form.replace("_", " ")), code)
+    """The exception list's bases of form as NLTK's reader keeps the lists
+    (the last line of a form listed on more than one), with form itself
+    when it is a lemma; None when it is not listed."""
+    result, _ = _collect(lib.enumVelkXExceptionBases, _take_form, None,
+                         _encode(form.replace("_", " ")), code)
     if _check(result) == VELKX_NOT_FOUND:
         return None
-    return [_decode(base).replace(" ", "_") for base in bases]
+    found = _lookup_forms(form, code, VELKX_EXCEPTION_STEP | VELKX_LAST_LINE_STEP)
+    return [base for _, base in found]
+
+
+# Called for every morphy() and lemmatizer question: bytes, a PosCode or -1,
+# the steps, the text buffer, a size_t and a ctypes reference.
+_look_up_forms = _quick_lib["getVelkXLookupForms"]
+
+
+def _lookup_forms(form, code, steps):
+    """The base forms of the library's lookup of an index form that fits its
+    word buffer, in a PosCode or in all four in turn for -1, with the
+    VelkXLookupStep bits steps: [(PosCode, base form)] in NLTK's order; None
+    when a round of rules outgrew the library's memory."""
+    try:
+        buffers = _thread.buffers
+    except AttributeError:
+        buffers = _buffers()
+    text = _encode(form)
+    result = _look_up_forms(text, code, steps, buffers.forms, buffers.forms_size,
+                            buffers.needed_ref)
+    if result != VELKX_OK:
+        if result == VELKX_NOT_FOUND:
+            return []
+        if result == VELKX_NO_MEMORY:
+            return None
+        if result == VELKX_BUFFER_TOO_SMALL:
+            buffers.make_forms_buffer(buffers.needed.value)
+            result = _look_up_forms(text, code, steps, buffers.forms, buffers.forms_size,
+                                    buffers.needed_ref)
+        _check(result)
+    spelled = _decode(buffers.forms.raw[:buffers.needed.value - 1])
+    return [(_POS_DIGITS[found[0]], found[1:].replace(" ", "_"))
+            for found in spelled.split("\0")]
+
+
+_POS_DIGITS = {str(code): code for code in range(4)}
 
 
 # The detachment rules of NLTK's reader, per PosCode, in the order it tries
@@ -368,39 +414,47 @@ def _base_forms(form, code, check_exceptions=True):
 
 
 def _base_forms_in(form, codes, check_exceptions=True):
-    """_base_forms for each of several PosCodes, as {code: [...]}. Unlike
-    WordNet's own morphology, NLTK's never takes a collocation apart word by
-    word, which only a form with underscores could reach: any other form
-    goes to the library's lookup, in one call for all four parts of
-    speech."""
-    if not codes or not _is_index_text(form):
-        return {code: [] for code in codes}
-    if "_" in form or not _is_index_form(form) or not check_exceptions:
-        return {code: _base_forms_by_rules(form, code, check_exceptions) for code in codes}
+    """_base_forms for each of several PosCodes, as {code: [...]}."""
     asked = codes[0] if len(codes) == 1 else -1
-    result, senses = _collect(lib.enumVelkXSenses, _take_sense, None, _encode(form), asked)
-    _check(result)
-    found = {code: {} for code in range(4)}
-    for pos, base, synset in senses:
-        found[pos].setdefault(_decode(base).replace(" ", "_"), []).append(synset)
-    return {code: list(found[code].items()) for code in codes}
+    found = {code: [] for code in codes}
+    for code, base in _morphology(form, asked, check_exceptions):
+        if code in found:
+            found[code].append((base, list(_senses_of(base, code))))
+    return found
+
+
+def _morphology(form, code, check_exceptions=True):
+    """NLTK's morphology of form in a PosCode, or in all four in turn for
+    -1: [(PosCode, base form)]."""
+    return _look_up_or_apply_rules(_lookup_forms, form, code, check_exceptions,
+                                   lambda c, base, senses: [(c, base)])
 
 
 def _synset_numbers(form, code, check_exceptions=True):
     """The synset numbers of NLTK's synsets() of a lower-cased form in a
-    PosCode, or in all four in turn for -1: in one call when the library's
-    lookup can take the form, else by the rules applied here (a form longer
-    than any lemma, which rules may shorten to one, or one whose rounds
-    outgrow the library's memory)."""
+    PosCode, or in all four in turn for -1."""
+    return _look_up_or_apply_rules(_lookup_synsets, form, code, check_exceptions,
+                                   lambda c, base, senses: senses)
+
+
+def _look_up_or_apply_rules(look_up, form, code, check_exceptions, from_rules):
+    """A question of NLTK's morphology: the library's lookup, look_up, in
+    one call for a form that fits its word buffer, else the rules applied
+    here (a form longer than any lemma, which rules may shorten to one, or
+    one whose rounds outgrow the library's memory), from_rules making the
+    answer's items of each part of speech's base form and its synsets.
+    Unlike WordNet's own morphology, NLTK's never takes a collocation apart
+    word by word: the lookup leaves that step out."""
     if not _is_index_text(form):
         return []
     if _fits_word_buffer(form):
-        steps = VELKX_RULE_STEP | (VELKX_EXCEPTION_STEP if check_exceptions else 0)
-        found = _lookup_synsets(form, code, steps)
+        found = look_up(form, code, VELKX_NLTK_LOOKUP_STEPS if check_exceptions
+                        else VELKX_RULE_STEP)
         if found is not None:
             return found
-    return [number for c in (range(4) if code == -1 else (code,))
-            for _, senses in _base_forms_by_rules(form, c, check_exceptions) for number in senses]
+    return [item for c in (range(4) if code == -1 else (code,))
+            for base, senses in _base_forms_by_rules(form, c, check_exceptions)
+            for item in from_rules(c, base, senses)]
 
 
 def _base_forms_by_rules(form, code, check_exceptions=True):
@@ -465,17 +519,15 @@ def _find_morphy(form, pos, check_exceptions):
     _require_text(form, "form")
     if pos is None:
         # NLTK's morphy consults the exception lists of all four parts of
-        # speech whatever check_exceptions says.
-        letters, check_exceptions = POS_LIST, True
+        # speech whatever check_exceptions says; -1 is the library's order
+        # of the four, POS_LIST's.
+        code, check_exceptions = -1, True
     elif _require_text(pos, "pos") in _POS_CODES:
-        letters = [pos]
+        code = _POS_CODES[pos]
     else:
         raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % pos)
-    for letter in letters:
-        found = _base_forms(form, _POS_CODES[letter], check_exceptions)
-        if found:
-            return found[0][0]
-    return None
+    found = _morphology(form, code, check_exceptions)
+    return found[0][1] if found else None
 
 
 def _morphy(form, pos, check_exceptions=True):
@@ -506,31 +558,11 @@ def _lemmatize(word, pos):
 
 
 def _find_lemma(word, code):
-    """For an index form without underscores (which the library's lookup
-    reads as spaces), the library's one call; NLTK's morphology here for the
-    rest, or when a round of rules outgrew the library's memory. Called once
-    per (word, pos): _lemmatize keeps the answers."""
-    if "_" not in word and _is_index_form(word):
-        try:
-            text = _thread.buffers.text
-        except AttributeError:
-            text = _buffers().text
-        result = _shortest_base_form(_encode(word), code, text, _TEXT_SIZE_ARGUMENT, None)
-        if result == VELKX_OK:
-            # A base of an exception list may be a collocation.
-            return _decode(text.value).replace(" ", "_")
-        if result == VELKX_NOT_FOUND:
-            return word
-        if result != VELKX_NO_MEMORY:
-            _check(result)
-    bases = [base for base, _ in _base_forms(word, code)]
-    return min(bases, key=len) if bases else word
-
-
-# Called for every word the lemmatizer has not met, and called bare, as
-# _read_record: bytes, a PosCode, the text buffer, a size_t and None.
-_shortest_base_form = _quick_lib["getVelkXShortestBaseForm"]
-_TEXT_SIZE_ARGUMENT = ctypes.c_size_t.from_param(VELKX_TEXT_BUFFER_SIZE)
+    """The first of the shortest base forms of NLTK's morphology (the
+    library's one call for most words), else word. Called once per (word,
+    pos): _lemmatize keeps the answers."""
+    bases = _morphology(word, code)
+    return min((base for _, base in bases), key=len) if bases else word
 
 
 # ===========================================================================

@@ -151,7 +151,8 @@ TEST(CompanionLimits, NumbersOutOfRangeAreRefused) {
                   VELKX_BAD_ARGUMENT);
         EXPECT_EQ(getVelkXPosName(PosNoun, bad, text, sizeof text, &needed), VELKX_BAD_ARGUMENT);
     }
-    for (int bad : {-1, VELKX_ALL_LOOKUP_STEPS + 1, 16, INT_MAX, INT_MIN}) {
+    for (int bad :
+         {-1, (VELKX_ALL_LOOKUP_STEPS | VelkXLastLineStep) + 1, 17, 32, INT_MAX, INT_MIN}) {
         EXPECT_EQ(getVelkXLookupSynsets("dogs", -1, bad, synsets, 4, &count), VELKX_BAD_ARGUMENT);
         EXPECT_EQ(enumVelkXLookupSenses(countLookupSense, nullptr, "dogs", -1, bad),
                   VELKX_BAD_ARGUMENT);

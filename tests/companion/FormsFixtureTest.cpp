@@ -1,10 +1,12 @@
-// getVelkXShortestBaseForm on a small fixture (forms-fixture/: seven
-// nouns and an exception list, some of whose forms share their first four
-// letters): NLTK's lemmatizer, the first of the shortest base forms, the
-// exception list before the rules, and the buffer and argument rules every
-// text call keeps.
+// getVelkXShortestBaseForm and getVelkXLookupForms on a small fixture
+// (forms-fixture/: seven nouns and an exception list, some of whose forms
+// share their first four letters, three listed on two lines): NLTK's
+// lemmatizer, the first of the shortest base forms, the exception list
+// before the rules, a form listed twice read both ways, and the buffer and
+// argument rules every text call keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -90,6 +92,104 @@ TEST(FormsFixture, ShortestBaseFormRefusesBadArguments) {
     }
     EXPECT_EQ(getVelkXShortestBaseForm("foxes", PosNoun, nullptr, 4, &needed), VELKX_BAD_ARGUMENT);
     EXPECT_STREQ(lemma, "unwritten");
+    EXPECT_EQ(needed, 7u);
+}
+
+// The text of getVelkXLookupForms as a string, "" for none.
+std::string lookUpForms(const char* word, int pos, int steps) {
+    char forms[256];
+    size_t needed = 0;
+    int result = getVelkXLookupForms(word, pos, steps, forms, sizeof forms, &needed);
+    if (result == VELKX_NOT_FOUND) return "";
+    EXPECT_EQ(result, VELKX_OK) << word;
+    return std::string(forms, needed - 1);
+}
+
+TEST(FormsFixture, LookupFormsReadAFormListedTwiceBothWays) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* word;
+        int pos;
+        int steps;
+        std::string forms;  // each form's PosCode digit, its text and a NUL
+    };
+    const Case cases[] = {
+        // Both lines' bases, or the last line's alone, as NLTK keeps it.
+        {"foxen", PosNoun, VELKX_ALL_LOOKUP_STEPS,
+         "0fox\0"s
+         "0ox"},
+        {"foxen", PosNoun, VELKX_NLTK_LOOKUP_STEPS, "0ox"},
+        {"foxen", -1, VELKX_NLTK_LOOKUP_STEPS, "0ox"},
+        // The last line's base is no lemma: nothing, and no rule either.
+        {"oxes", PosNoun, VELKX_ALL_LOOKUP_STEPS, "0ox"},
+        {"oxes", PosNoun, VELKX_NLTK_LOOKUP_STEPS, ""},
+        // Two lines alike, and a form listed once: one reading.
+        {"cate", PosNoun, VELKX_ALL_LOOKUP_STEPS, "0cat"},
+        {"cate", PosNoun, VELKX_NLTK_LOOKUP_STEPS, "0cat"},
+        {"oxen", PosNoun, VELKX_NLTK_LOOKUP_STEPS,
+         "0ox\0"s
+         "0ax"},
+        // Without the list's step the last line changes nothing: the rules.
+        {"oxes", PosNoun, VelkXRuleStep | VelkXLastLineStep, "0ox"},
+        // The rules' forms in their order, the word itself first.
+        {"foxes", PosNoun, VELKX_NLTK_LOOKUP_STEPS,
+         "0foxe\0"s
+         "0fox"},
+        {"cats", -1, VELKX_NLTK_LOOKUP_STEPS,
+         "0cats\0"s
+         "0cat"},
+        {"foxes", PosVerb, VELKX_NLTK_LOOKUP_STEPS, ""},
+        {"zebras", -1, VELKX_NLTK_LOOKUP_STEPS, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lookUpForms(c.word, c.pos, c.steps), c.forms) << c.word << " " << c.steps;
+        // The synsets' lookup reads the list the same way: one synset per
+        // fixture noun.
+        size_t count = 0;
+        getVelkXLookupSynsets(c.word, c.pos, c.steps, nullptr, 0, &count);
+        EXPECT_EQ(count, static_cast<size_t>(std::count(c.forms.begin(), c.forms.end(), '0')))
+            << c.word;
+    }
+    // The lemmatizer's one call keeps the companion's rule: both lines.
+    char lemma[VELK_WORD_BUFFER_SIZE] = "";
+    EXPECT_EQ(getVelkXShortestBaseForm("foxen", PosNoun, lemma, sizeof lemma, nullptr), VELKX_OK);
+    EXPECT_STREQ(lemma, "ox");
+    EXPECT_EQ(getVelkXShortestBaseForm("oxes", PosNoun, lemma, sizeof lemma, nullptr), VELKX_OK);
+    EXPECT_STREQ(lemma, "ox");
+}
+
+TEST(FormsFixture, LookupFormsKeepTheBufferAndArgumentRules) {
+    // "0foxe", "0fox" and their NULs fill 11 bytes exactly.
+    char forms[11];
+    size_t needed = 0;
+    EXPECT_EQ(getVelkXLookupForms("foxes", PosNoun, VELKX_NLTK_LOOKUP_STEPS, forms, sizeof forms,
+                                  &needed),
+              VELKX_OK);
+    EXPECT_EQ(needed, 11u);
+    EXPECT_EQ(std::string(forms, sizeof forms), std::string("0foxe\0"
+                                                            "0fox\0",
+                                                            11));
+    needed = 0;
+    char small[5] = "xx";
+    EXPECT_EQ(getVelkXLookupForms("foxes", PosNoun, VELKX_NLTK_LOOKUP_STEPS, small, sizeof small,
+                                  &needed),
+              VELKX_BUFFER_TOO_SMALL);
+    EXPECT_EQ(needed, 11u);
+    EXPECT_STREQ(small, "xx");
+    EXPECT_EQ(getVelkXLookupForms("foxes", PosNoun, VELKX_NLTK_LOOKUP_STEPS, nullptr, 0, &needed),
+              VELKX_BUFFER_TOO_SMALL);
+    needed = 7;
+    for (int steps : {16, -1, VELKX_NLTK_LOOKUP_STEPS | 32}) {
+        EXPECT_EQ(getVelkXLookupForms("foxes", PosNoun, steps, small, sizeof small, &needed),
+                  VELKX_BAD_ARGUMENT)
+            << steps;
+    }
+    EXPECT_EQ(getVelkXLookupForms(nullptr, PosNoun, 0, small, sizeof small, &needed),
+              VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLookupForms("foxes", PosAdverb + 1, 0, small, sizeof small, &needed),
+              VELKX_BAD_ARGUMENT);
+    EXPECT_EQ(getVelkXLookupForms("foxes", PosNoun, 0, nullptr, 4, &needed), VELKX_BAD_ARGUMENT);
+    EXPECT_STREQ(small, "xx");
     EXPECT_EQ(needed, 7u);
 }
 

@@ -288,3 +288,35 @@ def test_sorted_lemmas_are_nltks(nltk_wn, velk_wn, sample_words):
                    for lemma in velk_wn.synset(name).lemmas()]
         assert related == [outcome(lambda: sorted(lemma.derivationally_related_forms()))
                            for lemma in nltk_wn.synset(name).lemmas()], name
+
+
+def forms_listed_twice():
+    """The inflected forms an exception list of the files has on more than
+    one line ("offer off" and "offer offer" in WordNet 3.0's adj.exc), read
+    here: (part-of-speech letter, form)."""
+    found = []
+    for letter, part in zip("nvar", ("noun", "verb", "adj", "adv")):
+        path = os.path.join(DICT_DIR, part + ".exc")
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="latin-1") as lines:
+            forms = [line.split()[0] for line in lines if line.strip()]
+        found += [(letter, form) for form in sorted(set(forms)) if forms.count(form) > 1]
+    return found
+
+
+def test_forms_listed_twice_are_nltks(nltk_wn, velk_wn):
+    """NLTK's reader keeps the last line of a form listed twice: synsets(),
+    morphy(), lemmas() and the lemmatizer give its answers, in every part of
+    speech."""
+    from velk.stem import WordNetLemmatizer
+
+    listed = forms_listed_twice()
+    if not listed:
+        pytest.skip("%s has no exception list with a form on two lines" % DICT_DIR)
+    lemmatizer = WordNetLemmatizer()
+    for _, form in listed:
+        assert describe_word(velk_wn, form) == describe_word(nltk_wn, form), form
+        for pos in "nvasr":
+            bases = nltk_wn._morphy(form, pos)
+            assert lemmatizer.lemmatize(form, pos) == (min(bases, key=len) if bases else form)

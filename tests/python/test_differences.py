@@ -24,10 +24,11 @@ def test_lemmas_of_one_name_in_two_synsets_differ(nltk_wn, velk_wn):
 
 
 # An inflected form listed on two lines of an exception list: NLTK keeps the
-# last line, the library both (docs/python.md).
+# last line, and so does the reader; the library's own lookups take both
+# (docs/python.md, docs/companion.md).
 @needs_exception_lists
 @pytest.mark.parametrize("form, pos", [("involucra", "n"), ("offer", "a")])
-def test_forms_listed_twice_keep_both_lines(nltk_wn, velk_wn, form, pos):
+def test_forms_listed_twice_keep_the_last_line(nltk_wn, velk_wn, form, pos):
     from conftest import DICT_DIR
 
     with open("%s/%s.exc" % (DICT_DIR, {"n": "noun", "a": "adj"}[pos])) as listed:
@@ -40,10 +41,16 @@ def test_forms_listed_twice_keep_both_lines(nltk_wn, velk_wn, form, pos):
 
     both = kept(lines[0] + lines[1])
     assert nltk_wn._morphy(form, pos) == kept(lines[1]) != both
+    assert velk_wn.synsets(form, pos) == [velk_wn.synset(s.name())
+                                          for s in nltk_wn.synsets(form, pos)]
+    assert velk_wn.morphy(form, pos) == nltk_wn.morphy(form, pos)
+    # The library's lookup of WordNet's morphology: both lines' bases.
     senses = [nltk_wn.synset_from_pos_and_offset(pos, offset).name() for base in both
               for offset in nltk_wn._lemma_pos_offset_map[base][pos]]
-    assert [s.name() for s in velk_wn.synsets(form, pos)] == senses
-    assert velk_wn.morphy(form, pos) == (both[0] if both else None)
+    from velk._library import VELKX_ALL_LOOKUP_STEPS
+
+    found = velk_wn._lookup_synsets(form, {"n": 0, "a": 2}[pos], VELKX_ALL_LOOKUP_STEPS)
+    assert [velk_wn.Synset(number).name() for number in found] == senses
 
 
 def test_common_hypernyms_come_in_name_order(nltk_wn, velk_wn):

@@ -197,6 +197,30 @@ def test_measures_over_an_ic_file_are_nltks(nltk_wn, velk_wn, pairs, ic_file):
                      wordnet_ic.ic(str(folder / name)))
 
 
+def test_ic_of_a_corpus_holding_forms_listed_twice_is_nltks(nltk_wn, velk_wn, corpus):
+    """A corpus holding the forms an exception list has on two lines
+    ("offer" in WordNet 3.0's adj.exc), whose synsets NLTK takes from the
+    last line alone, counts as NLTK counts it."""
+    from test_against_nltk import forms_listed_twice
+
+    listed = [form for _, form in forms_listed_twice()]
+    if not listed:
+        pytest.skip("the exception lists have no form on two lines")
+    held = ListCorpus(corpus.words()[::7] + listed * 3)
+    for setting in SETTINGS:
+        expected, found = plain(nltk_wn.ic(held, *setting)), plain(velk_wn.ic(held, *setting))
+        for pos in expected:
+            assert found[pos] == pytest.approx(expected[pos], rel=1e-12, abs=1e-12), pos
+
+
+class ListCorpus:
+    def __init__(self, words):
+        self._words = words
+
+    def words(self):
+        return list(self._words)
+
+
 def test_edge_cases_are_nltks(nltk_wn, velk_wn, nltk_ics):
     """The huge jcn of a synset with itself, a root's content of 0 (jcn 0,
     Lin dividing by zero), and a changed copy of an IC."""

@@ -1,9 +1,9 @@
 """The ways velk.wordnet applies NLTK's morphology, against each other: the
-library's lookups in one call (enumVelkXSenses, which morphy takes for a
-form without underscores, and getVelkXLookupSynsets, which synsets() takes
-for any form of fewer bytes than the library's word buffer), and the rules
-applied in Python over the library's exception lists and lemmas, which
-morphy takes for forms with underscores and both take for longer forms.
+library's lookups in one call (getVelkXLookupForms, which morphy and the
+lemmatizer take, and getVelkXLookupSynsets, which synsets() takes, for any
+form of fewer bytes than the library's word buffer), and the rules applied
+in Python over the library's exception lists and lemmas, which they take
+for longer forms.
 Inputs: every form of the four exception lists, and every 20th lemma of
 each index with each ending of its part of speech's rules."""
 import os
