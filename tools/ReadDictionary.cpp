@@ -571,6 +571,70 @@ IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine&
     return entry;
 }
 
+// --- Debian's WordNet 3.0 ----------------------------------------------------
+
+// Debian's wordnet-base builds WordNet 3.0's database from the
+// lexicographer files with two patches of its own. Both change line
+// lengths, so 9,026 of its verb synsets and 8,946 of its adjective synsets
+// sit at other byte offsets than in Princeton's release, whose offsets
+// NLTK's corpus, the interlingual index and users' stored offsets name.
+// Each patch is told by what it changed, wherever the files lie.
+
+const char* const kDebianVariantNote =
+    " (Debian's patched wordnet-base: its verb and adjective offsets are not Princeton's)";
+
+namespace {
+
+const Synset* findSynsetByWords(const Dictionary& dictionary, int pos,
+                                std::initializer_list<std::string_view> words) {
+    for (const Synset& synset : dictionary.synsets) {
+        if (synset.pos != pos || synset.words.size() != words.size()) continue;
+        if (std::equal(words.begin(), words.end(), synset.words.begin(),
+                       [](std::string_view word, const Word& had) { return word == had.text; })) {
+            return &synset;
+        }
+    }
+    return nullptr;
+}
+
+// A space after "plan:" in the gloss of {laid, set} (Princeton's has
+// 'plan:"a carefully laid table ...').
+bool hasSpacedPlanGloss(const Dictionary& dictionary) {
+    const Synset* laid = findSynsetByWords(dictionary, PosAdjective, {"laid", "set"});
+    if (laid == nullptr) return false;
+    const std::vector<std::string>& gloss = laid->gloss;
+    for (size_t k = 0; k + 1 < gloss.size(); ++k) {
+        if (gloss[k] == "plan:" && gloss[k + 1].starts_with('"')) return true;
+    }
+    return false;
+}
+
+// A hypernym of {inhibit, bottle up, suppress} other than Princeton's
+// {restrain, keep, keep back, hold back}.
+bool hasOtherInhibitHypernym(const Dictionary& dictionary) {
+    const Synset* inhibit =
+        findSynsetByWords(dictionary, PosVerb, {"inhibit", "bottle up", "suppress"});
+    if (inhibit == nullptr) return false;
+    for (const Pointer& pointer : inhibit->pointers) {
+        if (pointer.code != Hypernym) continue;
+        auto found = dictionary.synsetAtOffset[pointer.targetPos].find(pointer.targetOffset);
+        if (found == dictionary.synsetAtOffset[pointer.targetPos].end()) return false;
+        const Synset& target = dictionary.synsets[found->second];
+        return target.words.empty() || target.words[0].text != "restrain";
+    }
+    return false;
+}
+
+// Names Debian's files in the release: "WordNet 3.0 (Debian's ...)".
+void noteDebianVariant(Dictionary& dictionary) {
+    if (dictionary.release != "WordNet 3.0") return;
+    bool plan = dictionary.selected[PosAdjective] && hasSpacedPlanGloss(dictionary);
+    bool inhibit = dictionary.selected[PosVerb] && hasOtherInhibitHypernym(dictionary);
+    if (plan || inhibit) dictionary.release += kDebianVariantNote;
+}
+
+}  // namespace
+
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected) {
     std::error_code ignored;
@@ -605,6 +669,7 @@ Dictionary readDictionary(const std::filesystem::path& folder,
         dictionary.tagCountsNameSenses = true;
     }
     if (selected[PosVerb]) readVerbSentences(folder, dictionary);
+    noteDebianVariant(dictionary);
     return dictionary;
 }
 

@@ -98,7 +98,7 @@ void runSteps(const Options& options, std::string& step) {
     summary.notes.unmatchedTagCounts = extra.unmatchedTagCounts;
     step = "writing " + options.output.string();
     writeOutputs(options.output, formatOutputs(tables, summary, extra));
-    if (!options.quiet) std::cout << formatReport(tables, summary);
+    if (!options.quiet) std::cout << formatReport(tables, summary, extra.release);
 }
 
 // The steps, with a failed allocation named by the step it stopped.

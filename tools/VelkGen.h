@@ -181,7 +181,8 @@ struct Dictionary {
     std::array<std::string, kPosCount> dataFiles;
     std::array<std::string, kPosCount> indexFiles;
     // "WordNet 3.0", as the first licence line of a data file that names a
-    // release has it; empty when none does.
+    // release has it, kDebianVariantNote after it for Debian's patched
+    // files; empty when none does.
     std::string release;
     // The verb frame texts by number from 1: kFrameTexts for WordNet's
     // format, those and the edition's further frames for the edition.
@@ -386,6 +387,9 @@ void checkLastLineEnds(const std::string& content, const std::string& file);
 
 // Reads data.* and index.* of the selected parts of speech, or the
 // edition's YAML files when the folder holds them.
+// What follows "WordNet 3.0" in the release of Debian's patched files.
+extern const char* const kDebianVariantNote;
+
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected);
 // One data line into a synset of the file's part of speech.
@@ -478,7 +482,9 @@ struct OutputFile {
 // 3.0"; empty when they name none), which extra carries too.
 std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
                                       const ExtraTables& extra);
-std::string formatReport(const ImageTables& tables, const ImageSummary& summary);
+// The run's report: the release (as formatOutputs has it) and the counts.
+std::string formatReport(const ImageTables& tables, const ImageSummary& summary,
+                         const std::string& release);
 
 // Removes the temporaries that runs no longer running left in folder.
 void removeStaleTemporaries(const std::filesystem::path& folder);

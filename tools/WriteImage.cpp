@@ -634,7 +634,8 @@ std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSumm
     return files;
 }
 
-std::string formatReport(const ImageTables& tables, const ImageSummary& summary) {
+std::string formatReport(const ImageTables& tables, const ImageSummary& summary,
+                         const std::string& release) {
     auto perPos = [](const std::array<int32_t, kPosCount>& values) {
         std::string text;
         for (int pos = 0; pos < kPosCount; ++pos) {
@@ -644,6 +645,7 @@ std::string formatReport(const ImageTables& tables, const ImageSummary& summary)
         return text;
     };
     std::string out;
+    out += "release: " + (release.empty() ? std::string("none named") : release) + "\n";
     out += "synsets: " + std::to_string(tables.synsetCount) + " (" + perPos(summary.synsetsByPos) +
            ")\n";
     out += "synset words: " + std::to_string(tables.wordCount) + "\n";

@@ -67,7 +67,7 @@ void buildFromFolder(const fs::path& folder, const std::array<bool, velkgen::kPo
         velkgen::ExtraTables extra = velkgen::buildExtra(dictionary, tables);
         require(velkgen::formatOutputs(tables, summary, extra).size() == velkgen::kOutputCount,
                 "every file written");
-        velkgen::formatReport(tables, summary);
+        velkgen::formatReport(tables, summary, dictionary.release);
     } catch (const velkgen::GenError&) {
         // A refused dictionary is the generator's answer to bad input.
     }

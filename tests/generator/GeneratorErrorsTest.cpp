@@ -1133,31 +1133,37 @@ TEST_F(GeneratorProgram, RemovesTheTemporariesOfDeadRunsOnly) {
 }
 
 // Each file's banner names the release, as the licence lines of the first
-// data file read have it: data.noun, or data.adv when it is the only one.
+// data file read have it: data.noun, or data.adv when it is the only one;
+// so do the run's report and the companion's module (getVelkXRelease).
+// Debian's wordnet-base is WordNet 3.0 with two patches of its own, told by
+// what they changed (the gloss of {laid, set}, the hypernym of {inhibit,
+// bottle up, suppress}); they move verb and adjective synsets alone, so its
+// adverbs are WordNet 3.0's.
 struct ReleaseCase {
     const char* name;
     const char* folder;  // "": the rules fixture
     const char* extra;
-    std::string bannerLine;
+    std::string release;  // "": none named
 };
 
 void PrintTo(const ReleaseCase& release, std::ostream* out) {
     *out << release.name;
 }
 
-const std::string kNoRelease =
-    "// Made from a dictionary whose data files name no WordNet release.";
-const std::string kWordNet30 =
-    "// Made from WordNet 3.0, as the licence lines of its data files name it.";
-const std::string kWordNet31 =
-    "// Made from WordNet 3.1, as the licence lines of its data files name it.";
+const std::string kDebian30 =
+    "WordNet 3.0 (Debian's patched wordnet-base: its verb and adjective offsets are not "
+    "Princeton's)";
 
 const ReleaseCase kReleases[] = {
-    {"RulesFixture", "", "", kNoRelease},
-    {"WordNet30", VELK_WORDNET30_DIR, "", kWordNet30},
-    {"WordNet30Adverbs", VELK_WORDNET30_DIR, "--pos adv", kWordNet30},
-    {"WordNet31", VELK_WORDNET31_DIR, "", kWordNet31},
-    {"WordNet31Adverbs", VELK_WORDNET31_DIR, "--pos adv", kWordNet31},
+    {"RulesFixture", "", "", ""},
+    {"WordNet30", VELK_WORDNET30_DIR, "", "WordNet 3.0"},
+    {"WordNet30Adverbs", VELK_WORDNET30_DIR, "--pos adv", "WordNet 3.0"},
+    {"WordNet31", VELK_WORDNET31_DIR, "", "WordNet 3.1"},
+    {"WordNet31Adverbs", VELK_WORDNET31_DIR, "--pos adv", "WordNet 3.1"},
+    {"Debian30", VELK_DEBIAN_WORDNET_DIR, "", kDebian30},
+    {"Debian30Verbs", VELK_DEBIAN_WORDNET_DIR, "--pos verb", kDebian30},
+    {"Debian30Adjectives", VELK_DEBIAN_WORDNET_DIR, "--pos adj", kDebian30},
+    {"Debian30Adverbs", VELK_DEBIAN_WORDNET_DIR, "--pos adv", "WordNet 3.0"},
 };
 
 class GeneratorRelease : public GeneratorProgram,
@@ -1172,18 +1178,28 @@ TEST_P(GeneratorRelease, NamesItInEveryBanner) {
     }
     if (!fs::exists(input / "data.adv")) GTEST_SKIP() << "no dictionary in " << input;
 
-    RunResult run = runGeneratorOn(input, output(), std::string("--quiet ") + release.extra);
+    RunResult run = runGeneratorOn(input, output(), release.extra);
 
     ASSERT_EQ(run.status, 0) << run.err;
+    std::string bannerLine =
+        release.release.empty()
+            ? "// Made from a dictionary whose data files name no WordNet release."
+            : "// Made from " + release.release +
+                  ", as the licence lines of its data files name it.";
     for (const char* name : velkgen::kOutputNames) {
         std::string text = readText(output() / name);
         std::string banner = text.substr(0, text.find("\n#") + 1);
-        EXPECT_THAT(banner, HasSubstr("\n" + release.bannerLine + "\n")) << name;
+        EXPECT_THAT(banner, HasSubstr("\n" + bannerLine + "\n")) << name;
         EXPECT_THAT(banner, HasSubstr("velkgen --input DICT --output DIR")) << name;
         // No project version anywhere: a generator change that alters
         // nothing of the data leaves the files as they were.
         EXPECT_THAT(text, Not(HasSubstr(VELK_VERSION_STRING))) << name;
     }
+    EXPECT_THAT(run.out,
+                StartsWith("release: " +
+                           (release.release.empty() ? "none named" : release.release) + "\n"));
+    EXPECT_THAT(readText(output() / "VelkExtra.cpp"),
+                HasSubstr(".release = \"" + release.release + "\","));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeneratorRelease, ::testing::ValuesIn(kReleases),
