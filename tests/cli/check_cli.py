@@ -23,6 +23,7 @@ import re
 import shutil
 import subprocess
 import sys
+import warnings
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "oracle"))
 from nltk.corpus.reader.wordnet import WordNetError  # noqa: E402
@@ -346,7 +347,6 @@ def check_other_json(velk, wn, dict_dir):
 
 def check_json(velk, dict_dir):
     import wordnet_reader
-    import warnings
     warnings.simplefilter("ignore")
     wn, folder = wordnet_reader.open_reader(dict_dir)
     try:
@@ -357,6 +357,61 @@ def check_json(velk, dict_dir):
         check_path_json(velk, wn)
         check_path_text(velk, wn)
         check_other_json(velk, wn, dict_dir)
+    finally:
+        shutil.rmtree(folder)
+
+
+# ---------------------------------------------------------------------------
+# Trees over a cycle of hypernyms, against NLTK
+# ---------------------------------------------------------------------------
+
+def canonical_tree(name, children):
+    """[name, child trees...], the children in name order (velk lists them
+    as the data files do, NLTK by name)."""
+    return [name] + sorted(children)
+
+
+def nltk_tree(tree):
+    return canonical_tree(tree[0].name(), [nltk_tree(child) for child in tree[1:]])
+
+
+def velk_tree(node):
+    return canonical_tree(node["name"], [velk_tree(child) for child in node["children"]])
+
+
+def check_cycles(velk, dict_dir):
+    """In Princeton's WordNet 3.0 inhibit.v.04 and restrain.v.01 are each
+    other's hypernym. For every such pair NLTK's reading finds, and the
+    pair's hyponyms: velk's hypernym and hyponym trees end, as text and as
+    JSON, and are NLTK's tree() (which passes over a synset already on the
+    branch). A release without such a pair skips."""
+    import wordnet_reader
+
+    warnings.simplefilter("ignore")
+    wn, folder = wordnet_reader.open_reader(dict_dir)
+    try:
+        loops = [(a, b) for pos in "nv" for a in wn.all_synsets(pos) for b in a.hypernyms()
+                 if a.name() < b.name() and a in b.hypernyms()]
+        if not loops:
+            wordnet_reader.skip("%s has no two synsets each other's hypernym" % dict_dir)
+        synsets = sorted({s for pair in loops for t in pair for s in [t] + t.hyponyms()})
+        for synset in synsets:
+            for command, relation in (("hypernyms", lambda s: s.hypernyms()),
+                                      ("hyponyms", lambda s: s.hyponyms())):
+                arguments = [command] + (["--tree"] if command == "hyponyms" else [])
+                for output in ([], ["--json"]):
+                    done = subprocess.run([velk] + output + arguments + [synset.name()],
+                                          capture_output=True, text=True, timeout=60)
+                    expect(done.returncode == 0 and done.stdout,
+                           "velk %s %s: status %d" % (" ".join(output + arguments),
+                                                      synset.name(), done.returncode))
+                document = velk_json(velk, *arguments, synset.name())
+                tree = document["words"][0]["senses"][0]["tree"]
+                expected = nltk_tree(synset.tree(relation))
+                expect(velk_tree(tree) == expected,
+                       "velk %s %s: %s\nNLTK's tree: %s" % (" ".join(arguments), synset.name(),
+                                                             velk_tree(tree), expected))
+        print("%d synsets' trees over %d cycle(s)" % (len(synsets), len(loops)))
     finally:
         shutil.rmtree(folder)
 
@@ -950,7 +1005,7 @@ def main():
     {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
      "batch": check_batch, "completion": check_completion, "usage": check_usage,
      "manpage": check_manpage, "readme": check_readme, "encoding": check_encoding,
-     "searches": check_searches, "release": check_release}[check](*arguments)
+     "searches": check_searches, "release": check_release, "cycles": check_cycles}[check](*arguments)
     if FAILURES:
         sys.exit("%d failure(s)" % len(FAILURES))
 
