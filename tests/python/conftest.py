@@ -71,9 +71,9 @@ def velk_wn():
 
 @pytest.fixture(scope="session")
 def nltk_sensed(nltk_reader):
-    """NLTK's reader over a copy of the files with index.sense, which
-    Debian's lack and NLTK's lemma_from_key reads: written from NLTK's own
-    keys and tag counts of every lemma."""
+    """NLTK's reader over a copy of the files with an index.sense, which
+    NLTK's lemma_from_key reads (and Debian's files lack): written from
+    NLTK's own keys and tag counts of every lemma."""
     import tempfile
 
     import wordnet_reader

@@ -1,7 +1,8 @@
 """NLTK's own WordNet doctest against velk's reader. The selection is the
-examples NLTK's reader passes on the same files, as Debian ships them or
-with the index.sense they lack (NLTK's lemma_from_key reads it; velk has
-the keys in its image): velk must pass every one. The examples neither
+examples NLTK's reader passes on the same files, as they are or with an
+index.sense written from NLTK's own keys where they lack one (NLTK's
+lemma_from_key reads it; velk has the keys in its image): velk must pass
+every one. The examples neither
 passes need data this machine has not got (the multilingual wordnets, the
 IC files of NLTK's wordnet_ic corpus, the genesis corpus, WordNet 3.1 as
 NLTK's corpus)."""
@@ -20,7 +21,7 @@ def test_velk_passes_every_example_nltk_passes(nltk_wn, nltk_sensed, velk_wn):
         velk = wordnet_doctest.run(velk_wn, velk=True)
     examples = wordnet_doctest.read_examples()
     selection = plain | sensed
-    print("examples %d, NLTK on Debian's files %d, NLTK with index.sense %d, selection %d, "
+    print("examples %d, NLTK on the release's files %d, NLTK with index.sense %d, selection %d, "
           "velk %d of the selection" % (len(examples), len(plain), len(sensed), len(selection),
                                         len(selection & velk)))
     # The file still holds the examples this test was written for.
@@ -29,9 +30,10 @@ def test_velk_passes_every_example_nltk_passes(nltk_wn, nltk_sensed, velk_wn):
               for k in sorted(selection - velk)]
     assert not missed, "velk fails examples NLTK passes:\n" + "\n".join(missed)
     if os.path.exists(os.path.join(DICT_DIR, "index.sense")):
-        # A release with its own index.sense (WordNet 3.1): NLTK reads it on
-        # the release's files already.
+        # A release with its own index.sense (Princeton's WordNet 3.0, 3.1):
+        # NLTK reads it on the release's files already.
         assert sensed == plain
     else:
-        # index.sense is what NLTK lacks on Debian's files, and velk has not.
+        # index.sense is what NLTK lacks on such files (Debian's), and velk
+        # has not.
         assert sensed - plain and not (sensed - plain) - velk
