@@ -584,6 +584,9 @@ int runCommandLine(Arguments arguments, const Options& inherited, bool inBatch) 
         return runHelpCommand(Arguments(&name, 1), line.options);
     }
     if (!checkOptions(*command, line)) return kBadUsage;
+    // A server answers until a signal: a batch line would never end.
+    if (inBatch && command->run == runServeCommand)
+        return reportUsageError("serve is not for a batch");
     return command->run(rest, line.options);
 }
 

@@ -479,6 +479,7 @@ BATCH_FAILURES = [
     ("path dog xyzzy", 1, r"no senses of 'xyzzy'"),
     ("'dog", 2, r"a quote is not closed"),
     ("--json", 2, r"the line has options but no command or word"),
+    ("serve --port 0", 2, r"serve is not for a batch"),
     # A NUL would cut the word short where the lookup reads it.
     ("dog\0cat", 2, r"the line holds a NUL byte"),
     # The lines read are bounded: millions of words in one line would take
