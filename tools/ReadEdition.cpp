@@ -149,7 +149,9 @@ constexpr RelationName kSynsetRelations[] = {
 };
 
 // Sense relations; pertainym is settled by the parts of speech, as WordNet's
-// '\' is. The morphosemantic ones are derivations with a kind.
+// '\' is, and `similar` by the source's (mapSimilar). The morphosemantic
+// ones are kinds of the derivation between the same two words, or, where
+// the edition writes none, links outside the graph (mergePointers).
 constexpr RelationName kSenseRelations[] = {
     {"also", AlsoSee, false},
     {"antonym", Antonym, false},

@@ -395,9 +395,12 @@ Dictionary readDictionary(const std::filesystem::path& folder,
 // One data line into a synset of the file's part of speech.
 Synset parseDataLine(const std::string& line, int filePos, const SourceLine& source);
 // Whether the folder holds the Open English WordNet's YAML edition (.yaml
-// files, in the folder or in its yaml/ folder) rather than WordNet's files.
+// files, in the folder, its yaml/ folder or, in the edition's repository,
+// its src/yaml/ folder) rather than WordNet's files.
 bool isEditionFolder(const std::filesystem::path& folder);
-// Reads the edition's files into the same model as readDictionary.
+// Reads the edition's files into the same model as readDictionary, with
+// the sense orders of sense-orders.csv beside the YAML folder when it is
+// there.
 Dictionary readEdition(const std::filesystem::path& folder,
                        const std::array<bool, kPosCount>& selected);
 IndexLine parseIndexLine(const std::string& line, int filePos, const SourceLine& source);
