@@ -159,9 +159,23 @@ class Session : public std::enable_shared_from_this<Session> {
                           });
     }
 
+    // Ends the connection after its last answer: no more is sent, and what
+    // the client still sends (the rest of a refused request) is read and
+    // dropped for up to a second, so that closing with unread bytes does
+    // not reset the connection before the client has read the answer.
     void close() {
         beast::error_code ec;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+        stream_.expires_after(std::chrono::seconds(1));
+        drain();
+    }
+
+    void drain() {
+        buffer_.consume(buffer_.size());
+        stream_.async_read_some(buffer_.prepare(4096),
+                                [self = shared_from_this()](beast::error_code ec, size_t) {
+                                    if (!ec) self->drain();
+                                });
     }
 
     beast::tcp_stream stream_;
