@@ -14,8 +14,7 @@ The library is looked for, in this order:
 Each further release a build makes beside the main one (RELEASES) has its
 own library, libvelkx-<id>.so.0 (VELKX-<ID>.DLL), looked for in the same
 order with the variable VELK_LIBRARY_<ID> (VELK_LIBRARY_OEWN2025), and its
-own reader module, which runs wordnet.py's code over that library
-(library_for_module).
+own reader module, whose reader reads that library (library_for_module).
 
 Every function and callback of the library uses the C calling convention
 (cdecl, also on 32-bit Windows), which is what ctypes.CDLL and
@@ -271,17 +270,6 @@ def library_for_module(name):
     if release not in _release_libraries:
         _release_libraries[release] = declare_functions(load_library(release))
     return _release_libraries[release]
-
-
-def run_reader(namespace):
-    """Runs wordnet.py's code in the namespace of another reader module, so
-    that it reads its own release's library (wordnet.py takes its library
-    from library_for_module(__name__))."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wordnet.py")
-    own_doc = namespace.get("__doc__")
-    with open(path, encoding="utf-8") as source:
-        exec(compile(source.read(), path, "exec"), namespace)
-    namespace["__doc__"] = own_doc
 
 
 def find_releases():

@@ -5,7 +5,7 @@ what to write there.
 usage: check_headers.py SOURCE_DIR python     (the prototypes and constants
                                                of python/velk/_library.py)
        check_headers.py SOURCE_DIR relations  (the relation names and codes
-                                               of python/velk/wordnet.py,
+                                               of python/velk/_synsets.py,
                                                cli/Relations.cpp and
                                                tests/oracle/image_figures.py)
 The python check imports velk._library, which loads libvelkx (VELK_LIBRARY).
@@ -219,19 +219,19 @@ def check_relations(root):
     if [code for _, code, _ in sorted(codes, key=lambda c: c[1])] != list(range(len(codes))):
         faults.append("include/Velk.h: RelationCode does not number 0 to %d" % (len(codes) - 1))
     # The Python reader: its names by code, and NLTK's names over them.
-    wordnet_text = read(root, "python/velk/wordnet.py")
+    wordnet_text = read(root, "python/velk/_synsets.py")
     relations = re.search(r"\nRELATIONS = (\[.*?\])", wordnet_text, re.S)
     python_names = eval(relations.group(1)) if relations else None
     if python_names != names:
-        faults.append("python/velk/wordnet.py: RELATIONS must be Velk.h's RelationCode names by "
+        faults.append("python/velk/_synsets.py: RELATIONS must be Velk.h's RelationCode names by "
                       "code:\nRELATIONS = %r" % names)
-    nltk = re.search(r"\n_NLTK_RELATIONS = (\{.*?\n\})", wordnet_text, re.S)
-    python_nltk = eval(nltk.group(1), {"_CODES": code_of}) if nltk else {}
+    nltk = re.search(r"\nNLTK_RELATIONS = (\{.*?\n\})", wordnet_text, re.S)
+    python_nltk = eval(nltk.group(1), {"CODES": code_of}) if nltk else {}
     cli_nltk = {name: ({code_of.get(c, c) for c in cs}, kind)
                 for name, (cs, kind) in cli_nltk_relations(root).items()}
     for name in sorted(set(python_nltk) | set(cli_nltk)):
         if python_nltk.get(name) != cli_nltk.get(name):
-            faults.append("NLTK's %r: python/velk/wordnet.py gives %r, cli/Relations.cpp %r "
+            faults.append("NLTK's %r: python/velk/_synsets.py gives %r, cli/Relations.cpp %r "
                           "(codes, instance edges): make them equal"
                           % (name, python_nltk.get(name), cli_nltk.get(name)))
     if len(cli_nltk) < 20:
