@@ -625,15 +625,14 @@ bool hasOtherInhibitHypernym(const Dictionary& dictionary) {
     return false;
 }
 
-// Names Debian's files in the release: "WordNet 3.0 (Debian's ...)".
+}  // namespace
+
 void noteDebianVariant(Dictionary& dictionary) {
     if (dictionary.release != "WordNet 3.0") return;
     bool plan = dictionary.selected[PosAdjective] && hasSpacedPlanGloss(dictionary);
     bool inhibit = dictionary.selected[PosVerb] && hasOtherInhibitHypernym(dictionary);
     if (plan || inhibit) dictionary.release += kDebianVariantNote;
 }
-
-}  // namespace
 
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected) {
@@ -669,7 +668,6 @@ Dictionary readDictionary(const std::filesystem::path& folder,
         dictionary.tagCountsNameSenses = true;
     }
     if (selected[PosVerb]) readVerbSentences(folder, dictionary);
-    noteDebianVariant(dictionary);
     return dictionary;
 }
 

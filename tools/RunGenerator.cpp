@@ -82,6 +82,9 @@ void runSteps(const Options& options, std::string& step) {
     step = "reading " + options.input.string();
     Dictionary dictionary = readDictionary(options.input, options.selected);
     if (!options.release.empty()) dictionary.release = options.release;
+    // After --release, which the build gives ("WordNet 3.0" for Debian's
+    // files too): what the files hold tells Debian's.
+    noteDebianVariant(dictionary);
     step = "building the image";
     ImageSummary summary;
     ImageTables tables;

@@ -389,6 +389,10 @@ void checkLastLineEnds(const std::string& content, const std::string& file);
 // edition's YAML files when the folder holds them.
 // What follows "WordNet 3.0" in the release of Debian's patched files.
 extern const char* const kDebianVariantNote;
+// Adds kDebianVariantNote to a release of "WordNet 3.0" whose files carry
+// either of Debian's two patches (the gloss of {laid, set}, the hypernym of
+// {inhibit, bottle up, suppress}).
+void noteDebianVariant(Dictionary& dictionary);
 
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected);

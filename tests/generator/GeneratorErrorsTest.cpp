@@ -1164,6 +1164,8 @@ const ReleaseCase kReleases[] = {
     {"Debian30Verbs", VELK_DEBIAN_WORDNET_DIR, "--pos verb", kDebian30},
     {"Debian30Adjectives", VELK_DEBIAN_WORDNET_DIR, "--pos adj", kDebian30},
     {"Debian30Adverbs", VELK_DEBIAN_WORDNET_DIR, "--pos adv", "WordNet 3.0"},
+    // The build names the release it identified; the files still tell.
+    {"Debian30Named", VELK_DEBIAN_WORDNET_DIR, "--release 'WordNet 3.0'", kDebian30},
 };
 
 class GeneratorRelease : public GeneratorProgram,
