@@ -186,6 +186,9 @@ def main():
     ptrace = open_ptrace()
     entries = []
     words = pick_words(args.dict)
+    # wn reads the same release as the words come from (its own default is
+    # Debian's files).
+    os.environ["WNSEARCHDIR"] = os.path.abspath(args.dict)
     for work, runners in make_works(os.path.abspath(args.velk), args.wn, words).items():
         samples = time_work(runners, args.runs, args.budget, args.warmups, null)
         entries += make_entries(work, runners, samples, args.memory_runs, null, ptrace)
