@@ -29,9 +29,9 @@ def main(argv):
         if not others:
             sys.exit("lookup.py: %s: not in WordNet" % argv[2])
         first, other = senses[0], others[0]
-        print("%s ~ %s: path %s, Wu-Palmer %s" % (first.name(), other.name(),
-                                                 spell(first.path_similarity(other)),
-                                                 spell(first.wup_similarity(other))))
+        print("%s ~ %s: path %s, Wu-Palmer %s"
+              % (first.name(), other.name(), spell(first.path_similarity(other)),
+                 spell(first.wup_similarity(other))))
 
 
 def spell(similarity):

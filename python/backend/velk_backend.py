@@ -17,7 +17,6 @@ import contextlib
 import os
 import shutil
 import sys
-import sysconfig
 import tempfile
 
 _IDENTIFICATION = ("@(#)$Workfile: velk_backend.py $\n"

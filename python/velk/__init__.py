@@ -14,7 +14,7 @@ else libvelkx.so.0 from the system's library path. The licence (LICENSE)
 and the notices of each release it reads (WORDNET-LICENSE for WordNet 3.0)
 are installed in the package's folder.
 """
-from velk import wordnet
+from velk import wordnet  # noqa: F401 - velk.wordnet, as the package's docs name it
 from velk.wordnet import *  # noqa: F401,F403
 from velk.wordnet import __all__ as _reader_names
 

@@ -127,15 +127,16 @@ def load_library(release=None):
             tried.append("%s (%s)" % (path, error))
     variable = "VELK_LIBRARY" + ("_" + release.upper() if release else "")
     raise OSError("velk: cannot load the companion library; tried %s. Set %s to its path "
-                  "(%s in a build's companion/ folder)" % ("; ".join(tried), variable,
-                                                          library_file_name(release)))
+                  "(%s in a build's companion/ folder)"
+                  % ("; ".join(tried), variable, library_file_name(release)))
 
 
 class PathStep(ctypes.Structure):
     _fields_ = [("synset", ctypes.c_int), ("edge", ctypes.c_int)]
 
 
-c_int, c_char_p, c_void_p, c_double = ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_double
+c_int, c_char_p, c_void_p = ctypes.c_int, ctypes.c_char_p, ctypes.c_void_p
+c_double = ctypes.c_double
 int_p = ctypes.POINTER(c_int)
 double_p = ctypes.POINTER(c_double)
 size_t = ctypes.c_size_t
@@ -241,7 +242,6 @@ _PROTOTYPES = {
     "calcVelkXPathSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
     "calcVelkXWupSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
     "calcVelkXLchSimilarity": (c_int, (c_int, c_int, c_int, ctypes.POINTER(c_double))),
-    "getVelkXRelease": (c_int, (c_char_p, size_t, ctypes.POINTER(size_t))),
     "getVelkXTagFrequencies": (c_int, (c_double, double_p, size_t)),
     "calcVelkXInformationContent": (c_int, (double_p, size_t, c_int, double_p)),
     "calcVelkXInformationContents": (c_int, (double_p, size_t, c_int, c_int, double_p, int_p)),

@@ -53,7 +53,8 @@ def main():
             match = re.search(pattern, f.read())
         expected = form.format(**values)
         if match is None:
-            faults.append(f"{path}: no text matches {pattern!r}; update tests/mirrors/check_version.py")
+            faults.append(f"{path}: no text matches {pattern!r}; "
+                          "update tests/mirrors/check_version.py")
         elif match.group(1) != expected:
             faults.append(f"{path}: reads {match.group(1)!r}, project(VERSION) gives {expected!r}")
     revisions = 0

@@ -22,7 +22,6 @@ code=weight,... of the followed relation codes, D a distance or "max":
   depth START WEIGHTS DEPTH
   paths START GOAL WEIGHTS [PATH]...   PATH: SYNSET:EDGE ... GOAL
 """
-import collections
 import heapq
 import os
 import sys
@@ -137,7 +136,8 @@ def main():
     sampled = spread(len(synsets), SAMPLES) + [dog, cat]
     for number in sampled:
         s = synsets[number]
-        words = [field for lexid, word in zip(s.lexids, s.words) for field in (str(int(lexid, 16)), word)]
+        words = [field for lexid, word in zip(s.lexids, s.words)
+                 for field in (str(int(lexid, 16)), word)]
         rows.append(["words", str(number), str(s.pos)] + words)
         rows.append(["gloss", str(number), " ".join(s.gloss)])
         for weights in (EVERY_RELATION, TAXONOMY):

@@ -61,8 +61,8 @@ def main():
 
 
 def write_synset(out, n, synset):
-    out.write("synset\t%d\t%d\t%s\t%s\n" % (n, synset.offset(), synset.lexname(),
-                                           synset.definition()))
+    out.write("synset\t%d\t%d\t%s\t%s\n"
+              % (n, synset.offset(), synset.lexname(), synset.definition()))
     for k, example in enumerate(synset.examples()):
         out.write("example\t%d\t%d\t%s\n" % (n, k, example))
     for j, lemma in enumerate(synset.lemmas()):
@@ -84,8 +84,8 @@ def write_lookups(out, reader, dict_dir, synsets, forms):
             continue
         for steps, check_exceptions in ((3, True), (2, False)):
             found = reader.synsets(form, check_exceptions=check_exceptions)
-            out.write("lookup\t-1\t%d\t%s\t%s\n" % (steps, form,
-                                                     " ".join(str(numbers[s]) for s in found)))
+            out.write("lookup\t-1\t%d\t%s\t%s\n"
+                      % (steps, form, " ".join(str(numbers[s]) for s in found)))
     at_offset = {(POS_LETTERS.index(s.pos().replace("s", "a")), s.offset()): n
                  for n, s in enumerate(synsets)}
     for k, (lemma, pos, offsets) in enumerate(read_index_lines(dict_dir)):

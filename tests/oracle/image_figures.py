@@ -182,7 +182,8 @@ def edge_figures(out, edges):
         out["self_edges.code.%d" % code] = self_edges[code]
         out["repeats.code.%d" % code] = repeats[code]
     present = {(s, t, c) for s, run in enumerate(edges) for c, t in run}
-    checks = [pair for code, inverse in INVERSE_PAIRS for pair in ((code, inverse), (inverse, code))]
+    checks = [pair for code, inverse in INVERSE_PAIRS
+              for pair in ((code, inverse), (inverse, code))]
     checks += [(code, code) for code in SYMMETRIC_CODES]
     for code, back in checks:
         out["missing_inverse.%d.%d" % (code, back)] = count_missing_inverses(edges, present,

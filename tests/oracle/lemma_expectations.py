@@ -137,7 +137,7 @@ def nltk_senses(reader, lemma, pos, numbering):
     name = lemma.replace(" ", "_")
     found = []
     for synset in reader.synsets(name, NLTK_POS[pos]):
-        if not any(fold_case(l.name()) == name for l in synset.lemmas()):
+        if not any(fold_case(lemma.name()) == name for lemma in synset.lemmas()):
             continue
         number = numbering[(pos, synset.offset())]
         if number not in found:

@@ -105,8 +105,8 @@ def write_index_sense(reader, folder, synsets=None):
     lines = []
     for synset in reader.all_synsets() if synsets is None else synsets:
         for number, lemma in enumerate(synset.lemmas()):
-            lines.append("%s %08d %d %d\n" % (lemma.key(), synset.offset(), number + 1,
-                                             lemma.count()))
+            lines.append("%s %08d %d %d\n"
+                         % (lemma.key(), synset.offset(), number + 1, lemma.count()))
     lines.sort()
     with open(os.path.join(folder, "index.sense"), "w") as out:
         out.writelines(lines)
@@ -181,10 +181,9 @@ def read_index_lines(dict_dir=DEFAULT_DICT):
                     continue
                 fields = line.split()
                 pointer_count = int(fields[3])
-                offsets = fields[6 + pointer_count :]
+                offsets = fields[6 + pointer_count:]
                 assert len(offsets) == int(fields[2]), line
                 yield fields[0].replace("_", " "), pos, [int(o) for o in offsets]
-
 
 
 if __name__ == "__main__" and len(sys.argv) == 4 and sys.argv[1] == "--wn-folder":

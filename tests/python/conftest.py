@@ -17,7 +17,8 @@ PACKAGE = os.environ.get("VELK_PYTHON_DIR") or os.path.join(SOURCE, "python")
 sys.path.insert(0, PACKAGE)
 sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
 
-DICT_DIR = os.environ.get("VELK_WORDNET_DIR") or os.path.join(SOURCE, "sources", "wordnet-3.0", "dict")
+DICT_DIR = (os.environ.get("VELK_WORDNET_DIR")
+            or os.path.join(SOURCE, "sources", "wordnet-3.0", "dict"))
 PARTS = ("noun", "verb", "adj", "adv")
 
 

@@ -10,8 +10,8 @@ for word in ["dog", "geese", "ran", "better", "hot_dog", "quickly"]:
         print(synset.name(), synset.pos(), synset.lexname(), "|", synset.definition())
         for example in synset.examples():
             print("   e.g.", example)
-        print("   lemmas:", ", ".join("%s [%s] %d" % (l.name(), l.key(), l.count())
-                                      for l in synset.lemmas()))
+        print("   lemmas:", ", ".join("%s [%s] %d" % (lemma.name(), lemma.key(), lemma.count())
+                                      for lemma in synset.lemmas()))
         print("   hypernyms:", synset.hypernyms(), synset.instance_hypernyms())
 
 dog, cat = wn.synset("dog.n.01"), wn.synset("cat.n.01")

@@ -96,14 +96,14 @@ def test_example_program_prints_the_tags(lines, tmp_path):
     text = tmp_path / "text.txt"
     text.write_text("\n".join(lines[:200]) + "\n", encoding="utf-8")
     done = subprocess.run([sys.executable, os.path.join(SOURCE, "examples", "dask_tagging.py"),
-                           "--workers", "2", "--parts", "4", str(text)], capture_output=True, text=True,
-                          timeout=TIMEOUT, env=dict(os.environ, PYTHONPATH=PACKAGE))
+                           "--workers", "2", "--parts", "4", str(text)], capture_output=True,
+                          text=True, timeout=TIMEOUT, env=dict(os.environ, PYTHONPATH=PACKAGE))
     assert done.returncode == 0, done.stderr[-2000:]
     expected = []
     for tagged, scored in dask_tagging.tag_here(lines[:200], 4):
         expected += ["%s\t%s\t%s" % (w, l, s.name() if s else "-") for w, l, s in tagged]
-        expected += ["%s ~ %s\tpath %s\twup %s" % (a.name(), b.name(), dask_tagging.spell(p),
-                                                  dask_tagging.spell(u))
+        expected += ["%s ~ %s\tpath %s\twup %s"
+                     % (a.name(), b.name(), dask_tagging.spell(p), dask_tagging.spell(u))
                      for a, b, p, u in scored]
     assert done.stdout.splitlines() == expected
     assert "200 lines, %d words on 2 workers" % sum(

@@ -15,7 +15,7 @@ import nltk.wsd
 import pytest
 
 import release_ids
-from conftest import DICT_DIR, HERE, PACKAGE, SOURCE
+from conftest import DICT_DIR, HERE, PACKAGE
 from test_nltk_script import NLTK_READER, run_with
 
 GLOSS_STEP = 37

@@ -125,7 +125,8 @@ def test_synset_level_names_are_nltks(nltk_wn, velk_wn, sample_synsets):
                 for depth, mark in ((-1, None), (-1, "..."), (2, "..."), (0, "x")):
                     if depth < 0 and not whole:
                         continue
-                    assert spell(ours.tree(rel, depth, mark)) == spell(theirs.tree(rel, depth, mark))
+                    assert (spell(ours.tree(rel, depth, mark))
+                            == spell(theirs.tree(rel, depth, mark)))
                     assert (spell(ours.acyclic_tree(rel, depth, mark))
                             == spell(theirs.acyclic_tree(rel, depth, mark)))
                 assert spell(ours.mst(rel)) == spell(theirs.mst(rel))

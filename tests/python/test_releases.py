@@ -53,8 +53,8 @@ def senses_from_yaml(folder, word, pos):
     """The entry's senses in order, each synset's members and definitions,
     read from the YAML files as they stand."""
     entry = read_yaml(os.path.join(folder, "yaml", "entries-%s.yaml" % word[0]))[word]
-    wanted = [sense["synset"] for key, value in entry.items() if key in (pos, "s" if pos == "a"
-                                                                          else pos)
+    keys = (pos, "s" if pos == "a" else pos)
+    wanted = [sense["synset"] for key, value in entry.items() if key in keys
               for sense in value["sense"]]
     synsets = {}
     for name in os.listdir(os.path.join(folder, "yaml")):

@@ -21,7 +21,7 @@ def transcript(wn):
         lines.append((word, repr(found), wn.morphy(word)))
         for synset in found[:3]:
             lines.append((synset.name(), synset.definition(), repr(synset.hypernyms()),
-                          repr(synset.lemmas()), [l.key() for l in synset.lemmas()],
+                          repr(synset.lemmas()), [lemma.key() for lemma in synset.lemmas()],
                           repr(synset.hypernym_paths()), synset.max_depth(),
                           repr(synset.root_hypernyms())))
             other = found[-1]

@@ -21,7 +21,8 @@ _VELK_IMPORTS = {
     "from nltk.corpus import wordnet_ic\n": "from velk import wordnet_ic\n",
     "from nltk.corpus.reader.wordnet import information_content\n":
         "from velk.wordnet import information_content\n",
-    "from nltk.stem.wordnet import WordNetLemmatizer\n": "from velk.stem import WordNetLemmatizer\n",
+    "from nltk.stem.wordnet import WordNetLemmatizer\n":
+        "from velk.stem import WordNetLemmatizer\n",
 }
 
 
