@@ -53,6 +53,43 @@ function(velk_add_image target)
   velk_configure_image(${target}_extra ${ARG_OUTPUT_DIR})
 endfunction()
 
+# velk_add_languages(<target> DICT <folder> LANGUAGES <folder> [ILI <folder>]
+#                    [RELEASE <name>] DEPENDS <files>...)
+#
+# Runs the generator on the Open Multilingual Wordnet's tab files over a
+# dictionary's synsets at build time (WordNet 3.0's by offset, another
+# release's through the ILI maps of ILI) and makes an object library
+# <target> of the generated languages module, libvelkl's data.
+function(velk_add_languages target)
+  cmake_parse_arguments(ARG "" "DICT;LANGUAGES;ILI;RELEASE" "DEPENDS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(generator_args)
+  if(ARG_RELEASE)
+    list(APPEND generator_args --release ${ARG_RELEASE})
+  endif()
+  if(ARG_ILI)
+    list(APPEND generator_args --ili ${ARG_ILI})
+    file(GLOB maps ${ARG_ILI}/ili-map-*.tab)
+    list(APPEND ARG_DEPENDS ${maps})
+  endif()
+  add_custom_command(
+    OUTPUT ${dir}/VelkLanguages.cpp
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND velkgen --input ${ARG_DICT} --languages ${ARG_LANGUAGES} --output ${dir}
+            ${generator_args} --quiet
+    DEPENDS velkgen ${ARG_DEPENDS}
+    COMMENT "Generating the ${target} languages from ${ARG_LANGUAGES}"
+    VERBATIM)
+  add_library(${target} OBJECT ${dir}/VelkLanguages.cpp)
+  velk_configure_image(${target} ${dir})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/languages)
+  # No debug information: GCC would record every constant array's values
+  # in it, doubling the library.
+  if(NOT MSVC)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
+endfunction()
+
 # Settings every data and links module is compiled with: they are plain
 # constant data. The folder <dir> holds the modules' summary header.
 function(velk_configure_image target dir)

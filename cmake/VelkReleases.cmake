@@ -103,3 +103,44 @@ function(velk_identify_extra_releases folders)
   endforeach()
   set(VELK_EXTRA_RELEASES ${ids} PARENT_SCOPE)
 endfunction()
+
+# velk_identify_languages(<folder>)
+# The Open Multilingual Wordnet's folder of <project>/wn-data-<lang>.tab
+# files: <folder> itself, or its wns/ (the repository's layout). Sets, in
+# the caller's scope, VELK_LANGUAGES (true when a folder is given),
+# VELK_LANGUAGES_TAB_DIR, VELK_LANGUAGES_INPUTS (every tab file, licence
+# and citation velkgen reads) and VELK_LANGUAGES_PROJECTS (the project
+# folders, whose notices go with libvelkl). An empty <folder> sets
+# VELK_LANGUAGES false; one with no tab file stops the configuration.
+function(velk_identify_languages folder)
+  if(folder STREQUAL "")
+    set(VELK_LANGUAGES FALSE PARENT_SCOPE)
+    return()
+  endif()
+  get_filename_component(folder ${folder} ABSOLUTE)
+  if(IS_DIRECTORY ${folder}/wns)
+    set(folder ${folder}/wns)
+  endif()
+  file(GLOB tabs ${folder}/*/wn-data-*.tab)
+  if(NOT tabs)
+    message(FATAL_ERROR "VELK_LANGUAGES_DIR: ${folder} holds no <project>/wn-data-<lang>.tab "
+                        "file of the Open Multilingual Wordnet")
+  endif()
+  set(inputs ${tabs})
+  set(projects)
+  foreach(tab IN LISTS tabs)
+    get_filename_component(project ${tab} DIRECTORY)
+    if(NOT project IN_LIST projects)
+      list(APPEND projects ${project})
+      foreach(notice LICENSE citation.bib)
+        if(EXISTS ${project}/${notice})
+          list(APPEND inputs ${project}/${notice})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  set(VELK_LANGUAGES TRUE PARENT_SCOPE)
+  set(VELK_LANGUAGES_TAB_DIR ${folder} PARENT_SCOPE)
+  set(VELK_LANGUAGES_INPUTS ${inputs} PARENT_SCOPE)
+  set(VELK_LANGUAGES_PROJECTS ${projects} PARENT_SCOPE)
+endfunction()

@@ -669,6 +669,115 @@ VELK_API int VELK_CALL enumVelkXMorphosemanticRelations(VelkXMorphosemanticCallb
                                                         void* host, int synset, int word);
 
 /* ======================================================================
+ * Languages: the Open Multilingual Wordnet
+ *
+ * The lemmas, definitions and examples that the Open Multilingual
+ * Wordnet's tab files give the synsets, in as many languages as the build
+ * compiled (26 languages in 27 files for its data on WordNet 3.0). They are
+ * not in this library but in libvelkl (libvelkl-<id> beside libvelkx-<id>
+ * for another release), which the first of these calls loads from this
+ * library's own folder, on any thread, once: English-only hosts carry
+ * neither its size nor its data. Without it, or with one made over another
+ * image, every function here returns VELKX_NOT_IN_RELEASE and writes
+ * nothing. A language is a number from 0 to getVelkXLanguageCount's count
+ * - 1, in the order of the files' paths; findVelkXLanguage gives it by
+ * NLTK's name ("fra"; "ita_iwn" for the second Italian file). Texts are
+ * UTF-8, as the files give them, with spaces for a lemma's underscores;
+ * every text handed back is libvelkl's and stays valid while the process
+ * runs (libvelkl, once loaded, stays loaded). Each language's notices (its
+ * licence's name and text, its citation) go with it: a host that shows its
+ * texts shows them too.
+ * ====================================================================== */
+
+/* The number of languages compiled in. VELKX_OK, VELKX_NOT_IN_RELEASE
+ * (none: no libvelkl, or one of another image), VELKX_BAD_ARGUMENT (count
+ * null). */
+VELK_API int VELK_CALL getVelkXLanguageCount(int* count);
+
+/* The language NLTK names code ("fra", "ita_iwn"; exactly, in lower case).
+ * VELKX_OK, VELKX_NOT_FOUND (no such language compiled in; language
+ * untouched), VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (a null pointer). */
+VELK_API int VELK_CALL findVelkXLanguage(const char* code, int* language);
+
+/* What getVelkXLanguageText gives of a language. */
+enum VelkXLanguageField {
+    VelkXLanguageCode = 0,        /* NLTK's name: "fra", "ita_iwn" */
+    VelkXLanguageName = 1,        /* its file's header: "Greek Wordnet" */
+    VelkXLanguageProject = 2,     /* its project's folder: "fra", "iwn", "mcr" */
+    VelkXLanguageUrl = 3,         /* its file's header */
+    VelkXLanguageLicence = 4,     /* its file's header: "CeCILL-C", "CC BY 3.0" */
+    VelkXLanguageLicenceText = 5, /* the project's LICENSE file */
+    VelkXLanguageCitation = 6,    /* the project's citation.bib; "" when it has none */
+    VelkXLanguageFile = 7,        /* the tab file read: "fra/wn-data-fra.tab" */
+    VelkXLanguageFoldVersion = 8, /* the Unicode version of the lemma fold ("14.0.0") */
+    VelkXLanguageNfcVersion = 9   /* the Unicode version of its NFC (utf8proc's) */
+};
+#define VELKX_LANGUAGE_FIELDS 10
+
+/* A text of a language, a VelkXLanguageField, into the host's buffer.
+ * VELKX_OK, VELKX_NOT_IN_RELEASE, VELKX_BUFFER_TOO_SMALL,
+ * VELKX_BAD_ARGUMENT (language out of range, field unknown, buffer null
+ * with size > 0). */
+VELK_API int VELK_CALL getVelkXLanguageText(int language, int field, char* buffer, size_t size,
+                                            size_t* needed);
+
+/* The figures getVelkXLanguageFigure gives: lines of the language's file
+ * and what the image's release made of them. A line whose WordNet 3.0
+ * synset the release lacks (through the ILI maps for another release) is
+ * counted as unmapped and kept nowhere else. */
+enum VelkXLanguageFigure {
+    VelkXLanguageSynsets = 0,             /* distinct synsets with a lemma */
+    VelkXLanguageUnmappedSynsets = 1,     /* distinct WordNet 3.0 synsets the release lacks */
+    VelkXLanguageSenses = 2,              /* lemma lines: senses */
+    VelkXLanguageUnmappedSenses = 3,      /* of them, on synsets the release lacks */
+    VelkXLanguageDefinitionLines = 4,     /* definition lines */
+    VelkXLanguageUnmappedDefinitions = 5, /* of them, on synsets the release lacks */
+    VelkXLanguageExampleLines = 6,        /* example lines */
+    VelkXLanguageUnmappedExamples = 7,    /* of them, on synsets the release lacks */
+    VelkXLanguageOtherLines = 8 /* lemmas of other kinds (arb's lemma:root), no lemma for NLTK */
+};
+#define VELKX_LANGUAGE_FIGURES 9
+
+/* Stores a VelkXLanguageFigure of a language through value. VELKX_OK,
+ * VELKX_NOT_IN_RELEASE, VELKX_BAD_ARGUMENT (language out of range, figure
+ * unknown, value null). */
+VELK_API int VELK_CALL getVelkXLanguageFigure(int language, int figure, int* value);
+
+/* What enumVelkXSynsetLanguageTexts reports. */
+enum VelkXLanguageTextKind {
+    VelkXLanguageLemmas = 0,      /* NLTK's Synset.lemma_names(lang) */
+    VelkXLanguageDefinitions = 1, /* NLTK's Synset.definition(lang) */
+    VelkXLanguageExamples = 2     /* NLTK's Synset.examples(lang) */
+};
+
+/* A synset's texts of a VelkXLanguageTextKind in a language, numbered from
+ * 0, in the order of the file's lines (a line the file repeats is
+ * reported twice, as NLTK lists it). VELKX_OK (none reported when the
+ * language gives the synset none), VELKX_NOT_IN_RELEASE,
+ * VELKX_BAD_ARGUMENT (callback null, synset or language out of range,
+ * kind unknown). */
+VELK_API int VELK_CALL enumVelkXSynsetLanguageTexts(VelkXTextCallback callback, void* host,
+                                                    int synset, int language, int kind);
+
+/* The synsets of a lemma in a language, NLTK's synsets(lemma, lang=) in
+ * the file's order (a synset the file gives the lemma twice is reported
+ * twice). The lemma is folded as Python's str.lower() folds it (Unicode's
+ * full lower-case mapping; a capital sigma that ends a word lowers to the
+ * final sigma, as Unicode's Final_Sigma rule says),
+ * spaces and underscores alike; it is found in the file's own spelling
+ * and in NFC (Hebrew and Arabic files spell some lemmas otherwise). At
+ * most 400 bytes; a longer lemma, or one that is not UTF-8, finds nothing.
+ * VELKX_OK (one synset or more), VELKX_NOT_FOUND, VELKX_NOT_IN_RELEASE,
+ * VELKX_BAD_ARGUMENT (callback or lemma null, language out of range).
+ *
+ *     int fra = 0;
+ *     if (findVelkXLanguage("fra", &fra) == VELKX_OK)
+ *         enumVelkXLanguageSynsets(printSynset, NULL, "Chien", fra);
+ */
+VELK_API int VELK_CALL enumVelkXLanguageSynsets(VelkXSynsetCallback callback, void* host,
+                                                const char* lemma, int language);
+
+/* ======================================================================
  * Taxonomy and similarity
  * ====================================================================== */
 

@@ -16,6 +16,22 @@ VELK_IDENTIFY(sReadEditionId, "ReadEdition.cpp");
 
 namespace velkgen {
 
+int posOfSynsetLetter(char letter) {
+    switch (letter) {
+        case 'n':
+            return PosNoun;
+        case 'v':
+            return PosVerb;
+        case 'a':
+        case 's':
+            return PosAdjective;
+        case 'r':
+            return PosAdverb;
+        default:
+            return -1;
+    }
+}
+
 namespace {
 
 constexpr const char* kFramesFile = "frames.yaml";
@@ -229,22 +245,6 @@ struct RawSynset {
     std::vector<int32_t> senses;  // per member, its sense
     int32_t image = -1;           // its number in the image, -1 when left out
 };
-
-int posOfSynsetLetter(char letter) {
-    switch (letter) {
-        case 'n':
-            return PosNoun;
-        case 'v':
-            return PosVerb;
-        case 'a':
-        case 's':
-            return PosAdjective;
-        case 'r':
-            return PosAdverb;
-        default:
-            return -1;
-    }
-}
 
 bool isDigits(std::string_view text) {
     return !text.empty() &&

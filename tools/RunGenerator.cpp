@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "VelkGen.h"
+#include "VelkLanguagesGen.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velkgen --input DIR --output DIR [--pos noun,verb,adj,adv] [--release NAME] "
+    "[--quiet]\n"
+    "       velkgen --input DIR --languages DIR [--ili DIR] --output DIR [--release NAME] "
     "[--quiet]";
 
 const std::string& takeValue(const std::vector<std::string>& args, size_t& k) {
@@ -57,6 +60,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (args[k] == "--release") {
             options.release = takeValue(args, k);
             if (options.release.empty()) throw GenError("--release needs a name");
+        } else if (args[k] == "--languages") {
+            options.languages = takeValue(args, k);
+        } else if (args[k] == "--ili") {
+            options.ili = takeValue(args, k);
         } else if (args[k] == "--quiet") {
             options.quiet = true;
         } else {
@@ -64,10 +71,23 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.input.empty() || options.output.empty()) throw GenError(kUsage);
+    if (!options.ili.empty() && options.languages.empty()) {
+        throw GenError("--ili goes with --languages\n" + std::string(kUsage));
+    }
     return options;
 }
 
 namespace {
+
+// The languages module over the dictionary's synsets, in place of the
+// image.
+void generateLanguages(const Options& options) {
+    Dictionary dictionary = readDictionary(options.input, {true, true, true, true});
+    if (!options.release.empty()) dictionary.release = options.release;
+    LanguageSet set = readLanguages(options.languages, options.ili, dictionary);
+    writeOutputs(options.output, {formatLanguagesModule(set)});
+    if (!options.quiet) std::cout << formatLanguagesReport(set);
+}
 
 // The memory of what a step freed, back to the system: the dictionary's
 // records are small blocks, which the outputs' large texts could not reuse.
@@ -125,7 +145,12 @@ int runGenerator(const std::vector<std::string>& args) {
     // temporaries.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        generateImage(parseOptions(args));
+        Options options = parseOptions(args);
+        if (options.languages.empty()) {
+            generateImage(options);
+        } else {
+            generateLanguages(options);
+        }
         return 0;
     } catch (const std::system_error& error) {
         std::cerr << "velkgen: the system refused a resource: " << error.what() << " ("

@@ -357,6 +357,11 @@ struct Options {
     // YAML names no edition ("Open English WordNet 2025"; the build gives
     // it). Empty: the files' own.
     std::string release;
+    // The Open Multilingual Wordnet's folder of tab files: the run writes
+    // the languages module over the dictionary instead of the image; and
+    // the folder of the ILI maps a release other than WordNet 3.0 needs.
+    std::filesystem::path languages;
+    std::filesystem::path ili;
     bool quiet = false;
 };
 
@@ -367,6 +372,9 @@ std::string lowerAsciiLetters(std::string text);
 // A field from the input as a message quotes it: in quotes, cut to a
 // readable length.
 std::string quoteField(std::string_view field);
+// The PosCode of a synset type letter (n, v, a, s, r; a satellite's s is
+// PosAdjective), or -1.
+int posOfSynsetLetter(char letter);
 // An offset as WordNet writes it, eight digits.
 std::string formatOffset(uint32_t offset);
 

@@ -49,6 +49,9 @@ VELKX_INFINITY = 1e300
 VELKX_SIMULATED_ROOT = -1
 VELKX_COUNT_KINDS = 8
 VELKX_POS_NAME_SIZE = 10
+# The languages' VelkXLanguageField and VelkXLanguageFigure counts.
+VELKX_LANGUAGE_FIELDS = 10
+VELKX_LANGUAGE_FIGURES = 9
 # VelkXLookupStep bits.
 VELKX_EXCEPTION_STEP = 1
 VELKX_RULE_STEP = 2
@@ -233,6 +236,12 @@ _PROTOTYPES = {
     "enumVelkXFrameSentences": (c_int, (TextCallback, c_void_p, c_int, c_int)),
     "enumVelkXDerivationKinds": (c_int, (KindCallback, c_void_p, c_int, c_int)),
     "enumVelkXMorphosemanticRelations": (c_int, (MorphosemanticCallback, c_void_p, c_int, c_int)),
+    "getVelkXLanguageCount": (c_int, (int_p,)),
+    "findVelkXLanguage": (c_int, (c_char_p, int_p)),
+    "getVelkXLanguageText": (c_int, (c_int, c_int, c_char_p, size_t, ctypes.POINTER(size_t))),
+    "getVelkXLanguageFigure": (c_int, (c_int, c_int, int_p)),
+    "enumVelkXSynsetLanguageTexts": (c_int, (TextCallback, c_void_p, c_int, c_int, c_int)),
+    "enumVelkXLanguageSynsets": (c_int, (SynsetCallback, c_void_p, c_char_p, c_int)),
     "calcVelkXMinDepth": (c_int, (c_int, int_p)),
     "calcVelkXMaxDepth": (c_int, (c_int, int_p)),
     "enumVelkXHypernymPaths": (c_int, (PathCallback, c_void_p, c_int)),
