@@ -41,7 +41,7 @@ bool parseSynsetId(std::string_view text, SynsetId& id) {
 // CR LF) removed.
 template <typename Take>
 void forEachLine(const std::filesystem::path& path, Take take) {
-    std::string content = readFile(path);
+    std::string content = readWholeFile(path);
     std::string_view rest = content;
     SourceLine source{path.string(), 0};
     while (!rest.empty()) {
@@ -360,9 +360,9 @@ LanguageSet readLanguages(const std::filesystem::path& folder,
             throw GenError((projectFolder / "LICENSE").string() +
                            ": missing: every wordnet compiled in carries its licence");
         }
-        language.licenceText = readFile(projectFolder / "LICENSE");
+        language.licenceText = readWholeFile(projectFolder / "LICENSE");
         if (std::filesystem::exists(projectFolder / "citation.bib")) {
-            language.citation = readFile(projectFolder / "citation.bib");
+            language.citation = readWholeFile(projectFolder / "citation.bib");
         }
         readTabFile(folder / file, fileLanguage, map, language);
         set.languages.push_back(std::move(language));

@@ -248,7 +248,7 @@ TEST(LanguagesProgram, RefusesWithoutTouchingThePreviousOutput) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(readText(folder / "err"),
               "velkgen: " + (folder / "bad/wn-data-fra.tab").string() +
-                  ":2: not an offset-pos<TAB>type<TAB>value line: '02084071-n\tfra:lemma'\n");
+                  ":2: not an offset-pos<TAB>type<TAB>value line: '02084071-n\\tfra:lemma'\n");
     EXPECT_EQ(readText(output / "VelkLanguages.cpp"), "// earlier\n");
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(output), {}).size(), 1u);
 
