@@ -4,9 +4,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "VelkGen.h"
 
@@ -700,7 +703,32 @@ void removeStaleTemporaries(const std::filesystem::path& folder) {
 // folder where an output belongs is found before the first rename. A run
 // killed between two renames leaves files of two runs, which the content
 // hash stops from building together.
+namespace {
+
+// Whether the folder holds this file already, byte for byte.
+bool holdsAlready(const std::filesystem::path& folder, const OutputFile& file) {
+    std::error_code error;
+    std::filesystem::path path = folder / file.name;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) != file.content.size() || error) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string had((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return !in.bad() && had == file.content;
+}
+
+}  // namespace
+
 void writeOutputs(const std::filesystem::path& folder, const std::vector<OutputFile>& files) {
+    // A set the folder holds already is left alone, its times too, so that
+    // a build does not compile its modules again after a change of the
+    // generator that alters nothing of them.
+    if (std::all_of(files.begin(), files.end(),
+                    [&](const OutputFile& file) { return holdsAlready(folder, file); })) {
+        return;
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw GenError(folder.string() + ": cannot create it: " + error.message());

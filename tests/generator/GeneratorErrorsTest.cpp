@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -839,10 +840,23 @@ TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
     EXPECT_THAT(files["VelkLinks.cpp"], HasSubstr("extern const NodeId gTrieParents["));
     EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("extern const ExtraStore gExtraStore"));
 
+    // The same bytes again leave the files alone, their times too (a build
+    // then compiles nothing again).
+    auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& [name, text] : files) fs::last_write_time(output() / name, earlier);
     RunResult second = runGenerator("--quiet");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(second.out, "");
     EXPECT_EQ(outputFiles(), files);
+    for (const auto& [name, text] : files) {
+        EXPECT_EQ(fs::last_write_time(output() / name), earlier) << name;
+    }
+    // One changed byte writes the set again.
+    std::string changed = files["VelkLinks.cpp"] + "\n";
+    std::ofstream(output() / "VelkLinks.cpp", std::ios::binary) << changed;
+    ASSERT_EQ(runGenerator("--quiet").status, 0);
+    EXPECT_EQ(outputFiles(), files);
+    EXPECT_NE(fs::last_write_time(output() / "VelkAll.cpp"), earlier);
 }
 
 // Windows copies of WordNet name the files noun.dat, noun.idx, ... and end
