@@ -53,11 +53,13 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/ DESTINATION ${VELK_INSTALL_PYTHO
         PATTERN __pycache__ EXCLUDE PATTERN *.egg-info EXCLUDE PATTERN build EXCLUDE
         PATTERN build-wheel EXCLUDE PATTERN CMakeLists.txt EXCLUDE PATTERN *.so EXCLUDE
         PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
-        PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN *-LICENSE* EXCLUDE)
+        PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN *-LICENSE* EXCLUDE
+        PATTERN *.h EXCLUDE)
 # The source's velk/LICENSE and notices link to the repository's; each
-# reader's license() reads its release's notices there.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices}
-        DESTINATION ${VELK_INSTALL_PYTHONDIR}/velk)
+# reader's license() reads its release's notices there. Its velk/Velk.h and
+# VelkX.h link to include/'s, which the C part includes from beside it.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices} ${PROJECT_SOURCE_DIR}/include/Velk.h
+        ${PROJECT_SOURCE_DIR}/include/VelkX.h DESTINATION ${VELK_INSTALL_PYTHONDIR}/velk)
 if(WIN32)
   set(velk_library_dir ${CMAKE_INSTALL_BINDIR})
 else()

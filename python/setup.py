@@ -7,4 +7,6 @@ Python and platform (cp311-cp311-linux_x86_64), as it may hold the C part
 and, from python/build-wheel, the library."""
 from setuptools import Extension, setup
 
-setup(ext_modules=[Extension("velk._core", ["velk/_core.c"], optional=True)])
+# velk/VelkX.h and velk/Velk.h, the library's headers, beside the C part.
+setup(ext_modules=[Extension("velk._core", ["velk/_core.c"], include_dirs=["velk"],
+                             optional=True)])

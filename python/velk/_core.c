@@ -34,27 +34,21 @@ static const char CORE_KEPT sCoreId[] =
 #include <structmember.h>
 
 /* ======================================================================
- * The library's calls and their layout (VelkX.h)
+ * The library's calls and their layout (VelkX.h, staged beside this file)
  * ====================================================================== */
 
+#include "VelkX.h"
+
+/* The two calls the module makes, through the addresses velk._reader
+ * takes from the library it loaded; each type is checked against the
+ * header's declaration (a mismatch fails to compile). */
 typedef int (*RecordCall)(int synset, int parts, int* numbers, size_t numberCount,
                           size_t* numbersNeeded, char* text, size_t textSize, size_t* textNeeded);
 typedef int (*OffsetCall)(int pos, int offset, int* synset);
-
-enum { VELKX_OK = 0, VELKX_BUFFER_TOO_SMALL = -102 };
-enum { VELKX_RECORD_WORDS = 1, VELKX_RECORD_EDGES = 2, VELKX_RECORD_DEFINITION = 4 };
-enum { VELKX_ALL_RECORD_PARTS = 7 };
-enum {
-    VELKX_RECORD_POS = 0,
-    VELKX_RECORD_SATELLITE = 1,
-    VELKX_RECORD_OFFSET = 2,
-    VELKX_RECORD_LEX_FILE = 3,
-    VELKX_RECORD_SENSE_NUMBER = 4,
-    VELKX_RECORD_WORD_COUNT = 5,
-    VELKX_RECORD_FIELDS = 7
-};
-/* An edge's numbers: code, target, source word, target word, instance. */
-enum { VELKX_RECORD_EDGE_FIELDS = 5 };
+_Static_assert(_Generic(&getVelkXSynsetRecord, RecordCall: 1, default: 0),
+               "RecordCall is getVelkXSynsetRecord's type");
+_Static_assert(_Generic(&getVelkXSynsetAtOffset, OffsetCall: 1, default: 0),
+               "OffsetCall is getVelkXSynsetAtOffset's type");
 
 /* A record of most synsets fits these; a bigger one is read again into
  * buffers of the size the library reports. */
@@ -249,18 +243,18 @@ static PyObject* makeName(PyObject* word, char letter, int sense) {
 static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t count,
                       const char* text, size_t textSize) {
     Reader* reader = self->reader;
-    int code = numbers[VELKX_RECORD_POS];
+    int code = numbers[VelkXRecordPos];
     if (code < 0 || code >= PyTuple_GET_SIZE(reader->posLetters))
         return refuseRecord("of an unknown part of speech");
     /* Both letters' texts are one character (Reader_new). */
     if (textSize == 0) return refuseRecord("without its texts");
     const char* end = text + textSize - 1;
-    PyObject* pos = numbers[VELKX_RECORD_SATELLITE] ? reader->satelliteLetter
+    PyObject* pos = numbers[VelkXRecordSatellite] ? reader->satelliteLetter
                                                     : PyTuple_GET_ITEM(reader->posLetters, code);
     Py_INCREF(pos);
     replace(&self->pos, pos);
-    PyObject* offset = PyLong_FromLong(numbers[VELKX_RECORD_OFFSET]);
-    PyObject* lexFile = PyLong_FromLong(numbers[VELKX_RECORD_LEX_FILE]);
+    PyObject* offset = PyLong_FromLong(numbers[VelkXRecordOffset]);
+    PyObject* lexFile = PyLong_FromLong(numbers[VelkXRecordLexFile]);
     if (offset == NULL || lexFile == NULL) {
         Py_XDECREF(offset);
         Py_XDECREF(lexFile);
@@ -268,14 +262,14 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
     }
     replace(&self->offset, offset);
     replace(&self->lexFile, lexFile);
-    int wordCount = numbers[VELKX_RECORD_WORD_COUNT];
+    int wordCount = numbers[VelkXRecordWordCount];
     const char* rest = text;
-    if (parts & VELKX_RECORD_WORDS) {
+    if (parts & VelkXRecordWords) {
         if (wordCount < 1) return refuseRecord("without words");
         PyObject* words = decodeWords(text, text + textSize, wordCount, &rest);
         if (words == NULL) return -1;
         PyObject* name = makeName(PyTuple_GET_ITEM(words, 0), (char)PyUnicode_READ_CHAR(pos, 0),
-                                  numbers[VELKX_RECORD_SENSE_NUMBER]);
+                                  numbers[VelkXRecordSenseNumber]);
         if (name == NULL) {
             Py_DECREF(words);
             return -1;
@@ -283,15 +277,15 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
         replace(&self->words, words);
         replace(&self->name, name);
     }
-    if (parts & VELKX_RECORD_DEFINITION) {
+    if (parts & VelkXRecordDefinition) {
         /* The last text, before the last NUL. */
         if (rest > end) return refuseRecord("without its definition");
         PyObject* definition = PyUnicode_DecodeUTF8(rest, (Py_ssize_t)(end - rest), NULL);
         if (definition == NULL) return -1;
         replace(&self->definition, definition);
     }
-    if (parts & VELKX_RECORD_EDGES) {
-        size_t first = VELKX_RECORD_FIELDS + ((parts & VELKX_RECORD_WORDS) ? (size_t)wordCount : 0);
+    if (parts & VelkXRecordEdges) {
+        size_t first = VELKX_RECORD_FIELDS + ((parts & VelkXRecordWords) ? (size_t)wordCount : 0);
         if (first > count) return refuseRecord("shorter than its words");
         PyObject* edges = PyBytes_FromStringAndSize((const char*)(numbers + first),
                                                     (Py_ssize_t)((count - first) * sizeof(int)));
@@ -498,7 +492,7 @@ static PyObject* Synset_name(SynsetCore* self, PyObject* unused) {
 /* The name, read without the definition when not known yet. */
 static PyObject* Synset_sort_name(SynsetCore* self, PyObject* unused) {
     (void)unused;
-    return answer(self, &self->name, VELKX_RECORD_WORDS | VELKX_RECORD_EDGES);
+    return answer(self, &self->name, VelkXRecordWords | VelkXRecordEdges);
 }
 
 static PyObject* Synset_offset(SynsetCore* self, PyObject* unused) {
@@ -521,7 +515,7 @@ static PyObject* Synset_definition(SynsetCore* self, PyObject* const* args, size
     if (checkLang(self, "definition", args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
     /* A synset whose name a sort read has its words already. */
     return answer(self, &self->definition,
-                  isKept(self->words) ? VELKX_RECORD_DEFINITION : VELKX_ALL_RECORD_PARTS);
+                  isKept(self->words) ? VelkXRecordDefinition : VELKX_ALL_RECORD_PARTS);
 }
 
 static PyObject* Synset_edge_array(SynsetCore* self, PyObject* unused) {
