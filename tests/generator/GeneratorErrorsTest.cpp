@@ -110,13 +110,16 @@ class GeneratorProgram : public ::testing::Test {
     }
 
     // memoryLimit: the address space the run may have, in KiB (ulimit -v);
-    // 0 for no limit.
+    // 0 for no limit. seconds: how long it may take; a run that blocks (on a
+    // FIFO, say) ends then, and fails. A whole release under the sanitizers
+    // on a loaded or small machine takes minutes.
     RunResult runGeneratorOn(const fs::path& input, const fs::path& out,
-                             const std::string& extra = "", long memoryLimit = 0) {
+                             const std::string& extra = "", long memoryLimit = 0,
+                             int seconds = 60) {
         std::string limit = memoryLimit ? "ulimit -v " + std::to_string(memoryLimit) + " && " : "";
-        // A run that blocks (on a FIFO, say) ends after a minute, and fails.
-        std::string command = limit + "timeout 60 " + std::string(VELKGEN_PROGRAM) + " --input " +
-                              input.string() + " --output " + out.string() + " " + extra + " >" +
+        std::string command = limit + "timeout " + std::to_string(seconds) + " " +
+                              std::string(VELKGEN_PROGRAM) + " --input " + input.string() +
+                              " --output " + out.string() + " " + extra + " >" +
                               (root_ / "stdout").string() + " 2>" + (root_ / "stderr").string();
         RunResult run;
         int raw = std::system(command.c_str());
@@ -1168,6 +1171,9 @@ const std::string kDebian30 =
     "WordNet 3.0 (Debian's patched wordnet-base: its verb and adjective offsets are not "
     "Princeton's)";
 
+// A whole release's run, which under the sanitizers takes a minute or more.
+constexpr int kWholeReleaseSeconds = 900;
+
 const ReleaseCase kReleases[] = {
     {"RulesFixture", "", "", ""},
     {"WordNet30", VELK_WORDNET30_DIR, "", "WordNet 3.0"},
@@ -1194,7 +1200,7 @@ TEST_P(GeneratorRelease, NamesItInEveryBanner) {
     }
     if (!fs::exists(input / "data.adv")) GTEST_SKIP() << "no dictionary in " << input;
 
-    RunResult run = runGeneratorOn(input, output(), release.extra);
+    RunResult run = runGeneratorOn(input, output(), release.extra, 0, kWholeReleaseSeconds);
 
     ASSERT_EQ(run.status, 0) << run.err;
     std::string bannerLine =
