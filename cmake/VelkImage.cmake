@@ -1,3 +1,14 @@
+# How velkgen writes the arrays of the data and links modules: as bytes the
+# assembler includes (a compile of a fraction of a second), or, in the
+# sanitizer builds, as C++ initializers, whose compiled arrays the
+# sanitizers surround with redzones that reveal a read past the end of one;
+# MSVC has no GNU assembly.
+if(VELK_SANITIZE OR VELK_FUZZ OR MSVC)
+  set(VELK_IMAGE_FORM --initializers)
+else()
+  set(VELK_IMAGE_FORM)
+endif()
+
 # velk_add_image(<target> DICT <folder> [POS <pos>...] [OUTPUT_DIR <dir>]
 #                [RELEASE <name>] [DEPENDS <files>...])
 #
@@ -42,12 +53,17 @@ function(velk_add_image target)
   add_custom_command(
     OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
            ${ARG_OUTPUT_DIR}/VelkLinks.cpp ${ARG_OUTPUT_DIR}/VelkExtra.cpp
+           ${ARG_OUTPUT_DIR}/VelkImage.bin
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
     COMMAND velkgen --input ${ARG_DICT} --output ${ARG_OUTPUT_DIR} ${generator_args} --quiet
+            ${VELK_IMAGE_FORM}
     DEPENDS velkgen ${inputs}
     COMMENT "Generating the ${target} image from ${ARG_DICT}"
     VERBATIM)
   add_library(${target} OBJECT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkLinks.cpp)
+  # The compiler's dependency lists leave out what the assembler includes.
+  set_property(SOURCE ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkLinks.cpp APPEND
+               PROPERTY OBJECT_DEPENDS ${ARG_OUTPUT_DIR}/VelkImage.bin)
   velk_configure_image(${target} ${ARG_OUTPUT_DIR})
   add_library(${target}_extra OBJECT ${ARG_OUTPUT_DIR}/VelkExtra.cpp)
   velk_configure_image(${target}_extra ${ARG_OUTPUT_DIR})
@@ -91,14 +107,17 @@ function(velk_add_languages target)
 endfunction()
 
 # Settings every data and links module is compiled with: they are plain
-# constant data. The folder <dir> holds the modules' summary header.
+# constant data. The folder <dir> holds the modules' summary header and the
+# bytes of their arrays, VelkImage.bin, which the assembler includes.
 function(velk_configure_image target dir)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src
                              ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/companion ${dir})
   set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
                                              CXX_VISIBILITY_PRESET hidden)
   # Optimising constant arrays gains nothing and costs a long compile. The
-  # sanitizers stay on: their redzones around the arrays are what reveals a
-  # read past the end of one.
+  # sanitizers stay on (see VELK_IMAGE_FORM).
   target_compile_options(${target} PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/Od,-O0>)
+  if(NOT MSVC)
+    target_compile_options(${target} PRIVATE "SHELL:-Wa,-I,${dir}")
+  endif()
 endfunction()

@@ -1,15 +1,17 @@
 // Record types and internal operations of the Velk run-time library.
 //
 // The image is a set of constant arrays defined by the generated data module
-// (VelkAll.cpp, which the build writes into build/data/velk_data/). They
-// hold indices, never pointers, between their elements; every count is the
-// difference of two neighbouring start positions, and every start array
-// ends with an element carrying the totals. Only the two top records have
-// external names: gLemmaIndex and gSynsetStore. A second generated module
-// (VelkLinks.cpp) adds the trie's parent links, gTrieParents.
+// (VelkAll.cpp, which the build writes into build/data/velk_data/ with
+// their bytes in VelkImage.bin beside it). They hold indices, never
+// pointers, between their elements; every count is the difference of two
+// neighbouring start positions, and every start array ends with an element
+// carrying the totals. Only the two top records have external names:
+// gLemmaIndex and gSynsetStore. A second generated module (VelkLinks.cpp)
+// adds the trie's parent links, gTrieParents.
 #ifndef VELK_PRIVATE_H
 #define VELK_PRIVATE_H
 
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,30 @@
 #include "VelkIdentify.h"
 
 VELK_IDENTIFY(sVelkPrivateId, "VelkPrivate.h");
+
+// --- The generated modules' arrays -----------------------------------------
+
+// The data and links modules place their arrays' bytes, which the generator
+// writes to VelkImage.bin, by the assembler (unless velkgen wrote them as C++
+// initializers, --initializers): VELK_IMAGE_BYTES takes the
+// lines, an .incbin of each array's part of the file (found in the folder
+// the build names with -Wa,-I), and puts them in a read-only section;
+// VELK_IMAGE_LABEL gives an array's declaration the label they place it at,
+// and VELK_IMAGE_HIDE keeps a label other modules refer to out of the
+// library's exports. On Windows the section is left for .text, where the
+// assembler starts: the compiler emits the module's top-level assembly
+// before its variables, and names each variable's section.
+#if defined(_WIN32)
+#define VELK_IMAGE_BYTES(lines) __asm__(".section .rdata,\"dr\"\n" lines ".text\n")
+#define VELK_IMAGE_HIDE(label) ""
+#define VELK_IMAGE_LABEL(label) __asm__(label)
+#else
+#define VELK_IMAGE_BYTES(lines) __asm__(".pushsection .rodata\n" lines ".popsection\n")
+#define VELK_IMAGE_HIDE(label) ".hidden " label "\n"
+#define VELK_IMAGE_LABEL(label) __asm__(label) __attribute__((visibility("hidden")))
+#endif
+static_assert(std::endian::native == std::endian::little,
+              "the generator writes the arrays' bytes little-endian");
 
 // A string's id: the index of the trie node of its last character.
 typedef int32_t NodeId;
@@ -82,7 +108,7 @@ extern const SynsetStore gSynsetStore;
 // trie (its end element included); -1 for the root and the end element. It
 // comes from the links module, apart from the records, whose layout is the
 // image format.
-extern const NodeId gTrieParents[];
+extern const NodeId gTrieParents[] VELK_IMAGE_LABEL("gTrieParents");
 // Summary values of the data module: the most words and the most edges of
 // one synset. No operation reads them.
 extern const int32_t maxSynsetWords;

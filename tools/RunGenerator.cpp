@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velkgen --input DIR --output DIR [--pos noun,verb,adj,adv] [--release NAME] "
-    "[--quiet]\n"
+    "[--quiet] [--initializers]\n"
     "       velkgen --input DIR --languages DIR [--ili DIR] --output DIR [--release NAME] "
     "[--quiet]";
 
@@ -66,6 +66,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.ili = takeValue(args, k);
         } else if (args[k] == "--quiet") {
             options.quiet = true;
+        } else if (args[k] == "--initializers") {
+            options.initializers = true;
         } else {
             throw GenError("unknown argument '" + args[k] + "'\n" + kUsage);
         }
@@ -120,7 +122,7 @@ void runSteps(const Options& options, std::string& step) {
     giveBackFreedMemory();
     summary.notes.unmatchedTagCounts = extra.unmatchedTagCounts;
     step = "writing " + options.output.string();
-    writeOutputs(options.output, formatOutputs(tables, summary, extra));
+    writeOutputs(options.output, formatOutputs(tables, summary, extra, options.initializers));
     if (!options.quiet) std::cout << formatReport(tables, summary, extra.release);
 }
 

@@ -363,6 +363,7 @@ struct Options {
     std::filesystem::path languages;
     std::filesystem::path ili;
     bool quiet = false;
+    bool initializers = false;  // --initializers: see formatOutputs
 };
 
 // "file:line: message" as a GenError.
@@ -480,11 +481,12 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables);
 
 // --- Writing ---------------------------------------------------------------
 
-// The four files of an image, in the order they are written: the data
-// module, its summary header, the links module and the companion's module,
-// under the names the build compiles.
-constexpr int kOutputCount = 4;
-enum OutputFileIndex { kModuleFile, kSummaryFile, kLinksFile, kExtraFile };
+// The five files of an image, in the order they are written: the data
+// module, its summary header, the links module, the companion's module and
+// the bytes of the data and links modules' arrays, which their compiles
+// include, under the names the build uses.
+constexpr int kOutputCount = 5;
+enum OutputFileIndex { kModuleFile, kSummaryFile, kLinksFile, kExtraFile, kBytesFile };
 extern const std::array<const char*, kOutputCount> kOutputNames;
 
 struct OutputFile {
@@ -495,8 +497,10 @@ struct OutputFile {
 // the modules check against the summary header's at compile time. Their
 // banners name the release the dictionary's licence lines name ("WordNet
 // 3.0"; empty when they name none), which extra carries too.
+// With initializers, the data and links modules' arrays are C++ initializers
+// and the bytes file is empty.
 std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
-                                      const ExtraTables& extra);
+                                      const ExtraTables& extra, bool initializers = false);
 // The run's report: the release (as formatOutputs has it) and the counts.
 std::string formatReport(const ImageTables& tables, const ImageSummary& summary,
                          const std::string& release);

@@ -17,13 +17,13 @@ VELK_IDENTIFY(sWriteImageId, "WriteImage.cpp");
 
 namespace velkgen {
 
-const std::array<const char*, kOutputCount> kOutputNames = {"VelkAll.cpp", "VelkSummary.h",
-                                                            "VelkLinks.cpp", "VelkExtra.cpp"};
+const std::array<const char*, kOutputCount> kOutputNames = {
+    "VelkAll.cpp", "VelkSummary.h", "VelkLinks.cpp", "VelkExtra.cpp", "VelkImage.bin"};
 
 namespace {
 
-// Elements per line in every array, so that a small change in the
-// dictionary gives a small change in the module.
+// Elements per line in every array written as an initializer, so that a
+// small change in the dictionary gives a small change in the module.
 constexpr int kNumbersPerLine = 16;
 constexpr int kPairsPerLine = 8;
 
@@ -220,6 +220,104 @@ void appendConstantArray(std::string& out, const char* name, const std::array<in
     out += "};\n";
 }
 
+// --- The arrays' bytes ------------------------------------------------------
+
+// The data and links modules' arrays are not C++ initializers, whose compile
+// took the build 7 to 24 s and a gigabyte of memory: their bytes go to
+// VelkImage.bin, little-endian, and each module declares its arrays under
+// assembler labels (VELK_IMAGE_LABEL) and hands the assembler the lines
+// that place them, an .incbin of each array's bytes (VELK_IMAGE_BYTES).
+// With --initializers they are C++ initializers as before, for the
+// sanitizer builds, whose redzones around compiled arrays reveal a read past
+// the end of one, and for compilers without GNU assembly.
+void appendWord(std::string& bytes, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift & 0xFF);
+}
+
+void appendBytes(std::string& bytes, const TrieNode& node) {
+    appendWord(bytes, node.character);
+    appendWord(bytes, node.subtreeSize);
+}
+void appendBytes(std::string& bytes, const SynsetEntry& entry) {
+    appendWord(bytes, entry.firstGlossToken);
+    appendWord(bytes, entry.firstWordPos);
+}
+void appendBytes(std::string& bytes, const LemmaEntry& entry) {
+    appendWord(bytes, static_cast<uint32_t>(entry.node));
+    appendWord(bytes, entry.firstSensePos);
+}
+void appendBytes(std::string& bytes, const LemmaKeyRun& run) {
+    appendWord(bytes, run.firstEntry);
+    appendWord(bytes, run.keyStart);
+}
+void appendBytes(std::string& bytes, int32_t value) {
+    appendWord(bytes, static_cast<uint32_t>(value));
+}
+void appendBytes(std::string& bytes, uint32_t value) {
+    appendWord(bytes, value);
+}
+void appendBytes(std::string& bytes, signed char value) {
+    bytes += static_cast<char>(value);
+}
+void appendBytes(std::string& bytes, char value) {
+    bytes += value;
+}
+
+// One module's arrays: their declarations, and the assembler's lines that
+// place their bytes from the file.
+struct ByteArrays {
+    std::string* bytes;  // the file's content
+    const char* labelPrefix;
+    bool initializers;  // the arrays as C++ initializers instead, the file left empty
+    std::string declarations;
+    std::string placements;
+};
+
+// An array at the next multiple of 16 in the file, its gap after it; its
+// label is the prefix and the name, or the name alone for one that other
+// modules refer to.
+template <typename Element>
+void appendByteArray(ByteArrays& arrays, const char* type, const char* name,
+                     const std::vector<Element>& elements, bool shared = false) {
+    if (arrays.initializers) {
+        constexpr bool kPairs = sizeof(Element) == 8;
+        appendArray(arrays.declarations, type, name, elements,
+                    kPairs ? kPairsPerLine : kNumbersPerLine,
+                    shared ? "extern const " : "static const ");
+        return;
+    }
+    constexpr size_t kAlignment = 16;
+    std::string& bytes = *arrays.bytes;
+    bytes.append((kAlignment - bytes.size() % kAlignment) % kAlignment, '\0');
+    size_t offset = bytes.size();
+    for (const Element& element : elements) appendBytes(bytes, element);
+    std::string label = shared ? std::string(name) : std::string(arrays.labelPrefix) + name;
+    std::string count = std::to_string(elements.size());
+    std::string& out = arrays.declarations;
+    if (!shared) out += "extern const " + std::string(type) + " " + name + "[" + count + "]";
+    if (!shared) out += " VELK_IMAGE_LABEL(\"" + label + "\");\n";
+    std::string& lines = arrays.placements;
+    lines += "    \".balign 16\\n";
+    if (shared) lines += ".globl " + label + "\\n\" VELK_IMAGE_HIDE(\"" + label + "\") \"";
+    lines += label + ":\\n.incbin \\\"" + std::string(kOutputNames[kBytesFile]) + "\\\", ";
+    appendInteger(lines, static_cast<int64_t>(offset));
+    lines += ", ";
+    appendInteger(lines, static_cast<int64_t>(bytes.size() - offset));
+    lines += "\\n\"\n";
+}
+
+// The placements first, in a read-only section, then the declarations.
+void appendByteArrays(std::string& out, const ByteArrays& arrays) {
+    if (arrays.initializers) {
+        out += arrays.declarations;
+        return;
+    }
+    out += "\n// The arrays' bytes, from " + std::string(kOutputNames[kBytesFile]) +
+           " (VelkPrivate.h says how).\n";
+    out += "VELK_IMAGE_BYTES(\n" + arrays.placements + ");\n\n";
+    out += arrays.declarations;
+}
+
 // --- Banners and the content hash -------------------------------------------
 
 // A generated file before its hash line is put in, and where that line goes.
@@ -357,29 +455,31 @@ void removeQuietly(const std::filesystem::path& path) {
 
 namespace {
 
-Draft formatModule(const ImageTables& tables, const std::string& release) {
+Draft formatModule(const ImageTables& tables, const std::string& release, std::string* bytes,
+                   bool initializers) {
     Draft draft{{kOutputNames[kModuleFile], {}}};
     std::string& out = draft.file.content;
-    out.reserve(40u << 20);
     appendBanner(out, "// The generated data module: the whole image as constant arrays.\n",
                  kOutputNames[kModuleFile], release);
     out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
     out += makeIdentification("sVelkAllId", "VelkAll.cpp");
     markHashLine(out, draft, kModuleHashComment);
-    appendArray(out, "TrieNode", "trie", tables.trie, kPairsPerLine);
-    appendArray(out, "NodeId", "wordNodes", tables.wordNodes, kNumbersPerLine);
-    appendArray(out, "NodeId", "glossTokens", tables.glossTokens, kNumbersPerLine);
-    appendArray(out, "signed char", "edgeCodes", tables.edgeCodes, kNumbersPerLine);
-    appendArray(out, "uint32_t", "edgeTargets", tables.edgeTargets, kNumbersPerLine);
-    appendArray(out, "SynsetEntry", "synsets", tables.synsets, kPairsPerLine);
-    appendArray(out, "uint32_t", "edgeStart", tables.edgeStart, kNumbersPerLine);
-    appendArray(out, "char", "wordLexIds", tables.wordLexIds, kNumbersPerLine);
+    ByteArrays arrays{bytes, "velkAll_", initializers, {}, {}};
+    appendByteArray(arrays, "TrieNode", "trie", tables.trie);
+    appendByteArray(arrays, "NodeId", "wordNodes", tables.wordNodes);
+    appendByteArray(arrays, "NodeId", "glossTokens", tables.glossTokens);
+    appendByteArray(arrays, "signed char", "edgeCodes", tables.edgeCodes);
+    appendByteArray(arrays, "uint32_t", "edgeTargets", tables.edgeTargets);
+    appendByteArray(arrays, "SynsetEntry", "synsets", tables.synsets);
+    appendByteArray(arrays, "uint32_t", "edgeStart", tables.edgeStart);
+    appendByteArray(arrays, "char", "wordLexIds", tables.wordLexIds);
+    appendByteArray(arrays, "int32_t", "senseSynsets", tables.senseSynsets);
+    appendByteArray(arrays, "LemmaEntry", "entries", tables.entries);
+    appendByteArrays(out, arrays);
     appendSynsetStore(out, tables);
     out += '\n';
     appendConstant(out, "extern const ", "maxSynsetWords", tables.maxSynsetWords);
     appendConstant(out, "extern const ", "maxSynsetEdges", tables.maxSynsetEdges);
-    appendArray(out, "int32_t", "senseSynsets", tables.senseSynsets, kNumbersPerLine);
-    appendArray(out, "LemmaEntry", "entries", tables.entries, kPairsPerLine);
     appendLemmaIndex(out, tables);
     return draft;
 }
@@ -442,12 +542,9 @@ void appendPool(std::string& out, const char* name, const std::string& pool) {
     out += "\n    \"\";\n";
 }
 
-// The lemma lookup's key table: its slots, its runs (a run's first entry in
-// hexadecimal, so that the flag of bit 31 shows), its keys and the record.
+// The lemma lookup's key table: its slots, its runs, its keys (each with
+// its NUL) and the record.
 void appendKeyTable(std::string& out, const ImageTables& tables) {
-    appendArray(out, "uint32_t", "keySlots", tables.keySlots, kNumbersPerLine);
-    appendArray(out, "LemmaKeyRun", "keyRuns", tables.keyRuns, kPairsPerLine);
-    appendPool(out, "keyPool", tables.keyPool);
     out += "\nextern const LemmaKeyTable gLemmaKeys = {\n";
     appendField(out, "slotMask", std::to_string(tables.keySlots.size() - 1) + "u");
     appendField(out, "runBits", tables.keyRunBits);
@@ -458,12 +555,10 @@ void appendKeyTable(std::string& out, const ImageTables& tables) {
     out += "};\n";
 }
 
-// The parents are laid out as the data module's number arrays are, so that a
-// small change in the dictionary gives a small change here too.
-Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
+Draft formatLinksModule(const ImageTables& tables, const std::string& release, std::string* bytes,
+                        bool initializers) {
     Draft draft{{kOutputNames[kLinksFile], {}}};
     std::string& out = draft.file.content;
-    out.reserve(16u << 20);
     appendBanner(out,
                  "// The generated links module: the parent of every trie node of the data\n"
                  "// module VelkAll.cpp, so that a string is decoded from its last node up,\n"
@@ -472,8 +567,15 @@ Draft formatLinksModule(const ImageTables& tables, const std::string& release) {
     out += "#include \"VelkPrivate.h\"\n#include \"VelkSummary.h\"\n\n";
     out += makeIdentification("sVelkLinksId", "VelkLinks.cpp");
     markHashLine(out, draft, kModuleHashComment);
-    appendArray(out, "NodeId", "gTrieParents", tables.trieParents, kNumbersPerLine,
-                "extern const ");
+    ByteArrays arrays{bytes, "velkLinks_", initializers, {}, {}};
+    appendByteArray(arrays, "NodeId", "gTrieParents", tables.trieParents, true);
+    appendByteArray(arrays, "uint32_t", "keySlots", tables.keySlots);
+    appendByteArray(arrays, "LemmaKeyRun", "keyRuns", tables.keyRuns);
+    // The pool ends in one more NUL, where the end element's key begins.
+    std::vector<char> keys(tables.keyPool.begin(), tables.keyPool.end());
+    keys.push_back('\0');
+    appendByteArray(arrays, "char", "keyPool", keys);
+    appendByteArrays(out, arrays);
     appendKeyTable(out, tables);
     return draft;
 }
@@ -622,16 +724,21 @@ Draft formatExtraModule(const ExtraTables& extra) {
 }  // namespace
 
 std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSummary& summary,
-                                      const ExtraTables& extra) {
+                                      const ExtraTables& extra, bool initializers) {
     std::vector<Draft> drafts;
-    drafts.push_back(formatModule(tables, extra.release));
+    Draft bytes{{kOutputNames[kBytesFile], {}}};
+    drafts.push_back(formatModule(tables, extra.release, &bytes.file.content, initializers));
     drafts.push_back(formatSummaryHeader(tables, summary, extra.release));
-    drafts.push_back(formatLinksModule(tables, extra.release));
+    drafts.push_back(formatLinksModule(tables, extra.release, &bytes.file.content, initializers));
     drafts.push_back(formatExtraModule(extra));
+    drafts.push_back(std::move(bytes));
     uint64_t hash = hashDrafts(drafts);
     std::vector<OutputFile> files;
     for (Draft& draft : drafts) {
-        draft.file.content.insert(draft.hashLineAt, formatHashLine(draft.file.name, hash));
+        // The bytes carry no hash line: the modules that include them do.
+        if (draft.file.name != kOutputNames[kBytesFile]) {
+            draft.file.content.insert(draft.hashLineAt, formatHashLine(draft.file.name, hash));
+        }
         files.push_back(std::move(draft.file));
     }
     return files;

@@ -812,7 +812,7 @@ TEST_F(GeneratorProgram, ReadsTheEditionFixture) {
     RunResult first = runGenerator();
     ASSERT_EQ(first.status, 0) << first.err;
     std::map<std::string, std::string> files = outputFiles();
-    EXPECT_EQ(files.size(), 4u);
+    EXPECT_EQ(files.size(), velkgen::kOutputNames.size());
     EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("Open English WordNet"));
     ASSERT_EQ(runGenerator().status, 0);
     EXPECT_EQ(outputFiles(), files);
@@ -829,7 +829,7 @@ TEST_F(GeneratorProgram, ReadsTheEditionRepositoryAndNamesItsRelease) {
     EXPECT_NE(runGeneratorOn(VELK_EDITION_REPOSITORY, output(), "--release ''").status, 0);
 }
 
-TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
+TEST_F(GeneratorProgram, WritesEveryFileAndTheSameBytesEveryTime) {
     writeDictionary();
     RunResult first = runGenerator();
     ASSERT_EQ(first.status, 0) << first.err;
@@ -837,11 +837,20 @@ TEST_F(GeneratorProgram, WritesAllFourFilesAndTheSameBytesEveryTime) {
     EXPECT_THAT(first.out, HasSubstr("synsets: 5 (noun 2, verb 1, adj 1, adv 1)"));
     EXPECT_THAT(first.out, HasSubstr("first and last synset: {thing}; {well}"));
     std::map<std::string, std::string> files = outputFiles();
-    ASSERT_EQ(files.size(), 4u);
+    ASSERT_EQ(files.size(), 5u);
     EXPECT_THAT(files["VelkAll.cpp"], HasSubstr("extern const LemmaIndex gLemmaIndex"));
     EXPECT_THAT(files["VelkSummary.h"], HasSubstr("kImageSynsetCount = 5;"));
-    EXPECT_THAT(files["VelkLinks.cpp"], HasSubstr("extern const NodeId gTrieParents["));
+    EXPECT_THAT(files["VelkLinks.cpp"],
+                HasSubstr("\"gTrieParents:\\n.incbin \\\"VelkImage.bin\\\", "));
     EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("extern const ExtraStore gExtraStore"));
+    // The modules' arrays lie in the bytes file at multiples of 16, each
+    // followed by its gap: the first, the trie, starts with the root's node,
+    // character 0 and the count of nodes below it, little-endian.
+    const std::string& bytes = files["VelkImage.bin"];
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\0'));
+    EXPECT_THAT(files["VelkAll.cpp"],
+                HasSubstr("velkAll_trie:\\n.incbin \\\"VelkImage.bin\\\", 0, "));
 
     // The same bytes again leave the files alone, their times too (a build
     // then compiles nothing again).
@@ -887,7 +896,7 @@ TEST_F(GeneratorProgram, ReadsAWindowsCopyIntoTheSameImage) {
     ASSERT_EQ(copy.status, 0) << copy.err;
     EXPECT_EQ(copy.out, own.out);
     EXPECT_EQ(filesIn(windowsOutput), outputFiles());
-    EXPECT_EQ(outputFiles().size(), 4u);
+    EXPECT_EQ(outputFiles().size(), velkgen::kOutputNames.size());
 }
 
 TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
@@ -897,12 +906,12 @@ TEST_F(GeneratorProgram, BeginsTheModuleWithItsIdentificationString) {
     const char* identification = "VELK_IDENTIFY_GENERATED(sVelkAllId, \"VelkAll.cpp\");\n";
     size_t at = module.find(identification);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_LT(at, module.find("static const TrieNode trie["));
+    EXPECT_LT(at, module.find("VELK_IMAGE_BYTES("));
     std::vector<size_t> places;
     for (const char* name :
-         {"trie[", "wordNodes[", "glossTokens[", "edgeCodes[", "edgeTargets[", "synsets[",
-          "edgeStart[", "wordLexIds[", "gSynsetStore =", "maxSynsetWords =", "maxSynsetEdges =",
-          "senseSynsets[", "entries[", "gLemmaIndex ="}) {
+         {"VELK_IMAGE_BYTES(", "extern const TrieNode trie[", "wordNodes[", "glossTokens[",
+          "edgeCodes[", "edgeTargets[", "synsets[", "edgeStart[", "wordLexIds[", "senseSynsets[",
+          "entries[", "gSynsetStore =", "maxSynsetWords =", "maxSynsetEdges =", "gLemmaIndex ="}) {
         places.push_back(module.find(name));
         EXPECT_NE(places.back(), std::string::npos) << name;
     }
@@ -1209,6 +1218,7 @@ TEST_P(GeneratorRelease, NamesItInEveryBanner) {
             : "// Made from " + release.release +
                   ", as the licence lines of its data files name it.";
     for (const char* name : velkgen::kOutputNames) {
+        if (name == std::string(velkgen::kOutputNames[velkgen::kBytesFile])) continue;
         std::string text = readText(output() / name);
         std::string banner = text.substr(0, text.find("\n#") + 1);
         EXPECT_THAT(banner, HasSubstr("\n" + bannerLine + "\n")) << name;

@@ -3,6 +3,7 @@
 // once for every image the tests link: the full image and each fixture image.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -56,6 +57,16 @@ TEST(TrieDecode, RootAndEndElementHaveNoParent) {
     EXPECT_EQ(gTrieParents[0], -1);
     EXPECT_EQ(gTrieParents[getNodeCount()], -1);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer builds compile the arrays as C++ initializers, which the
+// sanitizer surrounds with redzones: a read past the parent links' end
+// element (a decoder that overran them) is reported.
+TEST(TrieDecode, AReadPastTheParentLinksIsReported) {
+    const volatile NodeId* end = gTrieParents + getNodeCount() + 1;
+    EXPECT_DEATH(std::printf("%d\n", *end), "global-buffer-overflow");
+}
+#endif
 
 TEST(TrieDecode, LemmaTextsInEntryOrderMatchTheScan) {
     char text[kWordBufferSize];

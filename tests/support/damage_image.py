@@ -11,7 +11,7 @@ import re
 import shutil
 import sys
 
-FILES = ("VelkAll.cpp", "VelkSummary.h", "VelkLinks.cpp", "VelkExtra.cpp")
+FILES = ("VelkAll.cpp", "VelkSummary.h", "VelkLinks.cpp", "VelkExtra.cpp", "VelkImage.bin")
 EDGE_WORDS = re.compile(r"(edgeWords\[\d+\] = \{)([^}]*)\}")
 ONE_TO_ONE = re.compile(r"(?<![0-9])257(?![0-9])")  # word 1 to word 1: 0x0101
 
