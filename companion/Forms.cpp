@@ -139,7 +139,7 @@ static int32_t findEntryThroughMemo(EntryMemo* memo, const char* form, int pos) 
         if (std::strcmp(memo->forms[k], form) == 0) return memo->entries[k][pos];
     }
     int32_t entries[kPosCodeCount];
-    findLemmaEntries(gImageRoot.lemmaIndex, form, entries);
+    findLemmaEntries(form, entries);
     if (memo->count < kMemoForms) {
         std::strcpy(memo->forms[memo->count], form);
         std::memcpy(memo->entries[memo->count], entries, sizeof entries);
@@ -175,7 +175,7 @@ struct FormReport {
 
 static int32_t findEntry(const FormReport* report, const char* form) {
     if (report->memo != nullptr) return findEntryThroughMemo(report->memo, form, report->pos);
-    return findLemmaEntry(gImageRoot.lemmaIndex, form, report->pos);
+    return findLemmaEntry(form, report->pos);
 }
 
 static void reportForm(FormReport* report, const char* form, int32_t entry) {

@@ -72,8 +72,7 @@ int32_t findWordOfLemma(int32_t synset, const char* lemma) {
 // The lookup's way, for a word the table leaves out.
 static int32_t lookUpSenseNumber(int32_t synset, int32_t word) {
     const LemmaIndex* index = gImageRoot.lemmaIndex;
-    int32_t entry =
-        findLemmaEntry(index, findStoredWord(synset, word), getSynsetPos(&gImageRoot, synset));
+    int32_t entry = findLemmaEntry(findStoredWord(synset, word), getSynsetPos(&gImageRoot, synset));
     if (entry < 0) return -1;
     int32_t count = getSenseCount(index, entry);
     for (int32_t k = 0; k < count; ++k) {
@@ -323,7 +322,7 @@ static bool findSenseOfKey(const char* key, int32_t* synsetOut, int32_t* wordOut
     for (size_t k = 0; k < length; ++k) lemma[k] = key[k] == '_' ? ' ' : key[k];
     lemma[length] = '\0';
     const LemmaIndex* index = gImageRoot.lemmaIndex;
-    int32_t entry = findLemmaEntry(index, lemma, pos);
+    int32_t entry = findLemmaEntry(lemma, pos);
     if (entry < 0) return false;
     char spelled[kSenseKeyBufferSize];
     for (int32_t k = 0; k < getSenseCount(index, entry); ++k) {

@@ -13,10 +13,10 @@ VELK_IDENTIFY(sLemmasId, "Lemmas.cpp");
 // The filter memories and the key of the lemma filter, one set per thread so
 // that enumerations on different threads keep apart. -1 is never a key, so
 // the first sense that reaches a filter always starts a group.
-constinit thread_local int gCurrentLemma = -1;
-constinit thread_local int gLastPos = -1;
-constinit thread_local int gLastLemma = -1;
-constinit thread_local int gLastSenseNumber = -1;
+constinit thread_local int gCurrentLemma VELK_FAST_THREAD_LOCAL = -1;
+constinit thread_local int gLastPos VELK_FAST_THREAD_LOCAL = -1;
+constinit thread_local int gLastLemma VELK_FAST_THREAD_LOCAL = -1;
+constinit thread_local int gLastSenseNumber VELK_FAST_THREAD_LOCAL = -1;
 
 void resetFilterMemories() {
     gLastPos = -1;
@@ -120,21 +120,41 @@ static bool isUnreachable(const int* distances, int32_t synset) {
     return distances != nullptr && distances[synset] == INT_MAX;
 }
 
+// One entry as a walk reads it: from the index, or from its run's record.
+struct EntryView {
+    int32_t entry;
+    int pos;
+    int32_t senseCount;
+    const int32_t* synsets;  // of its senses, in sense order
+    const char* text;        // its text, or null: decoded from the index
+};
+
+static EntryView viewIndexEntry(const LemmaIndex* index, int32_t entry) {
+    return {entry, getLemmaPos(index, entry), getSenseCount(index, entry),
+            index->senseSynsets + getFirstSense(index, entry), nullptr};
+}
+
+static void readEntryText(const LemmaIndex* index, const EntryView& entry, char* text) {
+    if (entry.text != nullptr) {
+        std::strcpy(text, entry.text);
+    } else {
+        getLemmaText(index, entry.entry, text);
+    }
+}
+
 // The text is decoded when the entry's first reachable sense enters the
 // chain: an entry whose senses are all unreachable is never decoded.
-static void walkEntry(LemmaWalk* walk, int32_t entry) {
+static void walkEntry(LemmaWalk* walk, const EntryView& entry) {
     bool decoded = !walk->decodesText;
-    gCurrentLemma = getLemmaNode(walk->index, entry);
-    int32_t senseCount = getSenseCount(walk->index, entry);
-    int pos = getLemmaPos(walk->index, entry);
-    for (int32_t j = 0; j < senseCount; ++j) {
-        int32_t synset = getSenseSynset(walk->index, entry, j);
+    gCurrentLemma = getLemmaNode(walk->index, entry.entry);
+    for (int32_t j = 0; j < entry.senseCount; ++j) {
+        int32_t synset = entry.synsets[j];
         if (isUnreachable(walk->distances, synset)) continue;
         if (!decoded) {
-            getLemmaText(walk->index, entry, walk->text);
+            readEntryText(walk->index, entry, walk->text);
             decoded = true;
         }
-        runFilterChain(walk->filterChain, walk->params, pos, walk->text, j, synset,
+        runFilterChain(walk->filterChain, walk->params, entry.pos, walk->text, j, synset,
                        walk->synsetCallback);
     }
 }
@@ -142,7 +162,7 @@ static void walkEntry(LemmaWalk* walk, int32_t entry) {
 // The reference pass: every sense of every entry enters the chain.
 static void walkEveryEntry(LemmaWalk* walk) {
     int32_t entryCount = getEntryCount(walk->index);
-    for (int32_t i = 0; i < entryCount; ++i) walkEntry(walk, i);
+    for (int32_t i = 0; i < entryCount; ++i) walkEntry(walk, viewIndexEntry(walk->index, i));
 }
 
 // ===========================================================================
@@ -183,89 +203,153 @@ static const char* skipDroppedCharacters(const char* text) {
     return text;
 }
 
-// Whether a key of the pool (folded already) is the lemma's folded key.
-static bool isFoldedKeyOf(const char* key, const char* lemma) {
+// How a key of the records (folded already) compares with a lemma.
+struct KeyMatch {
+    bool folded;    // the key is the lemma's folded key
+    bool exact;     // and the lemma is the key but for the case of A-Z
+    size_t length;  // the key's, when folded
+};
+
+static KeyMatch matchFoldedKey(const char* key, const char* lemma) {
+    const char* start = key;
+    bool exact = true;
     for (;; ++key, ++lemma) {
-        lemma = skipDroppedCharacters(lemma);
-        if (*key != lowercaseAscii(*lemma)) return false;
-        if (*key == '\0') return true;
+        if (isDroppedFromFoldedKey(*lemma)) {
+            exact = false;
+            lemma = skipDroppedCharacters(lemma);
+        }
+        if (*key != lowercaseAscii(*lemma)) return {false, false, 0};
+        if (*key == '\0') return {true, exact, static_cast<size_t>(key - start)};
     }
 }
 
-// The run of entries whose folded key is the lemma's: entries first up to
-// end, none when no entry has the key. When no spelling of the run holds a
-// hyphen or an apostrophe, key is the run's key, which differs from each
-// entry's text in the case of A-Z alone; otherwise null.
+// The run of entries whose folded key is the lemma's, from its record
+// (LemmaKeyTable in VelkPrivate.h): none when no entry has the key. When no
+// spelling of the run holds a hyphen or an apostrophe, key is the run's
+// key, which differs from each entry's text in the case of A-Z alone;
+// otherwise null.
 struct LemmaRun {
+    bool lemmaIsKey;  // the lemma equals the run's key but for the case of A-Z
     int32_t first;
-    int32_t end;
+    int32_t count;
     const char* key;
+    const uint32_t* entries;  // the first entry's words in the record
 };
 
-static LemmaRun makeLemmaRun(const LemmaKeyTable* table, int32_t run) {
-    const LemmaKeyRun& found = table->runs[run];
-    bool plain = (found.firstEntry & kRunSpelledWithDropped) == 0;
-    return {getRunFirstEntry(found), getRunFirstEntry(table->runs[run + 1]),
-            plain ? table->keys + found.keyStart : nullptr};
+static const char* getRecordKey(const uint32_t* record) {
+    return reinterpret_cast<const char*>(record + 1);
+}
+
+static LemmaRun makeLemmaRun(const uint32_t* record, const KeyMatch& match) {
+    const char* key = getRecordKey(record);
+    size_t keyWords = match.length / 4 + 1;
+    bool plain = (record[0] & kRunSpelledWithDropped) == 0;
+    return {match.exact, static_cast<int32_t>(record[0] & kRunFirstEntryMask),
+            static_cast<int32_t>(record[0] >> kRunCountShift & (kRunCountLimit - 1)),
+            plain ? key : nullptr, record + 1 + keyWords};
+}
+
+// The entries of a run's record in turn; an entry's text follows its
+// senses when the run spells some entry with a hyphen or an apostrophe.
+struct RecordEntries {
+    int32_t next;
+    const uint32_t* words;
+    bool withTexts;
+};
+
+static RecordEntries beginRecordEntries(const LemmaRun& run) {
+    return {run.first, run.entries, run.key == nullptr};
+}
+
+static EntryView takeRecordEntry(RecordEntries* entries) {
+    const uint32_t* words = entries->words;
+    int32_t senseCount = static_cast<int32_t>(words[0] & kSenseCountMask);
+    const uint32_t* after = words + 1 + senseCount;
+    const char* text = entries->withTexts ? reinterpret_cast<const char*>(after) : nullptr;
+    entries->words = text != nullptr ? after + std::strlen(text) / 4 + 1 : after;
+    return {entries->next++, static_cast<int>(words[0] >> 29), senseCount,
+            reinterpret_cast<const int32_t*>(words + 1), text};
 }
 
 // A probe reads the slot the hash selects and those after it up to a free
 // one; the tag in each slot spares the key comparison of nearly every run
-// that is not the lemma's, so a lookup reads one slot's line, its run and
-// its key.
+// that is not the lemma's, so a lookup reads one slot's line and its run's
+// record, which holds the key and the entries.
 static LemmaRun findLemmaRun(const LemmaKeyTable* table, const char* lemma) {
     uint64_t hash = hashFoldedKey(lemma);
-    uint32_t tag = getHashTag(hash, table->runBits);
+    uint32_t tag = getHashTag(hash, table->recordBits);
     for (uint32_t place = static_cast<uint32_t>(hash) & table->slotMask;;
          place = (place + 1) & table->slotMask) {
         uint32_t slot = table->slots[place];
-        if (slot == 0) return {0, 0, nullptr};
-        if (getSlotTag(slot, table->runBits) != tag) continue;
-        int32_t run = getSlotRun(slot, table->runBits);
-        if (isFoldedKeyOf(table->keys + table->runs[run].keyStart, lemma)) {
-            return makeLemmaRun(table, run);
-        }
+        if (slot == 0) return {false, 0, 0, nullptr, nullptr};
+        if (getSlotTag(slot, table->recordBits) != tag) continue;
+        const uint32_t* record = table->records + getSlotRecord(slot, table->recordBits);
+        KeyMatch match = matchFoldedKey(getRecordKey(record), lemma);
+        if (match.folded) return makeLemmaRun(record, match);
     }
 }
 
-// Whether the run's key can serve as the text of its entries: no group
-// callback reads the text, and the lemma filter's test, which ignores the
-// case of A-Z, answers for the key as for each entry's text.
-static bool keyServesAsText(const LemmaFilterParams* params, const LemmaRun& run) {
-    return run.key != nullptr && params->posGroupCallback == nullptr &&
-           params->lemmaGroupCallback == nullptr && params->senseGroupCallback == nullptr;
+static bool hasGroupCallback(const LemmaFilterParams* params) {
+    return params->posGroupCallback != nullptr || params->lemmaGroupCallback != nullptr ||
+           params->senseGroupCallback != nullptr;
+}
+
+// Without a group callback the chain is three tests of each sense, in any
+// order: its filters' memories are reset when the next walk begins and
+// report nothing, and nothing else reads the text. The lemma filter's test,
+// which ignores the case of A-Z, answers for the run's key as for each
+// entry's text when the run spells no entry with a hyphen or an
+// apostrophe; otherwise each entry's own text answers for its senses.
+static void reportCandidates(LemmaWalk* walk, const LemmaRun& run, RecordEntries* entries) {
+    const LemmaFilterParams* params = walk->params;
+    for (int32_t i = 0; i < run.count; ++i) {
+        EntryView entry = takeRecordEntry(entries);
+        if (params->posFilterOn != 0 && entry.pos != params->pos) continue;
+        bool matches = run.key != nullptr ? run.lemmaIsKey
+                                          : equalIgnoringLetterCase(entry.text, params->lemma);
+        if (!matches) continue;
+        for (int32_t j = 0; j < entry.senseCount; ++j) {
+            if (params->senseFilterOn != 0 && j != params->senseNumber) continue;
+            int32_t synset = entry.synsets[j];
+            if (isUnreachable(walk->distances, synset)) continue;
+            if (walk->synsetCallback != nullptr) walk->synsetCallback(synset);
+        }
+    }
 }
 
 // Only the run of entries with the lemma's folded key enters the chain, in
 // index order, exactly as in the reference pass.
 static void walkCandidates(LemmaWalk* walk) {
-    LemmaRun run = findLemmaRun(&gLemmaKeys, walk->params->lemma);
-    if (keyServesAsText(walk->params, run)) {
-        std::strcpy(walk->text, run.key);
-        walk->decodesText = false;
+    const LemmaFilterParams* params = walk->params;
+    LemmaRun run = findLemmaRun(&gLemmaKeys, params->lemma);
+    RecordEntries entries = beginRecordEntries(run);
+    if (!hasGroupCallback(params)) {
+        reportCandidates(walk, run, &entries);
+        return;
     }
-    for (int32_t i = run.first; i < run.end; ++i) walkEntry(walk, i);
+    for (int32_t i = 0; i < run.count; ++i) walkEntry(walk, takeRecordEntry(&entries));
 }
 
 // The run of entries with the lemma's folded key holds every spelling that
 // differs from it in hyphens, apostrophes and the case of A-Z alone.
 // One search answers every part of speech; an entry is decoded only when
 // its run has spellings with hyphens or apostrophes.
-void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries) {
+void findLemmaEntries(const char* lemma, int32_t* entries) {
     for (int pos = PosNoun; pos <= PosAdverb; ++pos) entries[pos] = -1;
     LemmaRun run = findLemmaRun(&gLemmaKeys, lemma);
-    char text[kWordBufferSize];
-    for (int32_t i = run.first; i < run.end; ++i) {
-        int pos = getLemmaPos(index, i);
-        if (entries[pos] >= 0) continue;
-        if (run.key == nullptr) getLemmaText(index, i, text);
-        if (equalIgnoringLetterCase(run.key != nullptr ? run.key : text, lemma)) entries[pos] = i;
+    RecordEntries record = beginRecordEntries(run);
+    for (int32_t i = 0; i < run.count; ++i) {
+        EntryView entry = takeRecordEntry(&record);
+        if (entries[entry.pos] >= 0) continue;
+        if (run.key != nullptr ? run.lemmaIsKey : equalIgnoringLetterCase(entry.text, lemma)) {
+            entries[entry.pos] = entry.entry;
+        }
     }
 }
 
-int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos) {
+int32_t findLemmaEntry(const char* lemma, int pos) {
     int32_t entries[PosAdverb + 1];
-    findLemmaEntries(index, lemma, entries);
+    findLemmaEntries(lemma, entries);
     return entries[pos];
 }
 

@@ -114,23 +114,25 @@ extern const NodeId gTrieParents[] VELK_IMAGE_LABEL("gTrieParents");
 extern const int32_t maxSynsetWords;
 extern const int32_t maxSynsetEdges;
 
-// One run of the lemma index: the entries that share a folded key, from
-// firstEntry up to the next run's, and where the key begins in the key pool.
-struct LemmaKeyRun {
-    uint32_t firstEntry;  // bit 31: a spelling of the run holds a hyphen or an apostrophe
-    uint32_t keyStart;
-};
-
-// The lemma lookup's hash table over the runs of the lemma index (its slots
-// are described with makeKeySlot below): a key lies in the slot its hash's
-// low bits select or in the first one free after it, by linear probing.
+// The lemma lookup's table over the runs of the lemma index, the entries
+// that share a folded key: a hash table of slots (described with makeKeySlot
+// below), where a key lies in the slot its hash's low bits select or in the
+// first one free after it, by linear probing, and each run's record, which
+// holds all a lookup reads of it, in one cache line where it fits in one
+// (64 bytes, the records array aligned to them):
+//   word 0: the run's first entry in bits 0-23, its count of entries in
+//           bits 24-30, bit 31 set when a spelling of the run holds a
+//           hyphen or an apostrophe (kRunSpelledWithDropped)
+//   then its folded key with its NUL, in whole words
+//   then per entry: its PosCode << 29 | its sense count, the synset of each
+//           sense in sense order, and when bit 31 of word 0 is set, its
+//           text with its NUL in whole words.
 struct LemmaKeyTable {
     uint32_t slotMask;  // the slot count (a power of two) less one
-    int32_t runBits;
+    int32_t recordBits;
     int32_t runCount;
     const uint32_t* slots;
-    const LemmaKeyRun* runs;  // runCount of them and an end element
-    const char* keys;         // each key with its NUL
+    const uint32_t* records;
 };
 
 // The links module's third array, beside the trie's parent links: the
@@ -210,27 +212,28 @@ constexpr uint64_t hashFoldedKey(const char* text) {
     return hash ^ (hash >> 33);
 }
 
-// A slot of the key table, 0 when free: its run's number plus one in the
-// low runBits bits, and above them the top bits of its key's hash as a tag
-// (none when runBits is 32).
-constexpr uint32_t getHashTag(uint64_t hash, int32_t runBits) {
-    return runBits >= 32 ? 0 : static_cast<uint32_t>(hash >> 32) >> runBits;
+// A slot of the key table, 0 when free: its run's record's place in
+// records plus one in the low bits bits, and above them the top bits of its
+// key's hash as a tag (none when bits is 32).
+constexpr uint32_t getHashTag(uint64_t hash, int32_t bits) {
+    return bits >= 32 ? 0 : static_cast<uint32_t>(hash >> 32) >> bits;
 }
-constexpr uint32_t getSlotTag(uint32_t slot, int32_t runBits) {
-    return runBits >= 32 ? 0 : slot >> runBits;
+constexpr uint32_t getSlotTag(uint32_t slot, int32_t bits) {
+    return bits >= 32 ? 0 : slot >> bits;
 }
-constexpr int32_t getSlotRun(uint32_t slot, int32_t runBits) {
-    return static_cast<int32_t>(runBits >= 32 ? slot : slot & ((1u << runBits) - 1)) - 1;
+constexpr int32_t getSlotRecord(uint32_t slot, int32_t bits) {
+    return static_cast<int32_t>(bits >= 32 ? slot : slot & ((1u << bits) - 1)) - 1;
 }
-constexpr uint32_t makeKeySlot(uint64_t hash, int32_t run, int32_t runBits) {
-    return getHashTag(hash, runBits) << (runBits % 32) | static_cast<uint32_t>(run + 1);
+constexpr uint32_t makeKeySlot(uint64_t hash, int32_t record, int32_t bits) {
+    return getHashTag(hash, bits) << (bits % 32) | static_cast<uint32_t>(record + 1);
 }
 
-// A run's first entry without its flag.
+// The fields of a run record's first word, and of an entry's.
 constexpr uint32_t kRunSpelledWithDropped = 0x80000000u;
-inline int32_t getRunFirstEntry(const LemmaKeyRun& run) {
-    return static_cast<int32_t>(run.firstEntry & ~kRunSpelledWithDropped);
-}
+constexpr int kRunCountShift = 24;
+constexpr uint32_t kRunFirstEntryMask = (1u << kRunCountShift) - 1;
+constexpr uint32_t kRunCountLimit = 1u << 7;
+constexpr uint32_t kSenseCountMask = (1u << 29) - 1;
 
 // --- String trie -----------------------------------------------------------
 
@@ -336,10 +339,20 @@ typedef int (*LemmaFilter)(const LemmaFilterParams* params, int pos, char* text,
 
 constexpr int kFilterSlots = 4;
 
-extern thread_local int gCurrentLemma;
-extern thread_local int gLastPos;
-extern thread_local int gLastLemma;
-extern thread_local int gLastSenseNumber;
+// The filter memories are read and written for every sense a lookup
+// reports: on ELF they take the initial-exec model, a fixed offset from the
+// thread pointer, where the general model calls __tls_get_addr on each
+// access. Their 16 bytes come from the static TLS space the C library keeps
+// for libraries loaded later (dlopen) too.
+#if defined(__ELF__)
+#define VELK_FAST_THREAD_LOCAL __attribute__((visibility("hidden"), tls_model("initial-exec")))
+#else
+#define VELK_FAST_THREAD_LOCAL
+#endif
+extern thread_local int gCurrentLemma VELK_FAST_THREAD_LOCAL;
+extern thread_local int gLastPos VELK_FAST_THREAD_LOCAL;
+extern thread_local int gLastLemma VELK_FAST_THREAD_LOCAL;
+extern thread_local int gLastSenseNumber VELK_FAST_THREAD_LOCAL;
 
 void resetFilterMemories();
 char* lowercaseInPlace(char* text);
@@ -353,11 +366,12 @@ void runFilterChain(const LemmaFilter* filterChain, const LemmaFilterParams* par
 // lemma filter is on, and neither it nor a filter before it has a group
 // callback.
 bool canLookUpByIndex(const LemmaFilter* filterChain, const LemmaFilterParams* params);
-// The entry of a lemma in one part of speech, its text compared ignoring
-// the case of A-Z only; -1 when there is none.
-int32_t findLemmaEntry(const LemmaIndex* index, const char* lemma, int pos);
+// The entry of a lemma of the image's index (gLemmaIndex, by gLemmaKeys) in
+// one part of speech, its text compared ignoring the case of A-Z only; -1
+// when there is none.
+int32_t findLemmaEntry(const char* lemma, int pos);
 // The same for every part of speech at once: entries[pos] for each PosCode.
-void findLemmaEntries(const LemmaIndex* index, const char* lemma, int32_t* entries);
+void findLemmaEntries(const char* lemma, int32_t* entries);
 // enumVelkLemmas's body; with mayLookUp false it passes over every entry
 // whatever the filters (the reference the lookup is tested against).
 int enumerateLemmasWith(bool mayLookUp, LemmaSynsetCallback synsetCallback, const int* distances,

@@ -489,36 +489,92 @@ size_t countKeySlots(size_t runCount) {
     return slots;
 }
 
-void placeKeySlot(ImageTables& tables, const std::string& key, int32_t run) {
+void placeKeySlot(ImageTables& tables, const std::string& key, int32_t record) {
     uint64_t hash = hashFoldedKey(key.c_str());
     size_t mask = tables.keySlots.size() - 1;
     size_t place = hash & mask;
     while (tables.keySlots[place] != 0) place = (place + 1) & mask;
-    tables.keySlots[place] = makeKeySlot(hash, run, tables.keyRunBits);
+    tables.keySlots[place] = makeKeySlot(hash, record, tables.keyRecordBits);
+}
+
+// One run of entries with one folded key.
+struct KeyRun {
+    std::string key;
+    size_t firstEntry;
+    size_t endEntry;
+    bool dropped;  // a spelling holds a hyphen or an apostrophe
+};
+
+constexpr size_t kRecordLineWords = 16;
+
+// A run's record (LemmaKeyTable in VelkPrivate.h), where the records so far
+// end, or at the next line when it would cross one that it could fit in.
+// A text with its NUL in whole little-endian words, NULs after it.
+void appendTextWords(std::string text, std::vector<uint32_t>& words) {
+    text.append(4 - text.size() % 4, '\0');
+    for (size_t k = 0; k < text.size(); k += 4) {
+        uint32_t word = 0;
+        for (size_t b = 0; b < 4; ++b) {
+            word |= static_cast<uint32_t>(static_cast<unsigned char>(text[k + b])) << (8 * b);
+        }
+        words.push_back(word);
+    }
+}
+
+size_t appendKeyRecord(const KeyRun& run, const std::vector<LemmaRecord>& lemmas,
+                       const ImageTables& tables, std::vector<uint32_t>& records) {
+    size_t count = run.endEntry - run.firstEntry;
+    if (run.firstEntry > kRunFirstEntryMask || count >= kRunCountLimit) {
+        failLimit("the lemma index's run of \"" + run.key + "\": " + std::to_string(count) +
+                  " entries from entry " + std::to_string(run.firstEntry) +
+                  ", more than its record holds");
+    }
+    std::vector<uint32_t> record;
+    record.push_back(static_cast<uint32_t>(run.firstEntry) |
+                     static_cast<uint32_t>(count) << kRunCountShift |
+                     (run.dropped ? kRunSpelledWithDropped : 0));
+    appendTextWords(run.key, record);
+    for (size_t e = run.firstEntry; e < run.endEntry; ++e) {
+        const LemmaEntry& entry = tables.entries[e];
+        int32_t first = getStartIndex(entry.firstSensePos);
+        int32_t end = getStartIndex(tables.entries[e + 1].firstSensePos);
+        record.push_back(static_cast<uint32_t>(getPosCode(entry.firstSensePos)) << 29 |
+                         static_cast<uint32_t>(end - first));
+        for (int32_t k = first; k < end; ++k) {
+            record.push_back(static_cast<uint32_t>(tables.senseSynsets[k]));
+        }
+        if (run.dropped) appendTextWords(lemmas[e].spelling, record);
+    }
+    size_t at = records.size();
+    size_t lineLeft = kRecordLineWords - at % kRecordLineWords;
+    if (record.size() <= kRecordLineWords && record.size() > lineLeft) {
+        records.resize(at + lineLeft, 0);
+        at = records.size();
+    }
+    records.insert(records.end(), record.begin(), record.end());
+    return at;
 }
 
 }  // namespace
 
 void fillKeyTable(const std::vector<LemmaRecord>& lemmas, ImageTables& tables) {
-    std::vector<std::string> keys;
+    std::vector<KeyRun> runs;
     for (size_t e = 0; e < lemmas.size(); ++e) {
         std::string key = makeIndexKey(lemmas[e].folded, lemmas[e].pos).folded;
         bool dropped = lemmas[e].folded.find_first_of("-'") != std::string::npos;
-        if (keys.empty() || key != keys.back()) {
-            tables.keyRuns.push_back(
-                {static_cast<uint32_t>(e), static_cast<uint32_t>(tables.keyPool.size())});
-            tables.keyPool += key;
-            tables.keyPool += '\0';
-            keys.push_back(std::move(key));
-        }
-        if (dropped) tables.keyRuns.back().firstEntry |= kRunSpelledWithDropped;
+        if (runs.empty() || key != runs.back().key) runs.push_back({std::move(key), e, e, false});
+        runs.back().endEntry = e + 1;
+        runs.back().dropped |= dropped;
     }
-    tables.keyRuns.push_back(
-        {static_cast<uint32_t>(lemmas.size()), static_cast<uint32_t>(tables.keyPool.size())});
-    tables.keyRunBits = std::max(1, static_cast<int32_t>(std::bit_width(keys.size())));
-    tables.keySlots.assign(countKeySlots(keys.size()), 0);
-    for (size_t run = 0; run < keys.size(); ++run) {
-        placeKeySlot(tables, keys[run], static_cast<int32_t>(run));
+    std::vector<size_t> places;
+    for (const KeyRun& run : runs)
+        places.push_back(appendKeyRecord(run, lemmas, tables, tables.keyRecords));
+    tables.keyRunCount = static_cast<int32_t>(runs.size());
+    tables.keyRecordBits =
+        std::max(1, static_cast<int32_t>(std::bit_width(tables.keyRecords.size())));
+    tables.keySlots.assign(countKeySlots(runs.size()), 0);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        placeKeySlot(tables, runs[r].key, static_cast<int32_t>(places[r]));
     }
 }
 

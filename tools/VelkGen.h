@@ -224,12 +224,12 @@ struct ImageTables {
     // Per trie element, the end element included: the node's parent, -1 for
     // the root and the end element.
     std::vector<NodeId> trieParents;
-    // The lemma lookup's key table (LemmaKeyTable): its slots, its runs with
-    // their end element, and the runs' keys, each with its NUL.
+    // The lemma lookup's key table (LemmaKeyTable): its slots, and the runs'
+    // records one after the other.
     std::vector<uint32_t> keySlots;
-    std::vector<LemmaKeyRun> keyRuns;
-    std::string keyPool;
-    int32_t keyRunBits = 0;
+    std::vector<uint32_t> keyRecords;
+    int32_t keyRunCount = 0;
+    int32_t keyRecordBits = 0;
 
     int32_t synsetCount = 0;
     int32_t wordCount = 0;

@@ -74,14 +74,6 @@ void appendElement(std::string& out, const LemmaEntry& entry) {
     appendPair(out, entry.node, entry.firstSensePos, true);
 }
 
-void appendElement(std::string& out, const LemmaKeyRun& run) {
-    out += '{';
-    appendHex(out, run.firstEntry);
-    out += ',';
-    appendInteger(out, run.keyStart);
-    out += '}';
-}
-
 void appendElement(std::string& out, signed char code) {
     appendInteger(out, code);
 }
@@ -246,10 +238,6 @@ void appendBytes(std::string& bytes, const LemmaEntry& entry) {
     appendWord(bytes, static_cast<uint32_t>(entry.node));
     appendWord(bytes, entry.firstSensePos);
 }
-void appendBytes(std::string& bytes, const LemmaKeyRun& run) {
-    appendWord(bytes, run.firstEntry);
-    appendWord(bytes, run.keyStart);
-}
 void appendBytes(std::string& bytes, int32_t value) {
     appendWord(bytes, static_cast<uint32_t>(value));
 }
@@ -273,9 +261,9 @@ struct ByteArrays {
     std::string placements;
 };
 
-// An array at the next multiple of 16 in the file, its gap after it; its
-// label is the prefix and the name, or the name alone for one that other
-// modules refer to.
+// An array at the next multiple of 64 in the file and in memory (a cache
+// line); its label is the prefix and the name, or the name alone for one
+// that other modules refer to.
 template <typename Element>
 void appendByteArray(ByteArrays& arrays, const char* type, const char* name,
                      const std::vector<Element>& elements, bool shared = false) {
@@ -286,7 +274,7 @@ void appendByteArray(ByteArrays& arrays, const char* type, const char* name,
                     shared ? "extern const " : "static const ");
         return;
     }
-    constexpr size_t kAlignment = 16;
+    constexpr size_t kAlignment = 64;
     std::string& bytes = *arrays.bytes;
     bytes.append((kAlignment - bytes.size() % kAlignment) % kAlignment, '\0');
     size_t offset = bytes.size();
@@ -297,7 +285,7 @@ void appendByteArray(ByteArrays& arrays, const char* type, const char* name,
     if (!shared) out += "extern const " + std::string(type) + " " + name + "[" + count + "]";
     if (!shared) out += " VELK_IMAGE_LABEL(\"" + label + "\");\n";
     std::string& lines = arrays.placements;
-    lines += "    \".balign 16\\n";
+    lines += "    \".balign 64\\n";
     if (shared) lines += ".globl " + label + "\\n\" VELK_IMAGE_HIDE(\"" + label + "\") \"";
     lines += label + ":\\n.incbin \\\"" + std::string(kOutputNames[kBytesFile]) + "\\\", ";
     appendInteger(lines, static_cast<int64_t>(offset));
@@ -542,16 +530,15 @@ void appendPool(std::string& out, const char* name, const std::string& pool) {
     out += "\n    \"\";\n";
 }
 
-// The lemma lookup's key table: its slots, its runs, its keys (each with
-// its NUL) and the record.
+// The lemma lookup's key table: its slots, its runs' records and the
+// table's own record.
 void appendKeyTable(std::string& out, const ImageTables& tables) {
     out += "\nextern const LemmaKeyTable gLemmaKeys = {\n";
     appendField(out, "slotMask", std::to_string(tables.keySlots.size() - 1) + "u");
-    appendField(out, "runBits", tables.keyRunBits);
-    appendField(out, "runCount", static_cast<int32_t>(tables.keyRuns.size()) - 1);
+    appendField(out, "recordBits", tables.keyRecordBits);
+    appendField(out, "runCount", tables.keyRunCount);
     appendField(out, "slots", "keySlots");
-    appendField(out, "runs", "keyRuns");
-    appendField(out, "keys", "keyPool");
+    appendField(out, "records", "keyRecords");
     out += "};\n";
 }
 
@@ -570,11 +557,7 @@ Draft formatLinksModule(const ImageTables& tables, const std::string& release, s
     ByteArrays arrays{bytes, "velkLinks_", initializers, {}, {}};
     appendByteArray(arrays, "NodeId", "gTrieParents", tables.trieParents, true);
     appendByteArray(arrays, "uint32_t", "keySlots", tables.keySlots);
-    appendByteArray(arrays, "LemmaKeyRun", "keyRuns", tables.keyRuns);
-    // The pool ends in one more NUL, where the end element's key begins.
-    std::vector<char> keys(tables.keyPool.begin(), tables.keyPool.end());
-    keys.push_back('\0');
-    appendByteArray(arrays, "char", "keyPool", keys);
+    appendByteArray(arrays, "uint32_t", "keyRecords", tables.keyRecords);
     appendByteArrays(out, arrays);
     appendKeyTable(out, tables);
     return draft;

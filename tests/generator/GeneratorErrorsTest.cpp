@@ -843,9 +843,8 @@ TEST_F(GeneratorProgram, WritesEveryFileAndTheSameBytesEveryTime) {
     EXPECT_THAT(files["VelkLinks.cpp"],
                 HasSubstr("\"gTrieParents:\\n.incbin \\\"VelkImage.bin\\\", "));
     EXPECT_THAT(files["VelkExtra.cpp"], HasSubstr("extern const ExtraStore gExtraStore"));
-    // The modules' arrays lie in the bytes file at multiples of 16, each
-    // followed by its gap: the first, the trie, starts with the root's node,
-    // character 0 and the count of nodes below it, little-endian.
+    // The modules' arrays lie in the bytes file at multiples of 64: the
+    // first, the trie, starts with the root's node, whose character is 0.
     const std::string& bytes = files["VelkImage.bin"];
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(bytes.substr(0, 4), std::string(4, '\0'));
