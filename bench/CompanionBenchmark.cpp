@@ -10,13 +10,19 @@
 // (getVelkXSynsetRecord of every part) beside Princeton's read_synset of the
 // same synsets: 1000 synsets per round, each round its own, with the
 // processor's caches flushed before it, as a reader's first look at a synset
-// finds them.
+// finds them. synset_words_gloss_flushed: one synset's words and gloss through
+// the ten exports of Velk.h (velk: enumVelkSynsetWords and
+// getVelkSynsetGloss, which libvelkx carries too) beside the companion's
+// record of its words and definition (velkx), each read timed alone after a
+// flush, every synset once in a shuffled order.
 #include <benchmark/benchmark.h>
 #include <wn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -232,6 +238,56 @@ int readPrincetonSynset(int synset) {
     return 1;
 }
 
+// --- One synset's words and gloss, the caches flushed ----------------------
+
+constexpr int64_t kFlushedReads = 400;
+
+int gWordBytes = 0;
+
+int countWord(int, const char* word, int) {
+    gWordBytes += static_cast<int>(std::strlen(word)) + 1;
+    return 0;
+}
+
+int readWordsAndGloss(int synset) {
+    gWordBytes = 0;
+    enumVelkSynsetWords(countWord, synset);
+    return gWordBytes + static_cast<int>(std::strlen(getVelkSynsetGloss(synset)));
+}
+
+int readWordsAndDefinition(int synset) {
+    static int numbers[256];
+    static char text[4096];
+    size_t bytes = 0;
+    getVelkXSynsetRecord(synset, VelkXRecordWords | VelkXRecordDefinition, numbers,
+                         std::size(numbers), nullptr, text, sizeof text, &bytes);
+    return static_cast<int>(bytes);
+}
+
+template <typename Read>
+void readFlushed(benchmark::State& state, Read read) {
+    static const std::vector<int> synsets = drawSynsets();
+    size_t next = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        flushCaches();
+        int synset = synsets[next++ % synsets.size()];
+        auto begin = std::chrono::steady_clock::now();
+        bytes += read(synset);
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+}
+
+void wordsAndGlossFlushed(benchmark::State& state) {
+    readFlushed(state, readWordsAndGloss);
+}
+
+void wordsAndDefinitionFlushed(benchmark::State& state) {
+    readFlushed(state, readWordsAndDefinition);
+}
+
 void firstReadsVelkX(benchmark::State& state) {
     readFirstTimes(state, readRecord);
 }
@@ -250,6 +306,17 @@ BENCHMARK(firstReadsVelkX)->Name("synset_first_read_1000/velkx")->Unit(benchmark
 BENCHMARK(firstReadsPrinceton)
     ->Name("synset_first_read_1000/princeton")
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(wordsAndGlossFlushed)
+    ->Name("synset_words_gloss_flushed/velk")
+    ->UseManualTime()
+    ->Iterations(kFlushedReads)
+    ->Unit(benchmark::kNanosecond);
+BENCHMARK(wordsAndDefinitionFlushed)
+    ->Name("synset_words_gloss_flushed/velkx")
+    ->UseManualTime()
+    ->Iterations(kFlushedReads)
+    ->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv) {
     return runBesidePrinceton(argc, argv);

@@ -35,7 +35,7 @@ int32_t getWordNumber(int32_t synset, int32_t word) {
 }
 
 const char* findStoredWord(int32_t synset, int32_t word) {
-    return gExtraStore.wordTextPool + gExtraStore.wordTextStarts[getWordNumber(synset, word)];
+    return findSynsetWordText(gImageRoot.synsetStore, synset, word);
 }
 
 int32_t findKeyAtOrAbove(const int32_t* keys, int32_t count, int32_t key) {

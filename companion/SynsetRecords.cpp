@@ -17,11 +17,12 @@ static bool asksFor(int parts, int part) {
     return (parts & part) != 0;
 }
 
-// A synset's words are one run of the module's word pool, each with its NUL.
+// A synset's words are one run of the image's word text, each with its NUL.
 static size_t measureWordTexts(int32_t synset) {
+    const uint32_t* starts = gImageRoot.synsetStore->wordTextStarts;
     int32_t first = getWordNumber(synset, 0);
     int32_t end = first + getSynsetWordCount(&gImageRoot, synset);
-    return gExtraStore.wordTextStarts[end] - gExtraStore.wordTextStarts[first];
+    return starts[end] - starts[first];
 }
 
 static RecordSize measureRecord(int32_t synset, int parts, const DefinitionText& definition) {

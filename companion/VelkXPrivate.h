@@ -132,18 +132,9 @@ struct ExtraStore {
     // Per inflected form of exceptionForms: its first four bytes, the first
     // the most significant, NULs past its end, in the forms' order.
     const uint32_t* exceptionPrefixes;
-    // Per synset, plus one: where its gloss begins in glossPool, which holds
-    // each gloss as the image's tokens spell it, with its NUL; WordNet's
-    // format only (fromEdition 0).
-    const uint32_t* glossStarts;
-    const char* glossPool;
     // Per word (image order): its synset's place among its lemma's senses,
     // from 0, or kNoSenseNumber.
     const uint16_t* wordSenseNumbers;
-    // Per word (image order), plus one: where its text begins in
-    // wordTextPool, which holds each with its NUL, a synset's in one run.
-    const uint32_t* wordTextStarts;
-    const char* wordTextPool;
     WordLinks morphosemanticLinks;
     // The inflected forms a list of WordNet's files has on more than one
     // line whose last line's bases differ from all lines' bases: their
@@ -173,15 +164,16 @@ inline uint32_t readExceptionPrefix(const char* form) {
     return prefix;
 }
 
-// A synset's gloss as glossPool holds it, with its length; WordNet's format
-// only (the edition composes its glosses).
+// A synset's gloss as the image's gloss text holds it (SynsetStore), with
+// its length; WordNet's format only (the edition composes its glosses).
 struct StoredGloss {
     const char* text;
     size_t length;
 };
 inline StoredGloss findStoredGloss(int32_t synset) {
-    uint32_t start = gExtraStore.glossStarts[synset];
-    return {gExtraStore.glossPool + start, gExtraStore.glossStarts[synset + 1] - start - 1};
+    const SynsetStore* store = gImageRoot.synsetStore;
+    uint32_t start = store->glossStarts[synset];
+    return {store->glossText + start, store->glossStarts[synset + 1] - start - 1};
 }
 
 // --- Sense keys ------------------------------------------------------------
@@ -239,7 +231,8 @@ int copyTextOut(const char* text, size_t length, char* buffer, size_t size, size
 bool isWordOfSynset(int32_t synset, int32_t word);
 // The word's number in image order: the index into wordNodes.
 int32_t getWordNumber(int32_t synset, int32_t word);
-// A word's text as wordTextPool holds it, with its NUL.
+// A word's text as the image's word text holds it (SynsetStore), with its
+// NUL.
 const char* findStoredWord(int32_t synset, int32_t word);
 // The place of the first of the count ascending keys of a sparse table
 // that is key or above it (count when none is).

@@ -1,5 +1,7 @@
 // Record- and image-level operations over the constant image: the lemma
 // index, the synset store and the relation graph.
+#include <cstring>
+
 #include "VelkPrivate.h"
 
 VELK_IDENTIFY(sRecordsId, "Records.cpp");
@@ -66,8 +68,16 @@ int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset) {
     return getFirstWord(store, synset + 1) - getFirstWord(store, synset);
 }
 
+// The word pool holds what the trie spells: a copy, from a line or two.
 int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer) {
-    return decodeString(store->trie, gTrieParents, store->wordNodes[word], buffer);
+    const char* text = store->wordText + store->wordTextStarts[word];
+    size_t length = store->wordTextStarts[word + 1] - store->wordTextStarts[word] - 1;
+    std::memcpy(buffer, text, length + 1);
+    return static_cast<int32_t>(length);
+}
+
+const char* findSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position) {
+    return store->wordText + store->wordTextStarts[getFirstWord(store, synset) + position];
 }
 
 int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position,
@@ -92,11 +102,18 @@ NodeId getGlossToken(const SynsetStore* store, int32_t synset, int32_t position)
     return store->glossTokens[getSynsetEntry(store, synset).firstGlossToken + position];
 }
 
-// Each token is decoded straight into the buffer at the end of the text, so
-// its NUL is overwritten by the space that follows; the last token's NUL ends
+// A gloss of the gloss text is copied from a line or a few. Otherwise each
+// token is decoded straight into the buffer at the end of the text, so its
+// NUL is overwritten by the space that follows; the last token's NUL ends
 // the text. The generator refuses a synset without a gloss, but the buffer
 // is a text even for one of no tokens.
 int32_t getGlossText(const SynsetStore* store, int32_t synset, char* buffer) {
+    uint32_t start = store->glossStarts[synset];
+    uint32_t end = store->glossStarts[synset + 1];
+    if (end > start) {
+        std::memcpy(buffer, store->glossText + start, end - start);
+        return static_cast<int32_t>(end - start - 1);
+    }
     buffer[0] = '\0';
     int32_t length = 0;
     int32_t count = getGlossTokenCount(store, synset);

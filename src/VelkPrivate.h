@@ -94,6 +94,16 @@ struct SynsetStore {
     int32_t wordCount;
     const NodeId* wordNodes;
     const char* wordLexIds;
+    // Per synset, plus one: where its gloss begins in glossText, which holds
+    // each gloss as its tokens spell it, joined by spaces, with its NUL; a
+    // synset whose start equals the next one's (every synset of the Open
+    // English WordNet's edition) has its gloss decoded from the tokens.
+    const uint32_t* glossStarts;
+    const char* glossText;
+    // Per word, plus one: where its text begins in wordText, which holds
+    // each with its NUL, a synset's words in one run.
+    const uint32_t* wordTextStarts;
+    const char* wordText;
 };
 
 struct ImageRoot {
@@ -270,6 +280,8 @@ SynsetEntry getSynsetEntry(const SynsetStore* store, int32_t synset);
 int32_t getSynsetCount(const SynsetStore* store);
 int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset);
 int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer);
+// The text of a synset's word as wordText holds it.
+const char* findSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position);
 int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position, char* buffer);
 char getSynsetWordLexId(const SynsetStore* store, int32_t synset, int32_t position);
 int getSynsetPos(const SynsetStore* store, int32_t synset);
@@ -304,13 +316,12 @@ int getSynsetPos(const ImageRoot* root, int32_t synset);
 // the valid synset in stored order, until visit returns false.
 template <class Visit>
 void visitSynsetWords(const ImageRoot* root, int32_t synset, Visit visit) {
-    char word[kWordBufferSize];
     int pos = getSynsetPos(root, synset);
     int32_t count = getSynsetWordCount(root, synset);
     for (int32_t j = 0; j < count; ++j) {
-        getSynsetWordText(root, synset, j, word);
+        const char* word = findSynsetWordText(root->synsetStore, synset, j);
         int lexId = getLexIdValue(getSynsetWordLexId(root, synset, j));
-        if (!visit(pos, static_cast<const char*>(word), lexId, static_cast<int>(j))) return;
+        if (!visit(pos, word, lexId, static_cast<int>(j))) return;
     }
 }
 int32_t getGlossText(const ImageRoot* root, int32_t synset, char* buffer);

@@ -174,6 +174,10 @@ void appendSynsetStore(std::string& out, const ImageTables& tables) {
     appendField(out, "wordCount", tables.wordCount);
     appendField(out, "wordNodes", "wordNodes");
     appendField(out, "wordLexIds", "wordLexIds");
+    appendField(out, "glossStarts", "glossStarts");
+    appendField(out, "glossText", "glossText");
+    appendField(out, "wordTextStarts", "wordTextStarts");
+    appendField(out, "wordText", "wordText");
     out += "};\n";
 }
 
@@ -292,6 +296,20 @@ void appendByteArray(ByteArrays& arrays, const char* type, const char* name,
     lines += ", ";
     appendInteger(lines, static_cast<int64_t>(bytes.size() - offset));
     lines += "\\n\"\n";
+}
+
+void appendPool(std::string& out, const char* name, const std::string& pool);
+
+// A pool of texts, each with its NUL, as an array with one more NUL after
+// its last; as initializers, string literals.
+void appendPoolArray(ByteArrays& arrays, const char* name, const std::string& pool) {
+    if (arrays.initializers) {
+        appendPool(arrays.declarations, name, pool);
+        return;
+    }
+    std::vector<char> chars(pool.begin(), pool.end());
+    chars.push_back('\0');
+    appendByteArray(arrays, "char", name, chars);
 }
 
 // The placements first, in a read-only section, then the declarations.
@@ -443,8 +461,9 @@ void removeQuietly(const std::filesystem::path& path) {
 
 namespace {
 
-Draft formatModule(const ImageTables& tables, const std::string& release, std::string* bytes,
+Draft formatModule(const ImageTables& tables, const ExtraTables& extra, std::string* bytes,
                    bool initializers) {
+    const std::string& release = extra.release;
     Draft draft{{kOutputNames[kModuleFile], {}}};
     std::string& out = draft.file.content;
     appendBanner(out, "// The generated data module: the whole image as constant arrays.\n",
@@ -461,6 +480,10 @@ Draft formatModule(const ImageTables& tables, const std::string& release, std::s
     appendByteArray(arrays, "SynsetEntry", "synsets", tables.synsets);
     appendByteArray(arrays, "uint32_t", "edgeStart", tables.edgeStart);
     appendByteArray(arrays, "char", "wordLexIds", tables.wordLexIds);
+    appendByteArray(arrays, "uint32_t", "glossStarts", extra.glossStarts);
+    appendPoolArray(arrays, "glossText", extra.glossPool);
+    appendByteArray(arrays, "uint32_t", "wordTextStarts", extra.wordTextStarts);
+    appendPoolArray(arrays, "wordText", extra.wordTextPool);
     appendByteArray(arrays, "int32_t", "senseSynsets", tables.senseSynsets);
     appendByteArray(arrays, "LemmaEntry", "entries", tables.entries);
     appendByteArrays(out, arrays);
@@ -634,11 +657,7 @@ void appendExtraStore(std::string& out, const ExtraTables& extra) {
     appendField(out, "edgeKinds", "edgeKinds");
     appendField(out, "hypernymSpans", "hypernymSpans");
     appendField(out, "exceptionPrefixes", "exceptionPrefixes");
-    appendField(out, "glossStarts", "glossStarts");
-    appendField(out, "glossPool", "glossPool");
     appendField(out, "wordSenseNumbers", "wordSenseNumbers");
-    appendField(out, "wordTextStarts", "wordTextStarts");
-    appendField(out, "wordTextPool", "wordTextPool");
     appendField(out, "morphosemanticLinks",
                 "{" + std::to_string(extra.linkWords.size() - 1) +
                     ", linkWords, linkStarts, linkTargets, linkTargetWords, linkKinds}");
@@ -687,11 +706,7 @@ Draft formatExtraModule(const ExtraTables& extra) {
     appendArray(out, "uint32_t", "edgeKinds", extra.edgeKinds, kNumbersPerLine);
     appendArray(out, "uint32_t", "hypernymSpans", extra.hypernymSpans, kNumbersPerLine);
     appendArray(out, "uint32_t", "exceptionPrefixes", extra.exceptionPrefixes, kNumbersPerLine);
-    appendArray(out, "uint32_t", "glossStarts", extra.glossStarts, kNumbersPerLine);
-    appendPool(out, "glossPool", extra.glossPool);
     appendArray(out, "uint16_t", "wordSenseNumbers", extra.wordSenseNumbers, kNumbersPerLine);
-    appendArray(out, "uint32_t", "wordTextStarts", extra.wordTextStarts, kNumbersPerLine);
-    appendPool(out, "wordTextPool", extra.wordTextPool);
     appendArray(out, "int32_t", "linkWords", extra.linkWords, kNumbersPerLine);
     appendArray(out, "int32_t", "linkStarts", extra.linkStarts, kNumbersPerLine);
     appendArray(out, "int32_t", "linkTargets", extra.linkTargets, kNumbersPerLine);
@@ -710,7 +725,7 @@ std::vector<OutputFile> formatOutputs(const ImageTables& tables, const ImageSumm
                                       const ExtraTables& extra, bool initializers) {
     std::vector<Draft> drafts;
     Draft bytes{{kOutputNames[kBytesFile], {}}};
-    drafts.push_back(formatModule(tables, extra.release, &bytes.file.content, initializers));
+    drafts.push_back(formatModule(tables, extra, &bytes.file.content, initializers));
     drafts.push_back(formatSummaryHeader(tables, summary, extra.release));
     drafts.push_back(formatLinksModule(tables, extra.release, &bytes.file.content, initializers));
     drafts.push_back(formatExtraModule(extra));
