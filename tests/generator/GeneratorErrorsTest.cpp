@@ -1075,7 +1075,7 @@ TEST_F(GeneratorProgram, AcceptsAHypernymCycleInWordNetsFiles) {
                                     "which is perceived\n"}});
     RunResult run = runGenerator("--quiet");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(outputFiles().size(), 4u);
+    EXPECT_EQ(outputFiles().size(), velkgen::kOutputNames.size());
 }
 
 TEST_F(GeneratorProgram, RefusesAnInputThatIsNoFolder) {
