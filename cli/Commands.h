@@ -43,6 +43,9 @@ struct Options {
     bool lexFiles = false;      // --lexfiles: <noun.animal> before its words
     bool senseNumbers = false;  // --sense-numbers: dog#1 for each word
     bool glosses = false;       // --glosses: -- (its gloss) after its words
+    // --lang LIST: the languages (VelkX.h's numbers) lookup reads the words
+    // in, or whose texts synset shows (LanguageCommands.cpp).
+    std::vector<int> languages;
 };
 
 // Every command prints its answer on standard output and any error on
@@ -50,6 +53,13 @@ struct Options {
 using CommandHandler = int (*)(Arguments arguments, const Options& options);
 
 int runLookupCommand(Arguments arguments, const Options& options);
+// --lang (LanguageCommands.cpp): reads "fra", "fra,ita" or "all" into
+// languages, false after reporting a usage error; the lookup of words in
+// options.languages; a synset's texts in them, as text and as JSON.
+bool parseLanguageList(std::string_view list, std::vector<int>& languages);
+int runLanguageLookup(Arguments arguments, const Options& options);
+void printSynsetLanguages(int synset, const Options& options);
+std::string describeSynsetLanguages(int synset, const Options& options);
 int runSynsetCommand(Arguments arguments, const Options& options);
 int runChildrenCommand(Arguments arguments, const Options& options);
 int runRelationCommand(Arguments arguments, const Options& options);

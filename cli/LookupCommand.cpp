@@ -44,6 +44,7 @@ std::string describeSelection(const Selection& selection) {
 }  // namespace
 
 int runLookupCommand(Arguments arguments, const Options& options) {
+    if (!options.languages.empty()) return runLanguageLookup(arguments, options);
     std::vector<std::string_view> words;
     std::vector<Selection> selections;
     int status = selectCommandWords("lookup", arguments, options, words, selections);

@@ -132,9 +132,14 @@ int runSynsetCommand(Arguments arguments, const Options& options) {
     int synset = parseSynsetNumber(arguments[0]);
     if (synset < 0) return kBadUsage;
     if (options.json) {
-        printCommandJson("synset", "synset", describeSynset(synset).close());
+        JsonObject object = describeSynset(synset);
+        if (!options.languages.empty()) {
+            object.add("languages", describeSynsetLanguages(synset, options));
+        }
+        printCommandJson("synset", "synset", object.close());
     } else {
         printSynset(synset);
+        printSynsetLanguages(synset, options);
     }
     return kFound;
 }

@@ -19,8 +19,9 @@ using namespace velkcli;
 
 // What a command accepts beyond its own options.
 enum CommandFlags : unsigned {
-    kTakesWords = 1,  // --pos and --exact: the command takes words
-    kTakesDot = 2     // --dot
+    kTakesWords = 1,     // --pos and --exact: the command takes words
+    kTakesDot = 2,       // --dot
+    kTakesLanguages = 4  // --lang: lookup and synset
 };
 
 struct Command {
@@ -55,7 +56,7 @@ int runVersionCommand(Arguments arguments, const Options& options);
 constexpr Command kCommands[] = {
     {"lookup", "lookup [--pos POS] [--exact] WORD...",
      "the senses of each word, with the words and gloss of each synset; velk WORD... is the same",
-     runLookupCommand, kTakesWords},
+     runLookupCommand, kTakesWords | kTakesLanguages},
     {"hypernyms", "hypernyms [--depth N] WORD...",
      "each sense's hypernyms, instance hypernyms too, as a tree up to the roots (wn -hypen)",
      runHypernymsCommand, kTakesWords | kTakesDot},
@@ -131,8 +132,10 @@ constexpr Command kCommands[] = {
      "(dog, cat: 4 edges through carnivore, 0.2). velk path counts the edges of the relations "
      "it follows in any order, up and down alike (dog, cat: 3 edges, dog up to domestic animal, "
      "down to domestic cat, up to cat), so its distance can be shorter."},
-    {"synset", "synset N", "synset number N: part of speech, words with lex ids, gloss",
-     runSynsetCommand, 0},
+    {"synset", "synset [--lang LANG,...|all] N",
+     "synset number N: part of speech, words with lex ids, gloss; with --lang, its lemmas, "
+     "definitions and examples in those languages",
+     runSynsetCommand, kTakesLanguages},
     {"children", "children N [RELATION...]",
      "the edges leaving synset N, all of them or those of the relations named", runChildrenCommand,
      0},
@@ -374,6 +377,7 @@ struct CommandLine {
     bool batch = false;
     bool posGiven = false;
     bool exactGiven = false;
+    bool languagesGiven = false;
     std::vector<std::string_view> rest;  // the command and its own arguments
 };
 
@@ -425,6 +429,15 @@ bool readCommandLine(Arguments arguments, CommandLine& line) {
             line.options.glosses = true;
         } else if (argument == "--pos" || argument.starts_with("--pos=")) {
             if (!takePosOption(arguments, i, line)) return false;
+        } else if (argument == "--lang" || argument.starts_with("--lang=")) {
+            std::string_view list;
+            takeOption(arguments, i, "--lang", list);
+            if (list.empty()) {
+                reportUsageError("--lang needs a language: fra, fra,ita or all");
+                return false;
+            }
+            if (!parseLanguageList(list, line.options.languages)) return false;
+            line.languagesGiven = true;
         } else if (argument == "--release" || argument.starts_with("--release=")) {
             reportUsageError("--release is given once, on velk's command line");
             return false;
@@ -446,6 +459,10 @@ bool checkOptions(const Command& command, const CommandLine& line) {
                          " is for commands "
                          "that take words, not " +
                          std::string(command.name));
+        return false;
+    }
+    if (line.languagesGiven && !(command.flags & kTakesLanguages)) {
+        reportUsageError("--lang is for lookup and synset, not " + std::string(command.name));
         return false;
     }
     if (line.options.dot && !(command.flags & kTakesDot)) {

@@ -44,7 +44,8 @@
  *    part of speech's taxonomy, found by the first calcVelkXLchSimilarity
  *    or getVelkXTaxonomyDepth for it on that thread.
  *  - Texts are those of WordNet's files with underscores as spaces; lookups
- *    ignore the case of A-Z only.
+ *    ignore the case of A-Z only (but a lemma in one of the languages of
+ *    the Open Multilingual Wordnet, whose case is Unicode's).
  *  - Every function and callback uses the C calling convention, cdecl
  *    (VELK_CALL), as Velk.h states for its own.
  */
