@@ -9,7 +9,9 @@ synsets), each reader warm: every input answered once before the timing,
 NLTK's synset cache filled. Then held-out work in random order (fixed
 seed): py_synsets_random, py_morphy_random and py_lemmatize_random
 (synsets(), morphy() and the WordNetLemmatizer of 1000 words drawn from the
-glosses of random synsets), py_synset_read_random (synset_from_pos_and_offset
+glosses of random synsets), py_morphy_emptied and py_lemmatize_emptied
+(the same with velk's answers kept per question emptied before each run:
+first calls; NLTK keeps none), py_synset_read_random (synset_from_pos_and_offset
 of 1000 random lines of data.noun, then name, definition, lemma_names and
 hypernyms of each), each warm, and py_synset_first_read, the same reads of
 synsets neither reader has read before (a new draw each repetition); and
@@ -119,10 +121,18 @@ def read_synsets(wn, offsets):
     return total
 
 
-def make_random_works(wn, lemmatizer, words, offsets, first_batches):
+def make_random_works(wn, lemmatizer, words, offsets, first_batches, empty):
     """The held-out works of one reader; first_batches, offsets never read
-    before, one batch per run."""
+    before, one batch per run; empty, what empties the reader's answers
+    kept per question (velk's; NLTK keeps none), which the "_emptied" works
+    call first, so that each of their runs times first calls."""
     unread = iter(first_batches)
+
+    def emptied(work):
+        def run():
+            empty()
+            return work()
+        return run
 
     def first_reads():
         return read_synsets(wn, next(unread))
@@ -133,9 +143,11 @@ def make_random_works(wn, lemmatizer, words, offsets, first_batches):
         "py_synset_first_read": first_reads,
         "py_morphy_random": lambda: sum(wn.morphy(word) is not None for word in words),
     }
+    works["py_morphy_emptied"] = emptied(works["py_morphy_random"])
     if lemmatizer is not None:
         works["py_lemmatize_random"] = lambda: sum(
             len(lemmatizer.lemmatize(word)) for word in words)
+        works["py_lemmatize_emptied"] = emptied(works["py_lemmatize_random"])
     return works
 
 
@@ -187,9 +199,9 @@ def main():
         velk_lemmatizer, nltk_lemmatizer = make_lemmatizers(nltk_wn)
         random_readers = {
             "velk": make_random_works(velk_wn, velk_lemmatizer, gloss_words, warm_offsets,
-                                      first_batches),
+                                      first_batches, velk_wn._answers.clear),
             "nltk": make_random_works(nltk_wn, velk_lemmatizer and nltk_lemmatizer, gloss_words,
-                                      warm_offsets, first_batches)}
+                                      warm_offsets, first_batches, lambda: None)}
         entries = []
         for group in (readers, random_readers):
             for work in group["velk"]:

@@ -45,10 +45,14 @@ static const char CORE_KEPT sCoreId[] =
 typedef int (*RecordCall)(int synset, int parts, int* numbers, size_t numberCount,
                           size_t* numbersNeeded, char* text, size_t textSize, size_t* textNeeded);
 typedef int (*OffsetCall)(int pos, int offset, int* synset);
-_Static_assert(_Generic(&getVelkXSynsetRecord, RecordCall: 1, default: 0),
+typedef int (*FormsCall)(const char* word, int pos, int steps, char* buffer, size_t size,
+                         size_t* needed);
+_Static_assert(_Generic(&getVelkXSynsetRecord, RecordCall : 1, default : 0),
                "RecordCall is getVelkXSynsetRecord's type");
-_Static_assert(_Generic(&getVelkXSynsetAtOffset, OffsetCall: 1, default: 0),
+_Static_assert(_Generic(&getVelkXSynsetAtOffset, OffsetCall : 1, default : 0),
                "OffsetCall is getVelkXSynsetAtOffset's type");
+_Static_assert(_Generic(&getVelkXLookupForms, FormsCall : 1, default : 0),
+               "FormsCall is getVelkXLookupForms's type");
 
 /* A record of most synsets fits these; a bigger one is read again into
  * buffers of the size the library reports. */
@@ -64,6 +68,8 @@ enum { WORD_TEXT = 256 };
 typedef struct {
     PyObject_HEAD RecordCall readRecord;
     OffsetCall findSynsetAt;
+    /* getVelkXLookupForms, for base_form; null when not given. */
+    FormsCall lookUpForms;
     /* velk.wordnet's Synset, a subclass of SynsetCore. */
     PyTypeObject* synsetType;
     /* number -> Synset; letter -> {offset -> Synset}; letter -> PosCode. */
@@ -250,7 +256,7 @@ static int keepRecord(SynsetCore* self, int parts, const int* numbers, size_t co
     if (textSize == 0) return refuseRecord("without its texts");
     const char* end = text + textSize - 1;
     PyObject* pos = numbers[VelkXRecordSatellite] ? reader->satelliteLetter
-                                                    : PyTuple_GET_ITEM(reader->posLetters, code);
+                                                  : PyTuple_GET_ITEM(reader->posLetters, code);
     Py_INCREF(pos);
     replace(&self->pos, pos);
     PyObject* offset = PyLong_FromLong(numbers[VelkXRecordOffset]);
@@ -720,7 +726,58 @@ static PyObject* Reader_synset_from_pos_and_offset(Reader* self, PyObject* const
     return PyObject_Vectorcall(self->findFromPosAndOffset, args, count, keywords);
 }
 
+/* The base forms of a lookup fit this; more go to the Python part. */
+enum { FORMS_TEXT = 4096 };
+
+/* NLTK's morphology of an index word of ASCII letters that fits the word
+ * buffer, in one library call: the first base form of PosCode code (or of
+ * every part of speech in turn for -1), or with shortest the first of the
+ * shortest, as NLTK spells it (underscores); False when there is none;
+ * None for any other word or outcome, which the Python part answers. */
+static PyObject* Reader_base_form(Reader* self, PyObject* const* args, Py_ssize_t count) {
+    int code, shortest;
+    if (count != 3 || readInt(args[1], &code) < 0 || readInt(args[2], &shortest) < 0) {
+        if (!PyErr_Occurred()) PyErr_SetString(PyExc_TypeError, "base_form takes 3 arguments");
+        return NULL;
+    }
+    PyObject* word = args[0];
+    if (self->lookUpForms == NULL || !PyUnicode_CheckExact(word) || !PyUnicode_IS_ASCII(word))
+        Py_RETURN_NONE;
+    Py_ssize_t size = PyUnicode_GET_LENGTH(word);
+    const char* text = (const char*)PyUnicode_DATA(word);
+    if (size < 1 || size >= VELK_WORD_BUFFER_SIZE) Py_RETURN_NONE;
+    for (Py_ssize_t at = 0; at < size; ++at) {
+        char c = text[at];
+        if (c == ' ' || c == '\0' || (c >= 'A' && c <= 'Z')) Py_RETURN_NONE;
+    }
+    char forms[FORMS_TEXT];
+    size_t needed = 0;
+    int result =
+        self->lookUpForms(text, code, VELKX_NLTK_LOOKUP_STEPS, forms, sizeof forms, &needed);
+    if (result == VELKX_NOT_FOUND) Py_RETURN_FALSE;
+    if (result != VELKX_OK || needed == 0) Py_RETURN_NONE;
+    /* Each form: its PosCode's digit, its text, a NUL. */
+    const char* best = NULL;
+    size_t bestSize = 0;
+    for (const char* at = forms; at < forms + needed;) {
+        size_t formSize = strlen(at + 1);
+        if (best == NULL || (shortest && formSize < bestSize)) {
+            best = at + 1;
+            bestSize = formSize;
+        }
+        if (!shortest) break;
+        at += formSize + 2;
+    }
+    char spelled[FORMS_TEXT];
+    for (size_t at = 0; at < bestSize; ++at) spelled[at] = best[at] == ' ' ? '_' : best[at];
+    return PyUnicode_DecodeUTF8(spelled, (Py_ssize_t)bestSize, NULL);
+}
+
 static PyMethodDef Reader_methods[] = {
+    {"base_form", (PyCFunction)(void (*)(void))Reader_base_form, METH_FASTCALL,
+     "base_form($self, word, code, shortest, /)\n--\n\n"
+     "NLTK's morphology of an index word in one library call: its first (or first shortest) "
+     "base form, False for none, None for a word the Python part answers."},
     {"synset", (PyCFunction)Reader_synset, METH_O,
      "synset($self, number, /)\n--\n\nThe one Synset of a synset number."},
     {"synset_from_pos_and_offset", (PyCFunction)(void (*)(void))Reader_synset_from_pos_and_offset,
@@ -765,28 +822,20 @@ static int requireLetters(PyObject* letters, PyObject* satellite) {
 }
 
 static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywords) {
-    static char* names[] = {"read_record",
-                            "find_synset_at",
-                            "synset_type",
-                            "synsets",
-                            "synsets_at_offset",
-                            "pos_codes",
-                            "pos_letters",
-                            "satellite_letter",
-                            "find_from_pos_and_offset",
-                            "check",
-                            "require_english",
-                            "make_edge_array",
-                            "hypernym_code",
-                            NULL};
+    static char* names[] = {"read_record",   "find_synset_at",    "synset_type",
+                            "synsets",       "synsets_at_offset", "pos_codes",
+                            "pos_letters",   "satellite_letter",  "find_from_pos_and_offset",
+                            "check",         "require_english",   "make_edge_array",
+                            "hypernym_code", "look_up_forms",     NULL};
     PyObject *readRecordAddress, *findAddress, *synsetType, *synsets, *atOffset, *posCodes,
         *posLetters, *satellite, *fallback, *check, *requireEnglish, *makeEdgeArray;
+    PyObject* formsAddress = NULL;
     int hypernymCode;
-    if (!PyArg_ParseTupleAndKeywords(args, keywords, "OOOO!O!O!O!UOOOOi:Reader", names,
+    if (!PyArg_ParseTupleAndKeywords(args, keywords, "OOOO!O!O!O!UOOOOi|O:Reader", names,
                                      &readRecordAddress, &findAddress, &synsetType, &PyDict_Type,
                                      &synsets, &PyDict_Type, &atOffset, &PyDict_Type, &posCodes,
                                      &PyTuple_Type, &posLetters, &satellite, &fallback, &check,
-                                     &requireEnglish, &makeEdgeArray, &hypernymCode))
+                                     &requireEnglish, &makeEdgeArray, &hypernymCode, &formsAddress))
         return NULL;
     if (!PyType_Check(synsetType) ||
         !PyType_IsSubtype((PyTypeObject*)synsetType, &SynsetCoreType)) {
@@ -802,11 +851,14 @@ static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywor
     void* readAt = readAddress(readRecordAddress);
     void* findAt = readAt ? readAddress(findAddress) : NULL;
     if (findAt == NULL) return NULL;
+    void* formsAt = formsAddress != NULL ? readAddress(formsAddress) : NULL;
+    if (formsAddress != NULL && formsAt == NULL) return NULL;
     Reader* self = (Reader*)type->tp_alloc(type, 0);
     if (self == NULL) return NULL;
     /* A function's address, as ctypes gives it, back into its type. */
     memcpy(&self->readRecord, &readAt, sizeof readAt);
     memcpy(&self->findSynsetAt, &findAt, sizeof findAt);
+    memcpy(&self->lookUpForms, &formsAt, sizeof formsAt);
     PyObject** slots[] = {(PyObject**)&self->synsetType,
                           &self->synsets,
                           &self->synsetsAtOffset,

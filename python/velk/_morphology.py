@@ -212,6 +212,10 @@ class MorphologyReader:
             code = POS_CODES[pos]
         else:
             refuse_pos(pos)
+        if check_exceptions and self._base_form is not None:
+            found = self._base_form(form, code, 0)
+            if found is not None:
+                return found or None
         found = self._morphology(form, code, check_exceptions)
         return found[0][1] if found else None
 
@@ -238,6 +242,15 @@ class MorphologyReader:
             refuse_pos(pos)
         if type(word) is not str:
             require_text(word, "word")
-        bases = self._morphology(word, code)
-        return self._keep_answer(key, min((base for _, base in bases), key=len) if bases
-                                 else word)
+        fast = self._base_form
+        found = fast(word, code, 1) if fast is not None else None
+        if found is None:
+            bases = self._morphology(word, code)
+            found = min((base for _, base in bases), key=len) if bases else word
+        elif found is False:
+            found = word
+        answers = self._answers
+        if len(answers) >= ANSWERS_KEPT:
+            answers.clear()
+        answers[key] = found
+        return found

@@ -187,6 +187,9 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         self._POS_BLOCKS = [range(self._first_pos_at_or_after(code),
                                   self._first_pos_at_or_after(code + 1)) for code in range(4)]
         self._core = core
+        # NLTK's morphology of most words in one call made from C, when
+        # the C part is in use (velk._core.Reader.base_form).
+        self._base_form = None
         self.Synset, self.Lemma, self._ROOT = make_classes(
             self, core.SynsetCore if core is not None else PythonSynsetCore,
             (SynsetTaxonomy, SynsetTrees, SynsetContents))
@@ -208,8 +211,10 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
             find_from_pos_and_offset=self._python_synset_from_pos_and_offset,
             check=self._check, require_english=require_english,
             make_edge_array=lambda data: array.array("i", data),
-            hypernym_code=CODES["Hypernym"])
+            hypernym_code=CODES["Hypernym"],
+            look_up_forms=ctypes.cast(self._look_up_forms, ctypes.c_void_p).value)
         self._synset = made.synset
+        self._base_form = made.base_form
         self.synset_from_pos_and_offset = made.synset_from_pos_and_offset
 
     def bind(self, namespace):
