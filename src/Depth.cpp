@@ -103,11 +103,25 @@ static bool reserveBackwardArrays(SearchWorkspace* workspace, uint32_t followed,
 // registers.
 static int32_t findFarthestSynset(int32_t start, const int* distances, int weight) {
     int32_t synsetCount = getSynsetCount(&gImageRoot);
-    int largest = INT_MIN;
-    for (int32_t s = 0; s < synsetCount; ++s) {
-        int d = distances[s] == INT_MAX ? INT_MIN : distances[s];
-        largest = d > largest ? d : largest;
+    // Eight running maxima, so that the compiler's instructions for a
+    // signed maximum (without SSE4.1, a compare and a select) need not
+    // wait on each other.
+    constexpr int32_t kLanes = 8;
+    int lanes[kLanes];
+    for (int& lane : lanes) lane = INT_MIN;
+    int32_t s = 0;
+    for (; s + kLanes <= synsetCount; s += kLanes) {
+        for (int32_t k = 0; k < kLanes; ++k) {
+            int d = distances[s + k] == INT_MAX ? INT_MIN : distances[s + k];
+            lanes[k] = d > lanes[k] ? d : lanes[k];
+        }
     }
+    for (; s < synsetCount; ++s) {
+        int d = distances[s] == INT_MAX ? INT_MIN : distances[s];
+        lanes[0] = d > lanes[0] ? d : lanes[0];
+    }
+    int largest = INT_MIN;
+    for (int lane : lanes) largest = lane > largest ? lane : largest;
     if (distances[start] == INT_MAX || int64_t{largest} + weight >= INT_MAX) return -1;
     int32_t farthest = 0;
     while (distances[farthest] != largest) ++farthest;
