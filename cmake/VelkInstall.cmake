@@ -35,6 +35,39 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/Velk.h ${PROJECT_SOURCE_DIR}/include
 set(VELK_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/velk CACHE STRING
     "Where the licence and WordNet's notice are installed, relative to the prefix")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices} DESTINATION ${VELK_INSTALL_DOCDIR})
+# The languages' library, libvelkl (and libvelkl-<id>), beside the libvelkx
+# that loads it (no host links it: it is no target of the package), and
+# every language's notices: each project's LICENSE, citation.bib and README
+# under languages/<project>/, and the Open Multilingual Wordnet's own README,
+# citation and index beside them.
+if(VELK_LANGUAGES)
+  set(velk_language_libraries velkl)
+  foreach(id IN LISTS VELK_EXTRA_RELEASES)
+    list(APPEND velk_language_libraries velkl-${id})
+  endforeach()
+  install(TARGETS ${velk_language_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  foreach(project IN LISTS VELK_LANGUAGES_PROJECTS)
+    get_filename_component(name ${project} NAME)
+    foreach(notice LICENSE citation.bib README)
+      if(EXISTS ${project}/${notice})
+        install(FILES ${project}/${notice} DESTINATION ${VELK_INSTALL_DOCDIR}/languages/${name})
+      endif()
+    endforeach()
+  endforeach()
+  get_filename_component(upstream ${VELK_LANGUAGES_TAB_DIR} DIRECTORY)
+  foreach(notice README.md CITATION.cff index.toml)
+    if(EXISTS ${upstream}/${notice} AND EXISTS ${upstream}/wns)
+      install(FILES ${upstream}/${notice} DESTINATION ${VELK_INSTALL_DOCDIR}/languages)
+    endif()
+  endforeach()
+  foreach(notice README citation.bib)
+    if(EXISTS ${VELK_LANGUAGES_TAB_DIR}/${notice})
+      install(FILES ${VELK_LANGUAGES_TAB_DIR}/${notice} DESTINATION ${VELK_INSTALL_DOCDIR}/languages
+              RENAME wns-${notice})
+    endif()
+  endforeach()
+endif()
+
 # The README and docs/ beside them, so that the README's links into docs/
 # hold in the installed tree.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${VELK_INSTALL_DOCDIR})

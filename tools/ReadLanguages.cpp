@@ -298,6 +298,12 @@ void readTabFile(const std::filesystem::path& path, const std::string& fileLangu
 
 LanguageMapping chooseMapping(const Dictionary& dictionary) {
     if (dictionary.fromEdition) return LanguageMapping::kByEditionIli;
+    if (dictionary.release.starts_with("WordNet 3.0") && dictionary.release != "WordNet 3.0") {
+        throw GenError("--languages: " + dictionary.release +
+                       ": Debian's files moved synsets from the offsets of Princeton's, which "
+                       "the tab files name; compile the languages over Princeton's WordNet 3.0 "
+                       "(sources/wordnet-3.0)");
+    }
     if (dictionary.release.empty() || dictionary.release == "WordNet 3.0") {
         return LanguageMapping::kByOffset;
     }

@@ -86,6 +86,7 @@ namespace {
 void generateLanguages(const Options& options) {
     Dictionary dictionary = readDictionary(options.input, {true, true, true, true});
     if (!options.release.empty()) dictionary.release = options.release;
+    noteDebianVariant(dictionary);
     LanguageSet set = readLanguages(options.languages, options.ili, dictionary);
     writeOutputs(options.output, {formatLanguagesModule(set)});
     if (!options.quiet) std::cout << formatLanguagesReport(set);

@@ -138,6 +138,20 @@ TEST(LanguagesFixture, ReachesWordNet31ThroughTheIliMaps) {
     EXPECT_EQ(fra.unmapped[0], 1);
 }
 
+// Debian's WordNet 3.0 files moved synsets off Princeton's offsets, which
+// the tab files name: no languages over them.
+TEST(LanguagesFixture, RefusesDebiansWordNet30) {
+    Dictionary debian;
+    debian.release = std::string("WordNet 3.0") + velkgen::kDebianVariantNote;
+    try {
+        velkgen::readLanguages(VELK_LANGUAGES_FIXTURE, {}, debian);
+        ADD_FAILURE() << "read";
+    } catch (const velkgen::GenError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Debian's files moved synsets from the offsets of "
+                                            "Princeton's"));
+    }
+}
+
 // A bad file: its lines after the header, and the refusal's reason.
 struct Refusal {
     const char* what;
