@@ -25,8 +25,9 @@ TEST(ImageRedzoneDeathTest, ReadingPastAnImageArrayDies) {
     char buffer[kWordBufferSize];
     const SynsetStore* store = &gSynsetStore;
     const Case cases[] = {
-        // wordNodes holds wordCount words and the end element.
-        {"wordNodes", [&] { getWordText(store, store->wordCount - 1, buffer); },
+        // wordTextStarts holds a start for each of the wordCount words and
+        // the end element; a word's text reads its successor's start.
+        {"wordTextStarts", [&] { getWordText(store, store->wordCount - 1, buffer); },
          [&] { getWordText(store, store->wordCount + 1, buffer); }},
         // synsets holds synsetCount entries and the end element; the count
         // of a synset reads its successor's entry.
