@@ -72,13 +72,25 @@ void checkLookups(const char* text, int pos, int steps) {
     int synsets[8];
     size_t count = 0;
     int arrayResult = getVelkXLookupSynsets(text, pos, steps, synsets, 8, &count);
+    // The forms' text: each a PosCode digit, a form and a NUL, no more than
+    // one round of forms and the word per part of speech.
+    static char forms[4 * 129 * (VELK_WORD_BUFFER_SIZE + 1)];
+    size_t needed = 0;
+    int formsResult = getVelkXLookupForms(text, pos, steps, forms, sizeof forms, &needed);
     if (result == VELKX_BAD_ARGUMENT) {
-        require(arrayResult == result && senses.synsets.empty(), "a refusal of both lookups");
+        require(arrayResult == result && formsResult == result && senses.synsets.empty(),
+                "a refusal of every lookup");
         return;
     }
     if (result == VELKX_NO_MEMORY) {
-        require(arrayResult == result, "both lookups outgrow their memory");
+        require(arrayResult == result && formsResult == result, "every lookup outgrows its memory");
         return;
+    }
+    require(formsResult == result, "getVelkXLookupForms's result");
+    for (size_t at = 0; formsResult == VELKX_OK && at < needed;) {
+        require(forms[at] >= '0' && forms[at] <= '3', "a form's part of speech");
+        checkText(forms + at + 1, "a lookup's form");
+        at += std::strlen(forms + at) + 1;
     }
     require(result == (senses.synsets.empty() ? VELKX_NOT_FOUND : VELKX_OK),
             "enumVelkXLookupSenses's result");

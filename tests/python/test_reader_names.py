@@ -29,9 +29,9 @@ def gloss_words(nltk_wn):
 @pytest.fixture(scope="module")
 def listed_forms():
     """The inflected forms of the exception lists, read from the files, but
-    those a list has on two lines (LISTED_TWICE below): some have a
-    collocation as a base (comics: comic_strip), which NLTK writes with
-    underscores."""
+    those a list has on two lines (LISTED_TWICE below, tested apart): some
+    have a collocation as a base (comics: comic_strip), which NLTK writes
+    with underscores."""
     forms = []
     for part in PARTS:
         path = os.path.join(DICT_DIR, part + ".exc")
@@ -42,8 +42,9 @@ def listed_forms():
     return forms
 
 
-# Inflected forms on two lines of an exception list, whose base forms velk
-# takes from both lines (docs/python.md, tested in test_differences.py).
+# Inflected forms on two lines of an exception list, which NLTK reads by
+# their last line: tested apart, with every such form the files list, in
+# test_against_nltk.py and test_differences.py.
 LISTED_TWICE = {"involucra", "offer", "aurar", "diastemata", "sudatoria"}
 
 
