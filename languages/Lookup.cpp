@@ -13,6 +13,8 @@ namespace {
 
 const LanguagesModule& gModule = gLanguagesModule;
 
+// key holds no NUL (findSynsets refuses one), so strncmp's agreement over
+// key.size() bytes leaves text[key.size()] within the stored text.
 int32_t findKey(int32_t language, std::string_view key, const int32_t** synsets) {
     const LanguagesModule& m = gModule;
     for (uint32_t slot = hashLanguageKey(language, key) & m.slotMask;;
@@ -30,6 +32,8 @@ int32_t findKey(int32_t language, std::string_view key, const int32_t** synsets)
 
 int32_t findSynsets(int32_t language, const char* lemma, size_t length, const int32_t** synsets) {
     if (language < 0 || language >= gModule.languageCount) return 0;
+    // No lemma holds a NUL.
+    if (std::memchr(lemma, '\0', length) != nullptr) return 0;
     char key[kKeyBufferSize];
     size_t keyLength = 0;
     if (!foldLemma(std::string_view(lemma, length), key, &keyLength)) return 0;
