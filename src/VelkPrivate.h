@@ -351,12 +351,16 @@ typedef int (*LemmaFilter)(const LemmaFilterParams* params, int pos, char* text,
 constexpr int kFilterSlots = 4;
 
 // The filter memories are read and written for every sense a lookup
-// reports: on ELF they take the initial-exec model, a fixed offset from the
-// thread pointer, where the general model calls __tls_get_addr on each
-// access. Their 16 bytes come from the static TLS space the C library keeps
-// for libraries loaded later (dlopen) too.
+// reports. They keep the general TLS model: the initial-exec model marks
+// the whole library STATIC_TLS, and the C library then places all of its
+// thread-local storage (848 bytes for libvelkx) in the small static space
+// it keeps for libraries opened later, where two releases' libvelkx fit
+// and a third failed to load ("cannot allocate memory in static TLS
+// block"). The libraries are compiled with TLS descriptors where the
+// compiler has them (-mtls-dialect=gnu2, src/CMakeLists.txt), which make
+// an access a fixed offset once the C library has placed the block.
 #if defined(__ELF__)
-#define VELK_FAST_THREAD_LOCAL __attribute__((visibility("hidden"), tls_model("initial-exec")))
+#define VELK_FAST_THREAD_LOCAL __attribute__((visibility("hidden")))
 #else
 #define VELK_FAST_THREAD_LOCAL
 #endif

@@ -9,7 +9,10 @@ KIND is velk (the exports are the functions Velk.h declares) or velkx
     default version (name@@NODE), and every such function is exported;
   - no dynamic relocation names one of its own exports: its calls of its own
     functions are bound to itself, never to another library's of the same
-    name that the process loaded first.
+    name that the process loaded first;
+  - it is not marked STATIC_TLS: such a library's thread-local storage must
+    fit the small static TLS space the C library keeps for libraries
+    opened later, which two releases' libraries can fill.
 And no two libraries share a node. Exit status 0 when all holds."""
 
 import re
@@ -60,6 +63,9 @@ def check(tool, path, node, exports):
             name = fields[4].partition("@")[0]
             if name in exports:
                 faults.append("relocation %s against its own export %s" % (fields[2], fields[4]))
+    for line in readelf(tool, "-d", path).splitlines():
+        if "(FLAGS)" in line and "STATIC_TLS" in line:
+            faults.append("marked STATIC_TLS (an initial-exec thread-local): %s" % line.strip())
     for fault in faults:
         print("%s: %s" % (path, fault))
     print("%s: %s, %d exports, %d faults" % (path, node, len(exports), len(faults)))
