@@ -1,6 +1,6 @@
-// velk lookup [--pos POS] [--exact] WORD... (or velk WORD...): every sense of
-// each word, by part of speech in sense order, each with its synset's words
-// and gloss.
+// velk lookup [--pos POS] [--exact] [--lang LANG] WORD... (or velk WORD...):
+// every sense of each word, by part of speech in sense order, each with its
+// synset's words and gloss (with --lang, LanguageCommands.cpp's lookup).
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -54,7 +54,7 @@ int runHelpCommand(Arguments arguments, const Options& options);
 int runVersionCommand(Arguments arguments, const Options& options);
 
 constexpr Command kCommands[] = {
-    {"lookup", "lookup [--pos POS] [--exact] WORD...",
+    {"lookup", "lookup [--pos POS] [--exact] [--lang LANG] WORD...",
      "the senses of each word, with the words and gloss of each synset; velk WORD... is the same",
      runLookupCommand, kTakesWords | kTakesLanguages},
     {"hypernyms", "hypernyms [--depth N] WORD...",
@@ -242,6 +242,8 @@ constexpr const char* kCommonHelp =
     "  --offsets, --lexfiles, --sense-numbers, --glosses\n"
     "                show each synset's offset, lexicographer file, its words' sense\n"
     "                numbers, its gloss (wn -o, -a, -s, -g)\n"
+    "  --lang LANG   lookup: the words are lemmas of that language (fra, ita_iwn,\n"
+    "                fra,ita or all); synset: its texts in them (docs/languages.md)\n"
     "  --batch       read one command line per line of standard input\n"
     "  --release ID  the release to read: this program's (velk version names it),\n"
     "                or another built beside it (wn31, oewn2025), run as velk-ID\n"
