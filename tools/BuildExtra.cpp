@@ -542,10 +542,7 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables) 
     fillWordTables(dictionary, extra);
     fillEdgeTables(dictionary, extra);
     fillFrameTables(dictionary, extra);
-    // The lemma entries as the image orders them; their notes were the
-    // image's to report.
-    InputNotes ignored;
-    std::vector<LemmaRecord> lemmas = collectLemmas(dictionary, ignored);
+    const std::vector<LemmaRecord>& lemmas = tables.lemmas;
     fillExceptionTables(dictionary, lemmas, tables, extra);
     extra.fromEdition = dictionary.fromEdition;
     extra.hasTagCounts = dictionary.hasTagCounts;

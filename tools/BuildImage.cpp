@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <unordered_set>
 
 #include "VelkGen.h"
 
@@ -223,12 +224,15 @@ void checkSynsetLimits(const Synset& synset) {
 
 // Views of the dictionary's strings, which outlive the trie's building: a
 // copy of every word and gloss token would be the largest table of the run.
-void appendStrings(std::vector<std::string_view>& all, std::vector<std::string_view> strings,
+// Most gloss tokens repeat: the distinct ones are found by hashing, and
+// only they are sorted.
+void appendStrings(std::vector<std::string_view>& all, const std::vector<std::string_view>& strings,
                    int32_t& distinct) {
-    std::sort(strings.begin(), strings.end());
-    strings.erase(std::unique(strings.begin(), strings.end()), strings.end());
-    distinct = static_cast<int32_t>(strings.size());
-    all.insert(all.end(), strings.begin(), strings.end());
+    std::unordered_set<std::string_view> seen(strings.begin(), strings.end());
+    std::vector<std::string_view> sorted(seen.begin(), seen.end());
+    std::sort(sorted.begin(), sorted.end());
+    distinct = static_cast<int32_t>(sorted.size());
+    all.insert(all.end(), sorted.begin(), sorted.end());
 }
 
 std::vector<std::string_view> collectStrings(const Dictionary& dictionary,
@@ -241,9 +245,9 @@ std::vector<std::string_view> collectStrings(const Dictionary& dictionary,
         tokens.insert(tokens.end(), synset.gloss.begin(), synset.gloss.end());
     }
     std::vector<std::string_view> all;
-    appendStrings(all, std::move(spellings), summary.lemmaStrings);
-    appendStrings(all, std::move(words), summary.wordStrings);
-    appendStrings(all, std::move(tokens), summary.glossStrings);
+    appendStrings(all, spellings, summary.lemmaStrings);
+    appendStrings(all, words, summary.wordStrings);
+    appendStrings(all, tokens, summary.glossStrings);
     return all;
 }
 
@@ -593,6 +597,7 @@ ImageTables buildImage(const Dictionary& dictionary, ImageSummary& summary) {
     tables.trieParents = findTrieParents(tables.trie);
     checkLimits(tables);
     summarize(dictionary, lemmas, trie, tables, summary);
+    tables.lemmas = std::move(lemmas);
     return tables;
 }
 

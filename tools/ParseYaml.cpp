@@ -125,8 +125,14 @@ class TreeBuilder {
     struct Open {
         uint32_t node;
         bool map;
-        bool atKey = true;  // a mapping's next node is a key
+        bool atKey = true;    // a mapping's next node is a key
+        size_t keysFrom = 0;  // its text keys in keys_
+        size_t keySet = 0;    // 1 + its index in keySets_ once it has many keys
     };
+
+    // A mapping's keys are compared one by one while it has few (a synset,
+    // a sense), and hashed once it has many (a file's synsets or lemmas).
+    static constexpr size_t kKeysCompared = 16;
 
     // Hashes and compares a mapping's key nodes by their texts, which stay
     // where they are while the buffer grows.
@@ -190,8 +196,9 @@ class TreeBuilder {
             case YAML_SEQUENCE_END_EVENT:
             case YAML_MAPPING_END_EVENT:
                 tree_.nodes[stack_.back().node].end = static_cast<uint32_t>(tree_.nodes.size());
+                keys_.resize(stack_.back().keysFrom);
+                if (stack_.back().keySet) keySets_.pop_back();
                 stack_.pop_back();
-                keys_.pop_back();
                 break;
             default:
                 break;
@@ -218,11 +225,26 @@ class TreeBuilder {
         Open& map = stack_.back();
         map.atKey = !map.atKey;
         if (map.atKey || tree_.nodes[node].kind != YamlKind::Text) return;
-        auto [first, fresh] = keys_.back().insert(node);
-        if (!fresh) {
-            fail(line, "a second key " + quoteField(YamlNode(&tree_, node).text()) +
-                           " in one mapping (the first at line " +
-                           std::to_string(tree_.nodes[*first].line) + ")");
+        std::string_view text = YamlNode(&tree_, node).text();
+        uint32_t first = node;
+        if (map.keySet) {
+            first = *keySets_[map.keySet - 1].insert(node).first;
+        } else {
+            for (size_t k = map.keysFrom; k < keys_.size() && first == node; ++k) {
+                if (YamlNode(&tree_, keys_[k]).text() == text) first = keys_[k];
+            }
+            keys_.push_back(node);
+            if (keys_.size() - map.keysFrom > kKeysCompared) {
+                KeyText texts{&tree_};
+                keySets_.emplace_back(keys_.begin() + static_cast<ptrdiff_t>(map.keysFrom),
+                                      keys_.end(), 0, KeyHash{texts}, KeyEqual{texts});
+                keys_.resize(map.keysFrom);
+                map.keySet = keySets_.size();
+            }
+        }
+        if (first != node) {
+            fail(line, "a second key " + quoteField(text) + " in one mapping (the first at line " +
+                           std::to_string(tree_.nodes[first].line) + ")");
         }
     }
 
@@ -248,15 +270,14 @@ class TreeBuilder {
         }
         uint32_t node = addNode(map ? YamlKind::Map : YamlKind::List, line);
         placeNode(node, line);
-        stack_.push_back({node, map});
-        KeyText text{&tree_};
-        keys_.emplace_back(0, KeyHash{text}, KeyEqual{text});
+        stack_.push_back({node, map, true, keys_.size(), 0});
     }
 
     YamlTree& tree_;
     const std::string& content_;
     std::vector<Open> stack_;
-    std::vector<KeySet> keys_;  // per open node, the text keys of a mapping
+    std::vector<uint32_t> keys_;   // the text keys of the open mappings with few
+    std::vector<KeySet> keySets_;  // those of the open mappings with many
     int documents_ = 0;
 };
 

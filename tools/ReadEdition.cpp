@@ -5,6 +5,7 @@
 // as exception lines. docs/other-releases.md gives the mapping table by
 // table.
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -84,22 +85,22 @@ std::unique_ptr<YamlFile> loadFile(const std::filesystem::path& path) {
     return file;
 }
 
-// Every .yaml file of the folder, in name order.
-std::vector<std::unique_ptr<YamlFile>> loadFiles(const std::filesystem::path& folder) {
+// Every .yaml file of the folder but frames.yaml, in name order.
+std::vector<std::filesystem::path> listYamlFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".yaml") paths.push_back(entry.path());
+        if (entry.path().extension() == ".yaml" && entry.path().filename() != kFramesFile) {
+            paths.push_back(entry.path());
+        }
     }
     if (error) throw GenError(folder.string() + ": cannot list it: " + error.message());
-    if (std::find(paths.begin(), paths.end(), folder / kFramesFile) == paths.end()) {
-        // Read to name the reason: not there, or a name the listing skipped.
-        paths.push_back(folder / kFramesFile);
-    }
     std::sort(paths.begin(), paths.end());
-    std::vector<std::unique_ptr<YamlFile>> files;
-    for (const auto& path : paths) files.push_back(loadFile(path));
-    return files;
+    return paths;
+}
+
+bool isEntriesFile(const std::filesystem::path& path) {
+    return path.stem().string().starts_with("entries");
 }
 
 std::string readText(const YamlFile& file, const YamlNode& node, const char* what) {
@@ -233,9 +234,9 @@ signed char findInverseCode(signed char code) {
 
 // --- Synsets ---------------------------------------------------------------
 
+// What the first reading keeps of a synset; its relations, gloss and ids
+// are read in the second.
 struct RawSynset {
-    const YamlFile* file = nullptr;
-    YamlNode node;
     SourceLine source;
     int pos = 0;
     bool satellite = false;
@@ -272,7 +273,7 @@ int findLexFile(const YamlFile& file) {
 }
 
 struct Edition {
-    std::vector<RawSynset> synsets;  // in file order
+    std::deque<RawSynset> synsets;  // in file order; a deque grows without copies or slack
     std::unordered_map<std::string, int32_t> synsetById;
     std::vector<std::string> frameNames;  // by frame number from 1
 };
@@ -285,26 +286,25 @@ void collectSynsets(const YamlFile& file, Edition& edition) {
     int lexFile = findLexFile(file);
     for (const YamlPair& pair : listPairs(file.root)) {
         RawSynset synset;
-        synset.file = &file;
-        synset.node = pair.value;
+        const YamlNode& node = pair.value;
         synset.source = lineOf(file, pair.key);
         synset.lexFile = lexFile;
         const std::string& id = readText(file, pair.key, "a synset id");
         readSynsetId(id, synset);
-        if (!synset.node.isMap()) failAt(synset.source, "synset " + quoteField(id) + " is empty");
+        if (!node.isMap()) failAt(synset.source, "synset " + quoteField(id) + " is empty");
         auto [at, added] =
             edition.synsetById.emplace(id, static_cast<int32_t>(edition.synsets.size()));
         if (!added) {
             failAt(synset.source, "duplicated synset id " + quoteField(id) + " (first at " +
                                       describeLine(edition.synsets[at->second].source) + ")");
         }
-        if (const YamlNode members = synset.node["members"]) {
+        if (const YamlNode members = node["members"]) {
             for (const YamlNode& member : readList(file, members, "members")) {
                 synset.members.push_back(readWordText(file, member, "a member"));
             }
         }
         if (synset.members.empty()) failAt(synset.source, "synset has no members");
-        if (const YamlNode pos = synset.node["partOfSpeech"];
+        if (const YamlNode pos = node["partOfSpeech"];
             !pos || readText(file, pos, "partOfSpeech") != std::string(1, id[9])) {
             failAt(synset.source, "partOfSpeech differs from the synset id's last letter");
         }
@@ -313,25 +313,67 @@ void collectSynsets(const YamlFile& file, Edition& edition) {
     }
 }
 
+// --- Frames ----------------------------------------------------------------
+
+// WordNet's frames keep their numbers; the edition's further ones follow in
+// the order frames.yaml lists them.
+void readFrames(const YamlFile& file, Edition& edition, Dictionary& dictionary) {
+    edition.frameNames.assign(dictionary.frameTexts.size(), "");
+    for (const YamlPair& pair : listPairs(file.root)) {
+        const std::string& name = readText(file, pair.key, "a frame name");
+        const std::string& text = readText(file, pair.value, "a frame text");
+        if (text.empty())
+            failAt(lineOf(file, pair.value), "the frame " + quoteField(name) + " has no text");
+        auto found = std::find(dictionary.frameTexts.begin(), dictionary.frameTexts.end(), text);
+        size_t number = static_cast<size_t>(found - dictionary.frameTexts.begin());
+        if (found == dictionary.frameTexts.end()) {
+            // A synset's frame is stored as its number << kWordShift | word.
+            if (number + 1 >= (1u << (16 - kWordShift))) {
+                failAt(lineOf(file, pair.key),
+                       "the frame " + quoteField(name) + " would be frame " +
+                           std::to_string(number + 1) + ", past the " +
+                           std::to_string((1u << (16 - kWordShift)) - 1) + " the image can number");
+            }
+            dictionary.frameTexts.push_back(text);
+        }
+        edition.frameNames.resize(dictionary.frameTexts.size());
+        if (!edition.frameNames[number].empty()) {
+            failAt(lineOf(file, pair.key), "a second frame of the text " + quoteField(text));
+        }
+        edition.frameNames[number] = name;
+    }
+}
+
+int findFrameNumber(const Edition& edition, const YamlFile& file, const YamlNode& node) {
+    const std::string& name = readText(file, node, "a verb frame");
+    auto found = std::find(edition.frameNames.begin(), edition.frameNames.end(), name);
+    if (found == edition.frameNames.end()) {
+        failAt(lineOf(file, node), "unknown verb frame " + quoteField(name));
+    }
+    return static_cast<int>(found - edition.frameNames.begin()) + 1;
+}
+
 // --- Entries and senses ----------------------------------------------------
 
+// What the first reading keeps of a sense: all but its relations.
 struct RawSense {
-    const YamlFile* file = nullptr;
-    YamlNode node;
     SourceLine source;
+    const std::string* key = nullptr;  // in Senses::senseByKey
     int32_t entry = 0;
     int32_t synset = 0;  // into Edition::synsets
     int32_t word = 0;    // its member
     int lexId = 0;
+    uint8_t marker = 0;  // adjposition, a VelkXAdjectiveMarker
+    std::vector<std::string> sentences;
+    std::vector<int> frames;  // subcat, by frame number
 };
 
 struct RawEntry {
-    const YamlFile* file = nullptr;
-    YamlNode node;
     SourceLine source;
     std::string lemma;
     int pos = 0;
     std::vector<int32_t> senses;
+    std::vector<Pronunciation> pronunciations;
 };
 
 // A sense key's fields: "dog%1:05:00::", "able%5:00:00:capable:01".
@@ -394,7 +436,8 @@ void checkSenseKey(const SenseKey& parsed, const std::string& key, const RawEntr
     }
     if (parsed.ssType != ssType) failOnKey(source, key, "its type is not its synset's");
     if (parsed.lexFile != synset.lexFile) {
-        failOnKey(source, key, "its file number is not that of " + synset.file->stem);
+        failOnKey(source, key,
+                  std::string("its file number is not that of ") + kLexFileNames[synset.lexFile]);
     }
     if (parsed.head.empty() == synset.satellite) {
         failOnKey(
@@ -416,8 +459,8 @@ int posOfEntryKey(const std::string& key) {
 }
 
 struct Senses {
-    std::vector<RawEntry> entries;
-    std::vector<RawSense> senses;
+    std::deque<RawEntry> entries;  // deques, as Edition::synsets
+    std::deque<RawSense> senses;
     std::unordered_map<std::string, int32_t> senseByKey;
 };
 
@@ -431,12 +474,35 @@ int32_t findSynset(const Edition& edition, const YamlFile& file, const YamlNode&
     return found->second;
 }
 
+uint8_t readAdjectivePosition(const YamlFile& file, const YamlNode& sense) {
+    const YamlNode node = sense["adjposition"];
+    if (!node) return 0;
+    const std::string& text = readText(file, node, "adjposition");
+    static const char* const kPositions[] = {"p", "a", "ip"};  // VelkXAdjectiveMarker from 1
+    for (uint8_t k = 0; k < 3; ++k) {
+        if (text == kPositions[k]) return static_cast<uint8_t>(k + 1);
+    }
+    failAt(lineOf(file, node), "unknown adjposition " + quoteField(text) + " (a, p, ip)");
+}
+
+std::vector<Pronunciation> readPronunciations(const YamlFile& file, const YamlNode& entry) {
+    std::vector<Pronunciation> found;
+    const YamlNode node = entry["pronunciation"];
+    if (!node) return found;
+    for (const YamlNode& item : readList(file, node, "pronunciation")) {
+        if (!item.isMap() || !item["value"]) {
+            failAt(lineOf(file, item), "a pronunciation without its value");
+        }
+        found.push_back({readText(file, item["value"], "a pronunciation"),
+                         item["variety"] ? readText(file, item["variety"], "a variety") : ""});
+    }
+    return found;
+}
+
 void addSense(const YamlFile& file, const YamlNode& node, int32_t entryNumber, Edition& edition,
               Senses& senses) {
     RawEntry& entry = senses.entries[entryNumber];
     RawSense sense;
-    sense.file = &file;
-    sense.node = node;
     sense.source = lineOf(file, node);
     sense.entry = entryNumber;
     if (!node.isMap()) failAt(sense.source, "a sense is not a mapping");
@@ -469,24 +535,62 @@ void addSense(const YamlFile& file, const YamlNode& node, int32_t entryNumber, E
         failAt(sense.source, "duplicated sense key " + quoteField(key) + " (first at " +
                                  describeLine(senses.senses[at->second].source) + ")");
     }
+    sense.key = &at->first;
+    sense.marker = readAdjectivePosition(file, node);
+    if (const YamlNode list = node["sent"]) {
+        for (const YamlNode& sentence : readList(file, list, "sent")) {
+            sense.sentences.push_back(readText(file, sentence, "a sentence"));
+        }
+    }
+    if (const YamlNode list = node["subcat"]) {
+        for (const YamlNode& frame : readList(file, list, "subcat")) {
+            sense.frames.push_back(findFrameNumber(edition, file, frame));
+        }
+    }
     synset.senses[sense.word] = number;
     entry.senses.push_back(number);
     senses.senses.push_back(std::move(sense));
 }
 
-void collectEntries(const YamlFile& file, Edition& edition, Senses& senses) {
+void checkEntryFields(const YamlFile& file, const YamlNode& node) {
+    static const char* const kFields[] = {"sense", "form", "pronunciation"};
+    for (const YamlPair& pair : listPairs(node)) {
+        const std::string& name = readText(file, pair.key, "a field name");
+        if (std::find(std::begin(kFields), std::end(kFields), name) == std::end(kFields)) {
+            failAt(lineOf(file, pair.key), "unknown field " + quoteField(name));
+        }
+    }
+}
+
+// An entry's forms are the exception list of its part of speech.
+void collectForms(const YamlFile& file, const YamlNode& node, const RawEntry& entry,
+                  Dictionary& dictionary) {
+    const YamlNode forms = node["form"];
+    if (!forms || !dictionary.selected[entry.pos]) return;
+    for (const YamlNode& form : readList(file, forms, "form")) {
+        dictionary.exceptions[entry.pos].push_back(
+            {readWordText(file, form, "a form"), {entry.lemma}, entry.source});
+    }
+}
+
+void collectEntries(const YamlFile& file, Edition& edition, Senses& senses,
+                    Dictionary& dictionary) {
     for (const YamlPair& lemma : listPairs(file.root)) {
         const std::string& text = readText(file, lemma.key, "a lemma");
         if (!lemma.value.isMap())
             failAt(lineOf(file, lemma.key), "an entry without parts of speech");
         for (const YamlPair& part : listPairs(lemma.value)) {
-            RawEntry entry{&file, part.value, lineOf(file, part.key), text, 0, {}};
+            RawEntry entry{lineOf(file, part.key), text, 0, {}, {}};
             entry.pos = posOfEntryKey(readText(file, part.key, "a part of speech"));
             if (entry.pos < 0) {
                 failAt(entry.source, "unknown part of speech " + quoteField(part.key.text()));
             }
-            const YamlNode list = entry.node.isMap() ? entry.node["sense"] : YamlNode();
+            const YamlNode& node = part.value;
+            const YamlNode list = node.isMap() ? node["sense"] : YamlNode();
             if (!list) failAt(entry.source, "an entry without senses");
+            checkEntryFields(file, node);
+            entry.pronunciations = readPronunciations(file, node);
+            collectForms(file, node, entry, dictionary);
             int32_t number = static_cast<int32_t>(senses.entries.size());
             senses.entries.push_back(std::move(entry));
             for (const YamlNode& sense : readList(file, list, "sense")) {
@@ -510,9 +614,9 @@ void checkEveryMemberHasSense(const Edition& edition) {
 // The head of a satellite, as its keys name it, must be the adjective it is
 // similar to, and the head word that synset's first word: the companion
 // spells keys from the head synset.
-void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawSense& sense) {
-    const RawSynset& synset = edition.synsets[sense.synset];
-    const std::string key(sense.node["id"].text());
+void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawSense& sense,
+                        const YamlFile& file, const YamlNode& node) {
+    const std::string& key = *sense.key;
     SenseKey parsed = parseSenseKey(key, sense.source);
     auto twoDigits = [](int value) {
         return std::string{char('0' + value / 10), char('0' + value % 10)};
@@ -523,8 +627,8 @@ void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawS
     bool similar = false;
     if (head != senses.senseByKey.end()) {
         const RawSense& headSense = senses.senses[head->second];
-        if (const YamlNode targets = synset.node["similar"]) {
-            for (const YamlNode& target : readList(*synset.file, targets, "similar")) {
+        if (const YamlNode targets = node["similar"]) {
+            for (const YamlNode& target : readList(file, targets, "similar")) {
                 auto found = edition.synsetById.find(std::string(target.text()));
                 similar = similar || (found != edition.synsetById.end() &&
                                       found->second == headSense.synset && headSense.word == 0);
@@ -536,46 +640,6 @@ void checkSatelliteHead(const Edition& edition, const Senses& senses, const RawS
                   "its head " + quoteField(headKey) +
                       " is not the first word of an adjective the satellite is similar to");
     }
-}
-
-// --- Frames ----------------------------------------------------------------
-
-// WordNet's frames keep their numbers; the edition's further ones follow in
-// the order frames.yaml lists them.
-void readFrames(const YamlFile& file, Edition& edition, Dictionary& dictionary) {
-    edition.frameNames.assign(dictionary.frameTexts.size(), "");
-    for (const YamlPair& pair : listPairs(file.root)) {
-        const std::string& name = readText(file, pair.key, "a frame name");
-        const std::string& text = readText(file, pair.value, "a frame text");
-        if (text.empty())
-            failAt(lineOf(file, pair.value), "the frame " + quoteField(name) + " has no text");
-        auto found = std::find(dictionary.frameTexts.begin(), dictionary.frameTexts.end(), text);
-        size_t number = static_cast<size_t>(found - dictionary.frameTexts.begin());
-        if (found == dictionary.frameTexts.end()) {
-            // A synset's frame is stored as its number << kWordShift | word.
-            if (number + 1 >= (1u << (16 - kWordShift))) {
-                failAt(lineOf(file, pair.key),
-                       "the frame " + quoteField(name) + " would be frame " +
-                           std::to_string(number + 1) + ", past the " +
-                           std::to_string((1u << (16 - kWordShift)) - 1) + " the image can number");
-            }
-            dictionary.frameTexts.push_back(text);
-        }
-        edition.frameNames.resize(dictionary.frameTexts.size());
-        if (!edition.frameNames[number].empty()) {
-            failAt(lineOf(file, pair.key), "a second frame of the text " + quoteField(text));
-        }
-        edition.frameNames[number] = name;
-    }
-}
-
-int findFrameNumber(const Edition& edition, const YamlFile& file, const YamlNode& node) {
-    const std::string& name = readText(file, node, "a verb frame");
-    auto found = std::find(edition.frameNames.begin(), edition.frameNames.end(), name);
-    if (found == edition.frameNames.end()) {
-        failAt(lineOf(file, node), "unknown verb frame " + quoteField(name));
-    }
-    return static_cast<int>(found - edition.frameNames.begin()) + 1;
 }
 
 // --- The synsets of the image ----------------------------------------------
@@ -603,14 +667,13 @@ std::string cutAtCharacter(std::string text, size_t limit) {
     return text;
 }
 
-void readGlossParts(const RawSynset& raw, Synset& synset) {
-    const YamlFile& file = *raw.file;
-    if (const YamlNode node = raw.node["definition"]) {
+void readGlossParts(const YamlFile& file, const YamlNode& raw, Synset& synset) {
+    if (const YamlNode node = raw["definition"]) {
         for (const YamlNode& definition : readList(file, node, "definition")) {
             synset.definitions.push_back(readText(file, definition, "a definition"));
         }
     }
-    if (const YamlNode node = raw.node["example"]) {
+    if (const YamlNode node = raw["example"]) {
         for (const YamlNode& example : readList(file, node, "example")) {
             if (example.isMap() && example["text"]) {
                 synset.examples.push_back(
@@ -624,6 +687,7 @@ void readGlossParts(const RawSynset& raw, Synset& synset) {
     std::string gloss = composeGloss(synset);
     std::string kept = cutAtCharacter(gloss, kGlossBufferSize - 1);
     if (kept.size() < gloss.size()) synset.wholeGloss = gloss;
+    synset.gloss.reserve(std::count(kept.begin(), kept.end(), ' ') + 1);
     size_t at = 0;
     while (at < kept.size()) {
         size_t end = std::min(kept.find(' ', at), kept.size());
@@ -637,41 +701,14 @@ void readGlossParts(const RawSynset& raw, Synset& synset) {
         synset.gloss.back().append(kept.size() - last - 1, ' ');
 }
 
-void readIdentifiers(const RawSynset& raw, Synset& synset) {
-    const YamlFile& file = *raw.file;
-    if (const YamlNode node = raw.node["ili"]) synset.ili = readText(file, node, "ili");
-    if (const YamlNode node = raw.node["source"]) synset.origin = readText(file, node, "source");
-    if (const YamlNode node = raw.node["wikidata"]) {
+void readIdentifiers(const YamlFile& file, const YamlNode& raw, Synset& synset) {
+    if (const YamlNode node = raw["ili"]) synset.ili = readText(file, node, "ili");
+    if (const YamlNode node = raw["source"]) synset.origin = readText(file, node, "source");
+    if (const YamlNode node = raw["wikidata"]) {
         for (const YamlNode& id : readList(file, node, "wikidata")) {
             synset.wikidata.push_back(readText(file, id, "a Wikidata id"));
         }
     }
-}
-
-uint8_t readAdjectivePosition(const RawSense& sense) {
-    const YamlNode node = sense.node["adjposition"];
-    if (!node) return 0;
-    const std::string& text = readText(*sense.file, node, "adjposition");
-    static const char* const kPositions[] = {"p", "a", "ip"};  // VelkXAdjectiveMarker from 1
-    for (uint8_t k = 0; k < 3; ++k) {
-        if (text == kPositions[k]) return static_cast<uint8_t>(k + 1);
-    }
-    failAt(lineOf(*sense.file, node), "unknown adjposition " + quoteField(text) + " (a, p, ip)");
-}
-
-std::vector<Pronunciation> readPronunciations(const RawEntry& entry) {
-    std::vector<Pronunciation> found;
-    const YamlNode node = entry.node["pronunciation"];
-    if (!node) return found;
-    for (const YamlNode& item : readList(*entry.file, node, "pronunciation")) {
-        if (!item.isMap() || !item["value"]) {
-            failAt(lineOf(*entry.file, item), "a pronunciation without its value");
-        }
-        found.push_back(
-            {readText(*entry.file, item["value"], "a pronunciation"),
-             item["variety"] ? readText(*entry.file, item["variety"], "a variety") : ""});
-    }
-    return found;
 }
 
 Word readWord(const RawSynset& raw, const Senses& senses, size_t k) {
@@ -679,27 +716,19 @@ Word readWord(const RawSynset& raw, const Senses& senses, size_t k) {
     Word word;
     word.text = raw.members[k];
     word.lexId = kLexIdDigits[sense.lexId];
-    word.marker = readAdjectivePosition(sense);
-    word.pronunciations = readPronunciations(senses.entries[sense.entry]);
-    if (const YamlNode node = sense.node["sent"]) {
-        for (const YamlNode& sentence : readList(*sense.file, node, "sent")) {
-            word.sentences.push_back(readText(*sense.file, sentence, "a sentence"));
-        }
-    }
+    word.marker = sense.marker;
+    word.pronunciations = senses.entries[sense.entry].pronunciations;
+    word.sentences = sense.sentences;
     return word;
 }
 
 // A frame every word has applies to the whole synset (word 0), as WordNet's
 // data lines write it; the others to their words. By frame number, then word.
-std::vector<uint16_t> collectFrames(const RawSynset& raw, const Edition& edition,
-                                    const Senses& senses) {
+std::vector<uint16_t> collectFrames(const RawSynset& raw, const Senses& senses) {
     std::map<int, std::vector<int>> words;  // frame -> its words from 1
     for (size_t k = 0; k < raw.senses.size(); ++k) {
-        const RawSense& sense = senses.senses[raw.senses[k]];
-        const YamlNode node = sense.node["subcat"];
-        if (!node) continue;
-        for (const YamlNode& frame : readList(*sense.file, node, "subcat")) {
-            std::vector<int>& list = words[findFrameNumber(edition, *sense.file, frame)];
+        for (int frame : senses.senses[raw.senses[k]].frames) {
+            std::vector<int>& list = words[frame];
             if (list.empty() || list.back() != static_cast<int>(k + 1))
                 list.push_back(static_cast<int>(k + 1));
         }
@@ -715,18 +744,20 @@ std::vector<uint16_t> collectFrames(const RawSynset& raw, const Edition& edition
     return frames;
 }
 
-Synset makeSynset(const RawSynset& raw, const Edition& edition, const Senses& senses) {
+Synset makeSynset(const RawSynset& raw, const YamlFile& file, const YamlNode& node,
+                  const Senses& senses) {
     Synset synset;
     synset.pos = raw.pos;
     synset.offset = raw.offset;
     synset.source = raw.source;
     synset.lexFile = raw.lexFile;
     synset.satellite = raw.satellite;
+    synset.words.reserve(raw.members.size());
     for (size_t k = 0; k < raw.members.size(); ++k)
         synset.words.push_back(readWord(raw, senses, k));
-    readGlossParts(raw, synset);
-    readIdentifiers(raw, synset);
-    synset.frames = collectFrames(raw, edition, senses);
+    readGlossParts(file, node, synset);
+    readIdentifiers(file, node, synset);
+    synset.frames = collectFrames(raw, senses);
     return synset;
 }
 
@@ -755,12 +786,12 @@ uint32_t swapKinds(uint32_t kinds) {
     return kinds >> kReversedKindShift | kinds << kReversedKindShift;
 }
 
-void addSynsetPointers(const Edition& edition, int32_t s, PointerLists& lists) {
+void addSynsetPointers(const Edition& edition, int32_t s, const YamlFile& file,
+                       const YamlNode& node, PointerLists& lists) {
     const RawSynset& synset = edition.synsets[s];
-    const YamlFile& file = *synset.file;
     static const char* const kFields[] = {"members", "partOfSpeech", "definition", "example",
                                           "ili",     "wikidata",     "source"};
-    for (const YamlPair& pair : listPairs(synset.node)) {
+    for (const YamlPair& pair : listPairs(node)) {
         const std::string& name = readText(file, pair.key, "a field name");
         if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
         const RelationName* relation = findRelation(kSynsetRelations, name);
@@ -784,11 +815,10 @@ signed char findSenseCode(const RelationName& relation, int sourcePos, int targe
 }
 
 void addSensePointers(const Edition& edition, const Senses& senses, const RawSense& sense,
-                      PointerLists& lists) {
-    const YamlFile& file = *sense.file;
+                      const YamlFile& file, const YamlNode& node, PointerLists& lists) {
     static const char* const kFields[] = {"id", "synset", "subcat", "sent", "adjposition"};
     const RawSynset& source = edition.synsets[sense.synset];
-    for (const YamlPair& pair : listPairs(sense.node)) {
+    for (const YamlPair& pair : listPairs(node)) {
         const std::string& name = readText(file, pair.key, "a field name");
         if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
         const RelationName* relation = findRelation(kSenseRelations, name);
@@ -973,29 +1003,6 @@ void collectIndexLines(const Edition& edition, const Senses& senses, const Sense
     }
 }
 
-void collectForms(const Senses& senses, Dictionary& dictionary) {
-    for (const RawEntry& entry : senses.entries) {
-        const YamlNode node = entry.node["form"];
-        if (!node || !dictionary.selected[entry.pos]) continue;
-        for (const YamlNode& form : readList(*entry.file, node, "form")) {
-            dictionary.exceptions[entry.pos].push_back(
-                {readWordText(*entry.file, form, "a form"), {entry.lemma}, entry.source});
-        }
-    }
-}
-
-void checkEntryFields(const Senses& senses) {
-    static const char* const kFields[] = {"sense", "form", "pronunciation"};
-    for (const RawEntry& entry : senses.entries) {
-        for (const YamlPair& pair : listPairs(entry.node)) {
-            const std::string& name = readText(*entry.file, pair.key, "a field name");
-            if (std::find(std::begin(kFields), std::end(kFields), name) == std::end(kFields)) {
-                failAt(lineOf(*entry.file, pair.key), "unknown field " + quoteField(name));
-            }
-        }
-    }
-}
-
 // Synsets numbered by part of speech (noun, verb, adjective with its
 // satellites, adverb), each part by offset, as WordNet's data files lie.
 void numberSynsets(Edition& edition, const Dictionary& dictionary) {
@@ -1025,6 +1032,55 @@ void checkOffsetsDistinct(const Edition& edition) {
     }
 }
 
+// --- The second reading ----------------------------------------------------
+
+// A file that no longer holds what the first reading found.
+[[noreturn]] void failOnChangedFile(const YamlFile& file) {
+    throw GenError(file.path + ": the file changed while it was read");
+}
+
+// A synsets file again, its synsets in the order the first reading
+// numbered them: their relations, the satellites' heads, and the synsets
+// of the image.
+void readSynsetDetails(const YamlFile& file, const Edition& edition, const Senses& senses,
+                       int32_t& next, PointerLists& lists, Dictionary& dictionary) {
+    for (const YamlPair& pair : listPairs(file.root)) {
+        if (next >= static_cast<int32_t>(edition.synsets.size())) failOnChangedFile(file);
+        int32_t s = next++;
+        const RawSynset& raw = edition.synsets[s];
+        auto found = edition.synsetById.find(std::string(pair.key.text()));
+        if (found == edition.synsetById.end() || found->second != s) failOnChangedFile(file);
+        if (raw.satellite) {
+            for (int32_t sense : raw.senses) {
+                checkSatelliteHead(edition, senses, senses.senses[sense], file, pair.value);
+            }
+        }
+        addSynsetPointers(edition, s, file, pair.value, lists);
+        if (raw.image >= 0) {
+            dictionary.synsets[raw.image] = makeSynset(raw, file, pair.value, senses);
+        }
+    }
+}
+
+// An entries file again: its senses' relations, the senses in the order
+// the first reading numbered them.
+void readSenseRelations(const YamlFile& file, const Edition& edition, const Senses& senses,
+                        int32_t& next, PointerLists& lists) {
+    for (const YamlPair& lemma : listPairs(file.root)) {
+        for (const YamlPair& part : listPairs(lemma.value)) {
+            const YamlNode list = part.value["sense"];
+            if (!list) failOnChangedFile(file);
+            for (const YamlNode& node : readList(file, list, "sense")) {
+                if (next >= static_cast<int32_t>(senses.senses.size()) ||
+                    node["id"].text() != *senses.senses[next].key) {
+                    failOnChangedFile(file);
+                }
+                addSensePointers(edition, senses, senses.senses[next++], file, node, lists);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool isEditionFolder(const std::filesystem::path& folder) {
@@ -1039,47 +1095,52 @@ Dictionary readEdition(const std::filesystem::path& folder,
     dictionary.hasTagCounts = false;
     dictionary.fromEdition = true;
     std::filesystem::path files = findEditionFiles(folder);
-    std::vector<std::unique_ptr<YamlFile>> parsed = loadFiles(files);
+    std::vector<std::filesystem::path> paths = listYamlFiles(files);
     Edition edition;
     Senses senses;
-    for (const auto& file : parsed) {
-        if (file->stem == "frames") readFrames(*file, edition, dictionary);
-    }
-    for (const auto& file : parsed) {
-        if (file->stem != "frames" && !file->stem.starts_with("entries"))
-            collectSynsets(*file, edition);
+    readFrames(*loadFile(files / kFramesFile), edition, dictionary);
+    // The first reading, a file at a time: the synsets' ids and members,
+    // then the entries and their senses.
+    for (const auto& path : paths) {
+        if (!isEntriesFile(path)) collectSynsets(*loadFile(path), edition);
     }
     checkOffsetsDistinct(edition);
-    for (const auto& file : parsed) {
-        if (file->stem.starts_with("entries")) collectEntries(*file, edition, senses);
+    for (const auto& path : paths) {
+        if (isEntriesFile(path)) collectEntries(*loadFile(path), edition, senses, dictionary);
     }
-    checkEntryFields(senses);
     checkEveryMemberHasSense(edition);
-    for (const RawSense& sense : senses.senses) {
-        if (edition.synsets[sense.synset].satellite) checkSatelliteHead(edition, senses, sense);
-    }
     numberSynsets(edition, dictionary);
-    PointerLists lists{std::vector<std::vector<Pointer>>(edition.synsets.size()),
-                       std::vector<std::vector<Pointer>>(edition.synsets.size())};
-    for (size_t s = 0; s < edition.synsets.size(); ++s) {
-        addSynsetPointers(edition, static_cast<int32_t>(s), lists);
-    }
-    for (const RawSense& sense : senses.senses) addSensePointers(edition, senses, sense, lists);
-    deriveInverses(edition, lists);
     dictionary.synsets.resize(std::count_if(edition.synsets.begin(), edition.synsets.end(),
                                             [](const RawSynset& s) { return s.image >= 0; }));
+    // The second: the synsets' relations, glosses and ids, then the senses'
+    // relations, whose targets the first reading has all numbered.
+    PointerLists lists{std::vector<std::vector<Pointer>>(edition.synsets.size()),
+                       std::vector<std::vector<Pointer>>(edition.synsets.size())};
+    int32_t nextSynset = 0;
+    int32_t nextSense = 0;
+    for (const auto& path : paths) {
+        if (isEntriesFile(path)) continue;
+        readSynsetDetails(*loadFile(path), edition, senses, nextSynset, lists, dictionary);
+    }
+    for (const auto& path : paths) {
+        if (isEntriesFile(path))
+            readSenseRelations(*loadFile(path), edition, senses, nextSense, lists);
+    }
+    deriveInverses(edition, lists);
     for (size_t s = 0; s < edition.synsets.size(); ++s) {
         const RawSynset& raw = edition.synsets[s];
         if (raw.image < 0) continue;
-        Synset& synset = dictionary.synsets[raw.image] = makeSynset(raw, edition, senses);
-        mergePointers(std::move(lists.direct[s]), lists.derived[s], synset);
+        mergePointers(std::move(lists.direct[s]), lists.derived[s], dictionary.synsets[raw.image]);
         dictionary.synsetAtOffset[raw.pos][raw.offset] = raw.image;
     }
+    // What the index lines do not need goes before they are made: the
+    // reading's peak memory is at its end.
+    lists = PointerLists();
+    edition.synsetById = {};
     for (int pos = 0; pos < kPosCount; ++pos) {
         dictionary.dataFiles[pos] = dictionary.indexFiles[pos] = files.string();
     }
     collectIndexLines(edition, senses, readSenseOrders(findSenseOrders(folder)), dictionary);
-    collectForms(senses, dictionary);
     return dictionary;
 }
 

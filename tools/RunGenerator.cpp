@@ -104,6 +104,7 @@ void runSteps(const Options& options, std::string& step) {
     removeStaleTemporaries(options.output);
     step = "reading " + options.input.string();
     Dictionary dictionary = readDictionary(options.input, options.selected);
+    giveBackFreedMemory();  // the reading's own records and files
     if (!options.release.empty()) dictionary.release = options.release;
     // After --release, which the build gives ("WordNet 3.0" for Debian's
     // files too): what the files hold tells Debian's.
@@ -120,6 +121,7 @@ void runSteps(const Options& options, std::string& step) {
     // The tables hold all the outputs need: the dictionary's memory is
     // given back before the text of the outputs is made.
     dictionary = Dictionary();
+    tables.lemmas = {};
     giveBackFreedMemory();
     summary.notes.unmatchedTagCounts = extra.unmatchedTagCounts;
     step = "writing " + options.output.string();

@@ -230,6 +230,8 @@ struct ImageTables {
     std::vector<uint32_t> keyRecords;
     int32_t keyRunCount = 0;
     int32_t keyRecordBits = 0;
+    // The lemma entries in image order, which the companion's tables follow.
+    std::vector<LemmaRecord> lemmas;
 
     int32_t synsetCount = 0;
     int32_t wordCount = 0;
