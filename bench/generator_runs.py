@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The image generator as a whole process: `velkgen` on WordNet 3.0's files
 and on the Open English WordNet 2025 edition's YAML, its wall and processor
-time (medians of a few runs, each after an untimed one, so that the input is
-in the page cache: the lines are named _cached) and its peak resident memory
-(VmHWM at its exit, read under ptrace as process_peers.py reads it).
+time (medians of a few runs after an untimed one, so that the input is in
+the page cache: the lines are named _cached; the two inputs take turns) and
+its peak resident memory (VmHWM at its exit, read under ptrace as
+process_peers.py reads it).
 
 The edition's run is held to two limits, printed beside its figures: a peak
 under 300 MB, and a time within twice the run on WordNet 3.0.
@@ -25,7 +26,7 @@ from process_peers import measure_peak_resident, open_ptrace, run_once
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-PEAK_LIMIT_KIB = 300 * 1000  # 300 MB
+PEAK_LIMIT_MB = 300  # 10^6 bytes
 TIME_LIMIT_RATIO = 2.0
 
 
@@ -36,16 +37,27 @@ def find_folder(candidates, marker):
     return None
 
 
-def measure(velkgen, folder, output, runs, null, ptrace):
-    argv = [velkgen, "--input", folder, "--output", output, "--quiet"]
-    wall, cpu = [], []
-    run_once(argv, null)  # untimed: the page cache, and a check that it runs
+def measure(velkgen, folders, output, runs, null, ptrace):
+    """{name: (wall seconds, processor seconds, peak KiB)} of each input's
+    runs; the inputs take turns, so that the machine's noise falls on all
+    of them alike."""
+    argvs = {name: [velkgen, "--input", folder, "--output", output, "--quiet"]
+             for name, folder in folders.items()}
+    samples = {name: ([], []) for name in argvs}
+    for argv in argvs.values():
+        run_once(argv, null)  # untimed: the page cache, and a check that it runs
     for _ in range(runs):
-        seconds, processor, _ = run_once(argv, null)
-        wall.append(seconds)
-        cpu.append(processor)
-    peak = statistics.median(measure_peak_resident(argv, null, ptrace) for _ in range(3))
-    return wall, cpu, peak
+        for name, argv in argvs.items():
+            seconds, processor, _ = run_once(argv, null)
+            samples[name][0].append(seconds)
+            samples[name][1].append(processor)
+    return {name: (wall, cpu, statistics.median(
+                measure_peak_resident(argvs[name], null, ptrace) for _ in range(3)))
+            for name, (wall, cpu) in samples.items()}
+
+
+def megabytes(kib):
+    return kib * 1024 / 1e6
 
 
 def main():
@@ -64,25 +76,29 @@ def main():
     ptrace = open_ptrace()
     output = tempfile.mkdtemp(prefix="velkgen-bench-")
     entries, medians = [], {}
+    folders = {}
+    for name, folder in (("wordnet30", wordnet30), ("oewn2025", edition)):
+        if folder:
+            folders[name] = folder
+        else:
+            print("generator_runs.py: no %s input found; its line is left out" % name,
+                  file=sys.stderr)
     try:
-        for name, folder in (("wordnet30", wordnet30), ("oewn2025", edition)):
-            if not folder:
-                print("generator_runs.py: no %s input found; its line is left out" % name,
-                      file=sys.stderr)
-                continue
-            wall, cpu, peak = measure(args.velkgen, folder, output, args.runs, null, ptrace)
-            entry = make_median("velkgen_%s_cached" % name, "velkgen", wall, cpu, unit="s",
-                                peak_rss_kib=peak)
-            entries.append(entry)
-            medians[name] = (entry["real_time"], peak)
-            print("velkgen_%s_cached: median %.2f s over %d runs, peak %.0f MB"
-                  % (name, entry["real_time"], len(wall), peak / 1000), file=sys.stderr)
+        results = measure(args.velkgen, folders, output, args.runs, null, ptrace)
     finally:
         shutil.rmtree(output, ignore_errors=True)
+    for name, (wall, cpu, peak) in results.items():
+        entry = make_median("velkgen_%s_cached" % name, "velkgen", wall, cpu, unit="s",
+                            peak_rss_kib=peak)
+        entries.append(entry)
+        medians[name] = (entry["real_time"], peak)
+        print("velkgen_%s_cached: median %.2f s (processor %.2f s) over %d runs, peak %.0f MB"
+              % (name, entry["real_time"], entry["cpu_time"], len(wall), megabytes(peak)),
+              file=sys.stderr)
     if "oewn2025" in medians:
         seconds, peak = medians["oewn2025"]
-        print("velkgen_oewn2025_cached: peak %.0f MB, limit %.0f MB" %
-              (peak / 1000, PEAK_LIMIT_KIB / 1000), file=sys.stderr)
+        print("velkgen_oewn2025_cached: peak %.0f MB, limit %.0f MB"
+              % (megabytes(peak), PEAK_LIMIT_MB), file=sys.stderr)
         if "wordnet30" in medians:
             print("velkgen_oewn2025_cached: %.2f times WordNet 3.0's run, limit %.1f"
                   % (seconds / medians["wordnet30"][0], TIME_LIMIT_RATIO), file=sys.stderr)

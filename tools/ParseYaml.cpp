@@ -49,11 +49,18 @@ YamlNode YamlNode::operator[](std::string_view key) const {
     return {};
 }
 
-std::vector<YamlPair> listPairs(const YamlNode& map) {
-    std::vector<YamlNode> nodes = map.isMap() ? map.children() : std::vector<YamlNode>();
-    std::vector<YamlPair> pairs;
-    for (size_t k = 0; k + 1 < nodes.size(); k += 2) pairs.push_back({nodes[k], nodes[k + 1]});
-    return pairs;
+YamlPair YamlPairs::Iterator::operator*() const {
+    return {YamlNode(tree_, at_), YamlNode(tree_, tree_->nodes[at_].end)};
+}
+
+YamlPairs::Iterator& YamlPairs::Iterator::operator++() {
+    at_ = tree_->nodes[tree_->nodes[at_].end].end;  // past the key, then past the value
+    return *this;
+}
+
+YamlPairs listPairs(const YamlNode& map) {
+    if (!map.isMap()) return {nullptr, 0, 0};
+    return {map.tree_, map.index_ + 1, map.tree_->nodes[map.index_].end};
 }
 
 namespace {

@@ -24,6 +24,7 @@ constexpr int kYamlDepthLimit = 64;
 enum class YamlKind : uint8_t { Null, Text, List, Map };
 
 struct YamlTree;
+class YamlPairs;
 
 // A node of a tree, or none (a key a mapping does not hold). A node is a
 // view: its tree must outlive it.
@@ -47,6 +48,7 @@ class YamlNode {
     std::vector<YamlNode> children() const;
 
   private:
+    friend YamlPairs listPairs(const YamlNode& map);
     const YamlTree* tree_ = nullptr;
     uint32_t index_ = 0;
 };
@@ -57,7 +59,33 @@ struct YamlPair {
     YamlNode value;
 };
 
-std::vector<YamlPair> listPairs(const YamlNode& map);
+// A mapping's pairs in order, stepped through without a copy (none for a
+// node that is no mapping).
+class YamlPairs {
+  public:
+    class Iterator {
+      public:
+        Iterator(const YamlTree* tree, uint32_t at) : tree_(tree), at_(at) {}
+        YamlPair operator*() const;
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+      private:
+        const YamlTree* tree_;
+        uint32_t at_;
+    };
+    YamlPairs(const YamlTree* tree, uint32_t from, uint32_t to)
+        : tree_(tree), from_(from), to_(to) {}
+    Iterator begin() const { return {tree_, from_}; }
+    Iterator end() const { return {tree_, to_}; }
+
+  private:
+    const YamlTree* tree_;
+    uint32_t from_;
+    uint32_t to_;
+};
+
+YamlPairs listPairs(const YamlNode& map);
 
 struct YamlTree {
     struct Entry {

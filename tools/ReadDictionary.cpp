@@ -418,11 +418,22 @@ void checkLastLineEnds(const std::string& content, const std::string& file) {
     failAt({file, line}, "the file ends inside line " + std::to_string(line) + " (truncated?)");
 }
 
+namespace {
+
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+}  // namespace
+
 FileName::FileName(std::string_view name) {
     static std::mutex guard;
-    static std::unordered_set<std::string> names;  // its nodes stay where they are
+    // Its nodes stay where they are.
+    static std::unordered_set<std::string, NameHash, std::equal_to<>> names;
     std::lock_guard<std::mutex> lock(guard);
-    name_ = &*names.emplace(name).first;
+    auto found = names.find(name);
+    name_ = found != names.end() ? &*found : &*names.emplace(name).first;
 }
 
 const std::string& FileName::str() const {

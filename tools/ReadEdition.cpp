@@ -4,6 +4,14 @@
 // frames, one index line per lemma and part of speech, the irregular forms
 // as exception lines. docs/other-releases.md gives the mapping table by
 // table.
+//
+// tools/ParseYaml.cpp turns a file's bytes into a tree; this file gives
+// the tree's fields their meaning. The files are read one at a time, the
+// synsets' files twice: first every synset and sense is numbered, with
+// what the senses need kept in small records, then each synsets' file
+// again for the synsets' relations, glosses and ids, whose targets are
+// all known by then. One file's tree at a time keeps the reading's memory
+// to a few megabytes above what the image's tables take.
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -65,19 +73,21 @@ std::filesystem::path findSenseOrders(const std::filesystem::path& folder) {
 
 struct YamlFile {
     std::string path;
+    FileName name;     // path, as the records' sources give it
     std::string stem;  // "noun.animal", "entries-d"
     YamlTree tree;
     YamlNode root;
 };
 
 SourceLine lineOf(const YamlFile& file, const YamlNode& node) {
-    return {file.path, node.line()};
+    return {file.name, node.line()};
 }
 
 // One file parsed, or the parser's reason at its line.
 std::unique_ptr<YamlFile> loadFile(const std::filesystem::path& path) {
     auto file = std::make_unique<YamlFile>();
     file->path = path.string();
+    file->name = file->path;
     file->stem = path.stem().string();
     file->tree = parseYamlFile(path);
     file->root = file->tree.root();
@@ -272,10 +282,25 @@ int findLexFile(const YamlFile& file) {
     return static_cast<int>(found - kLexFileNames.begin());
 }
 
+// A sense relation's target as an entries file names it, resolved once
+// every sense is numbered: the relation, the sense it is of, the target's
+// key (in Edition::targetKeys) and its line.
+struct Target {
+    FileName file;
+    uint32_t line = 0;
+    uint32_t keyAt = 0;
+    uint32_t keySize = 0;
+    int32_t sense = 0;
+    uint8_t relation = 0;  // into kSenseRelations, when kind is -1
+    int8_t kind = -1;      // a morphosemantic relation's kind
+};
+
 struct Edition {
     std::deque<RawSynset> synsets;  // in file order; a deque grows without copies or slack
     std::unordered_map<std::string, int32_t> synsetById;
     std::vector<std::string> frameNames;  // by frame number from 1
+    std::deque<Target> senseTargets;      // in sense order
+    std::string targetKeys;
 };
 
 std::string describeLine(const SourceLine& source) {
@@ -355,7 +380,8 @@ int findFrameNumber(const Edition& edition, const YamlFile& file, const YamlNode
 
 // --- Entries and senses ----------------------------------------------------
 
-// What the first reading keeps of a sense: all but its relations.
+// What the reading keeps of a sense (its relations wait in
+// Edition::senseTargets).
 struct RawSense {
     SourceLine source;
     const std::string* key = nullptr;  // in Senses::senseByKey
@@ -364,8 +390,12 @@ struct RawSense {
     int32_t word = 0;    // its member
     int lexId = 0;
     uint8_t marker = 0;  // adjposition, a VelkXAdjectiveMarker
-    std::vector<std::string> sentences;
-    std::vector<int> frames;  // subcat, by frame number
+    // Its sentences and subcat frames (by number): runs of Senses'
+    // sentences and frames, as most senses have none.
+    uint32_t sentencesFrom = 0;
+    uint32_t sentencesTo = 0;
+    uint32_t framesFrom = 0;
+    uint32_t framesTo = 0;
 };
 
 struct RawEntry {
@@ -461,6 +491,8 @@ int posOfEntryKey(const std::string& key) {
 struct Senses {
     std::deque<RawEntry> entries;  // deques, as Edition::synsets
     std::deque<RawSense> senses;
+    std::deque<std::string> sentences;
+    std::deque<int> frames;
     std::unordered_map<std::string, int32_t> senseByKey;
 };
 
@@ -497,6 +529,36 @@ std::vector<Pronunciation> readPronunciations(const YamlFile& file, const YamlNo
                          item["variety"] ? readText(file, item["variety"], "a variety") : ""});
     }
     return found;
+}
+
+// A sense's relations, those of kSenseRelations and the morphosemantic
+// ones, kept until every sense is numbered: their targets may be in any
+// entries file.
+void keepSenseRelations(const YamlFile& file, const YamlNode& node, int32_t number,
+                        Edition& edition) {
+    static const char* const kFields[] = {"id", "synset", "subcat", "sent", "adjposition"};
+    for (const YamlPair& pair : listPairs(node)) {
+        const std::string& name = readText(file, pair.key, "a field name");
+        if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
+        const RelationName* relation = findRelation(kSenseRelations, name);
+        int kind = relation ? -1 : findMorphosemanticKind(name);
+        if (!relation && kind < 0) {
+            failAt(lineOf(file, pair.key), "unknown relation " + quoteField(name));
+        }
+        for (const YamlNode& item : readList(file, pair.value, name.c_str())) {
+            std::string key = readText(file, item, "a target sense key");
+            Target target;
+            target.file = file.name;
+            target.line = static_cast<uint32_t>(item.line());
+            target.keyAt = static_cast<uint32_t>(edition.targetKeys.size());
+            target.keySize = static_cast<uint32_t>(key.size());
+            target.sense = number;
+            target.relation = relation ? static_cast<uint8_t>(relation - kSenseRelations) : 0;
+            target.kind = static_cast<int8_t>(kind);
+            edition.targetKeys += key;
+            edition.senseTargets.push_back(target);
+        }
+    }
 }
 
 void addSense(const YamlFile& file, const YamlNode& node, int32_t entryNumber, Edition& edition,
@@ -537,16 +599,21 @@ void addSense(const YamlFile& file, const YamlNode& node, int32_t entryNumber, E
     }
     sense.key = &at->first;
     sense.marker = readAdjectivePosition(file, node);
+    sense.sentencesFrom = static_cast<uint32_t>(senses.sentences.size());
     if (const YamlNode list = node["sent"]) {
         for (const YamlNode& sentence : readList(file, list, "sent")) {
-            sense.sentences.push_back(readText(file, sentence, "a sentence"));
+            senses.sentences.push_back(readText(file, sentence, "a sentence"));
         }
     }
+    sense.sentencesTo = static_cast<uint32_t>(senses.sentences.size());
+    sense.framesFrom = static_cast<uint32_t>(senses.frames.size());
     if (const YamlNode list = node["subcat"]) {
         for (const YamlNode& frame : readList(file, list, "subcat")) {
-            sense.frames.push_back(findFrameNumber(edition, file, frame));
+            senses.frames.push_back(findFrameNumber(edition, file, frame));
         }
     }
+    sense.framesTo = static_cast<uint32_t>(senses.frames.size());
+    keepSenseRelations(file, node, number, edition);
     synset.senses[sense.word] = number;
     entry.senses.push_back(number);
     senses.senses.push_back(std::move(sense));
@@ -718,7 +785,8 @@ Word readWord(const RawSynset& raw, const Senses& senses, size_t k) {
     word.lexId = kLexIdDigits[sense.lexId];
     word.marker = sense.marker;
     word.pronunciations = senses.entries[sense.entry].pronunciations;
-    word.sentences = sense.sentences;
+    word.sentences.assign(senses.sentences.begin() + sense.sentencesFrom,
+                          senses.sentences.begin() + sense.sentencesTo);
     return word;
 }
 
@@ -727,7 +795,9 @@ Word readWord(const RawSynset& raw, const Senses& senses, size_t k) {
 std::vector<uint16_t> collectFrames(const RawSynset& raw, const Senses& senses) {
     std::map<int, std::vector<int>> words;  // frame -> its words from 1
     for (size_t k = 0; k < raw.senses.size(); ++k) {
-        for (int frame : senses.senses[raw.senses[k]].frames) {
+        const RawSense& sense = senses.senses[raw.senses[k]];
+        for (uint32_t f = sense.framesFrom; f < sense.framesTo; ++f) {
+            int frame = senses.frames[f];
             std::vector<int>& list = words[frame];
             if (list.empty() || list.back() != static_cast<int>(k + 1))
                 list.push_back(static_cast<int>(k + 1));
@@ -764,8 +834,9 @@ Synset makeSynset(const RawSynset& raw, const YamlFile& file, const YamlNode& no
 // --- Pointers --------------------------------------------------------------
 
 struct PointerLists {
-    std::vector<std::vector<Pointer>> direct;   // per synset of the edition
-    std::vector<std::vector<Pointer>> derived;  // the inverses of others' pointers
+    std::vector<std::vector<Pointer>> direct;      // per synset of the edition
+    std::vector<std::vector<Pointer>> fromSenses;  // its senses', after its own
+    std::vector<std::vector<Pointer>> derived;     // the inverses of others' pointers
 };
 
 // words as a data line writes them: source << 8 | target, from 1.
@@ -814,36 +885,29 @@ signed char findSenseCode(const RelationName& relation, int sourcePos, int targe
     return lookUpRelationCode("\\", sourcePos, targetPos, source);
 }
 
-void addSensePointers(const Edition& edition, const Senses& senses, const RawSense& sense,
-                      const YamlFile& file, const YamlNode& node, PointerLists& lists) {
-    static const char* const kFields[] = {"id", "synset", "subcat", "sent", "adjposition"};
-    const RawSynset& source = edition.synsets[sense.synset];
-    for (const YamlPair& pair : listPairs(node)) {
-        const std::string& name = readText(file, pair.key, "a field name");
-        if (std::find(std::begin(kFields), std::end(kFields), name) != std::end(kFields)) continue;
-        const RelationName* relation = findRelation(kSenseRelations, name);
-        int kind = relation ? -1 : findMorphosemanticKind(name);
-        if (!relation && kind < 0) {
-            failAt(lineOf(file, pair.key), "unknown relation " + quoteField(name));
+void resolveSenseTargets(const Edition& edition, const Senses& senses, PointerLists& lists) {
+    for (const Target& target : edition.senseTargets) {
+        const RawSense& sense = senses.senses[target.sense];
+        const RelationName* relation =
+            target.kind < 0 ? &kSenseRelations[target.relation] : nullptr;
+        std::string name = relation ? relation->name : kMorphosemanticKinds[target.kind];
+        std::string_view key =
+            std::string_view(edition.targetKeys).substr(target.keyAt, target.keySize);
+        auto found = senses.senseByKey.find(std::string(key));
+        SourceLine source{target.file, target.line};
+        if (found == senses.senseByKey.end()) {
+            failAt(source, "the " + name + " target " + quoteField(key) + " names no sense");
         }
-        for (const YamlNode& target : readList(file, pair.value, name.c_str())) {
-            const std::string& key = readText(file, target, "a target sense key");
-            auto found = senses.senseByKey.find(key);
-            if (found == senses.senseByKey.end()) {
-                failAt(lineOf(file, target),
-                       "the " + name + " target " + quoteField(key) + " names no sense");
-            }
-            const RawSense& other = senses.senses[found->second];
-            const RawSynset& targetSynset = edition.synsets[other.synset];
-            signed char code = relation ? findSenseCode(*relation, source.pos, targetSynset.pos,
-                                                        lineOf(file, target))
-                                        : static_cast<signed char>(DerivationallyRelated);
-            Pointer pointer = makePointer(
-                targetSynset, code,
-                static_cast<uint16_t>((sense.word + 1) << kWordShift | (other.word + 1)));
-            if (kind >= 0) pointer.kinds = uint32_t{1} << kind;
-            lists.direct[sense.synset].push_back(pointer);
-        }
+        const RawSense& other = senses.senses[found->second];
+        const RawSynset& targetSynset = edition.synsets[other.synset];
+        signed char code = relation ? findSenseCode(*relation, edition.synsets[sense.synset].pos,
+                                                    targetSynset.pos, source)
+                                    : static_cast<signed char>(DerivationallyRelated);
+        Pointer pointer =
+            makePointer(targetSynset, code,
+                        static_cast<uint16_t>((sense.word + 1) << kWordShift | (other.word + 1)));
+        if (target.kind >= 0) pointer.kinds = uint32_t{1} << target.kind;
+        lists.fromSenses[sense.synset].push_back(pointer);
     }
 }
 
@@ -1062,25 +1126,6 @@ void readSynsetDetails(const YamlFile& file, const Edition& edition, const Sense
     }
 }
 
-// An entries file again: its senses' relations, the senses in the order
-// the first reading numbered them.
-void readSenseRelations(const YamlFile& file, const Edition& edition, const Senses& senses,
-                        int32_t& next, PointerLists& lists) {
-    for (const YamlPair& lemma : listPairs(file.root)) {
-        for (const YamlPair& part : listPairs(lemma.value)) {
-            const YamlNode list = part.value["sense"];
-            if (!list) failOnChangedFile(file);
-            for (const YamlNode& node : readList(file, list, "sense")) {
-                if (next >= static_cast<int32_t>(senses.senses.size()) ||
-                    node["id"].text() != *senses.senses[next].key) {
-                    failOnChangedFile(file);
-                }
-                addSensePointers(edition, senses, senses.senses[next++], file, node, lists);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 bool isEditionFolder(const std::filesystem::path& folder) {
@@ -1099,8 +1144,9 @@ Dictionary readEdition(const std::filesystem::path& folder,
     Edition edition;
     Senses senses;
     readFrames(*loadFile(files / kFramesFile), edition, dictionary);
-    // The first reading, a file at a time: the synsets' ids and members,
-    // then the entries and their senses.
+    // The first reading, a file at a time (a file's tree lives while it is
+    // read): the synsets' ids and members, then the entries and their
+    // senses, with the senses' relations kept as written.
     for (const auto& path : paths) {
         if (!isEntriesFile(path)) collectSynsets(*loadFile(path), edition);
     }
@@ -1112,19 +1158,24 @@ Dictionary readEdition(const std::filesystem::path& folder,
     numberSynsets(edition, dictionary);
     dictionary.synsets.resize(std::count_if(edition.synsets.begin(), edition.synsets.end(),
                                             [](const RawSynset& s) { return s.image >= 0; }));
-    // The second: the synsets' relations, glosses and ids, then the senses'
-    // relations, whose targets the first reading has all numbered.
     PointerLists lists{std::vector<std::vector<Pointer>>(edition.synsets.size()),
+                       std::vector<std::vector<Pointer>>(edition.synsets.size()),
                        std::vector<std::vector<Pointer>>(edition.synsets.size())};
+    // The senses' relations, whose targets are all numbered now, go before
+    // the synsets of the image are made; the second reading of the synsets'
+    // files gives their own relations, glosses and ids.
+    resolveSenseTargets(edition, senses, lists);
+    edition.senseTargets = {};
+    edition.targetKeys = {};
     int32_t nextSynset = 0;
-    int32_t nextSense = 0;
     for (const auto& path : paths) {
         if (isEntriesFile(path)) continue;
         readSynsetDetails(*loadFile(path), edition, senses, nextSynset, lists, dictionary);
     }
-    for (const auto& path : paths) {
-        if (isEntriesFile(path))
-            readSenseRelations(*loadFile(path), edition, senses, nextSense, lists);
+    for (size_t s = 0; s < edition.synsets.size(); ++s) {
+        std::vector<Pointer>& own = lists.direct[s];
+        own.insert(own.end(), lists.fromSenses[s].begin(), lists.fromSenses[s].end());
+        lists.fromSenses[s] = {};
     }
     deriveInverses(edition, lists);
     for (size_t s = 0; s < edition.synsets.size(); ++s) {
