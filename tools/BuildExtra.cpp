@@ -2,6 +2,7 @@
 // it: identifiers, word markers, tag counts, edge words, verb frames and the
 // exception lists.
 #include <algorithm>
+#include <unordered_set>
 
 #include "VelkGen.h"
 #include "VelkXPrivate.h"
@@ -320,20 +321,46 @@ void fillExceptionTables(const Dictionary& dictionary, const std::vector<LemmaRe
 // cost one copy.
 class PoolWriter {
   public:
-    explicit PoolWriter(std::string& pool) : pool_(pool) {}
+    explicit PoolWriter(std::string& pool)
+        : pool_(pool), offsets_(0, Hash{&pool_}, Equal{&pool_}) {}
 
     int32_t store(const std::string& text) {
-        auto [at, added] = offsets_.emplace(text, static_cast<int32_t>(pool_.size()));
-        if (added) {
-            pool_ += text;
-            pool_ += '\0';
-        }
-        return at->second;
+        auto found = offsets_.find(std::string_view(text));
+        if (found != offsets_.end()) return *found;
+        auto offset = static_cast<int32_t>(pool_.size());
+        pool_ += text;
+        pool_ += '\0';
+        offsets_.insert(offset);
+        return offset;
     }
 
   private:
+    // The texts stored are known by their offsets in the pool, which holds
+    // each once (ended by its NUL): no second copy of them is kept.
+    struct Text {
+        const std::string* pool;
+        std::string_view operator()(int32_t offset) const { return pool->c_str() + offset; }
+        std::string_view operator()(std::string_view text) const { return text; }
+    };
+    struct Hash {
+        using is_transparent = void;
+        Text text;
+        template <class Key>
+        size_t operator()(const Key& key) const {
+            return std::hash<std::string_view>()(text(key));
+        }
+    };
+    struct Equal {
+        using is_transparent = void;
+        Text text;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return text(a) == text(b);
+        }
+    };
+
     std::string& pool_;
-    std::map<std::string, int32_t> offsets_;
+    std::unordered_set<int32_t, Hash, Equal> offsets_;
 };
 
 // One key's texts, with their notes ("" gives -1); a key without texts is
