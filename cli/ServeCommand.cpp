@@ -52,8 +52,8 @@ bool isCleanUtf8(std::string_view text) {
 // whatever the query's (children N RELATION..., relation RELATION WORD...),
 // and its options, each given to the command as --NAME or --NAME=VALUE.
 constexpr std::string_view kArgumentParameters[] = {"synset", "relation", "word"};
-constexpr std::string_view kOptionParameters[] = {"pos",    "exact",     "depth",   "tree",
-                                                  "groups", "relations", "weights", "max-paths"};
+constexpr std::string_view kOptionParameters[] = {
+    "pos", "exact", "depth", "tree", "groups", "relations", "weights", "max-paths", "lang"};
 
 bool isOptionParameter(std::string_view name) {
     for (std::string_view known : kOptionParameters) {
@@ -82,8 +82,8 @@ bool buildApiWords(std::string_view command, const QueryParameters& parameters,
         if (argument) continue;
         if (!isOptionParameter(name)) {
             message = "no parameter '" + name + "' (the arguments are synset, relation and " +
-                      "word; the options pos, exact, depth, tree, groups, relations, weights " +
-                      "and max-paths)";
+                      "word; the options pos, exact, depth, tree, groups, relations, weights, " +
+                      "max-paths and lang)";
             return false;
         }
         words.push_back(value.empty() ? "--" + name : "--" + name + "=" + value);

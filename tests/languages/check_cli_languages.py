@@ -6,12 +6,14 @@
 velk runs with the fixture's libvelkl beside the libvelkx it loads
 (LD_LIBRARY_PATH, which comes before the program's run path): lookups in a
 language as text and JSON, a synset's languages, and the usage errors of
---lang, among them a velk whose libvelkx finds no libvelkl.
+--lang, among them a velk whose libvelkx finds no libvelkl; velk serve's
+/api/lookup with lang.
 """
 import json
 import os
 import subprocess
 import sys
+import urllib.request
 import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -82,6 +84,20 @@ def main():
         status, out, err = run(velk, library_dir, *words)
         check(status == 2 and out == "" and message in err,
               "%r: %d %r %r" % (words, status, out, err))
+    # velk serve's /api/lookup with lang: the document velk --json prints.
+    env = dict(os.environ, LD_LIBRARY_PATH=library)
+    server = subprocess.Popen([velk, "serve", "--port", "0"], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    try:
+        url = server.stdout.readline().strip()
+        with urllib.request.urlopen(url + "api/lookup?word=chien&lang=fra") as response:
+            served = response.read().decode("utf-8")
+        printed = run(velk, library, "--json", "lookup", "--lang", "fra", "chien")[1]
+        check(json.loads(served) == json.loads(printed), "served %r, printed %r" % (served,
+                                                                                 printed))
+    finally:
+        server.terminate()
+        server.wait()
     print("%d failures" % len(failures))
     return 1 if failures else 0
 
