@@ -1,5 +1,7 @@
 // Writing the languages module (VelkLanguages.cpp, libvelkl's data) and the
 // languages' report.
+#include <utf8proc.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -16,16 +18,32 @@ namespace {
 
 constexpr int kNumbersPerLine = 16;
 
+// Whether text is UTF-8 throughout (a project's LICENSE may be Latin-1).
+bool isUtf8Text(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        utf8proc_int32_t point = 0;
+        utf8proc_ssize_t used =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
+                             static_cast<utf8proc_ssize_t>(text.size() - at), &point);
+        if (used <= 0) return false;
+        at += static_cast<size_t>(used);
+    }
+    return true;
+}
+
 // UTF-8 as it is; quotes, backslashes and control bytes escaped, the
-// latter in three octal digits so that no digit after one joins it.
+// latter in three octal digits so that no digit after one joins it, and
+// every byte above ASCII so too in a text that is not UTF-8, which a
+// compiler reading UTF-8 source would warn of.
 void appendLiteral(std::string& out, std::string_view text) {
+    bool utf8 = isUtf8Text(text);
     out += '"';
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8)) {
             char escape[5];
             std::snprintf(escape, sizeof escape, "\\%03o", byte);
             out += escape;
