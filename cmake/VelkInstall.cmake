@@ -87,7 +87,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/python/ DESTINATION ${VELK_INSTALL_PYTHO
         PATTERN build-wheel EXCLUDE PATTERN CMakeLists.txt EXCLUDE PATTERN *.so EXCLUDE
         PATTERN libvelkx.so.0 EXCLUDE PATTERN VELKX.DLL EXCLUDE
         PATTERN _installed.py EXCLUDE PATTERN LICENSE EXCLUDE PATTERN *-LICENSE* EXCLUDE
-        PATTERN *.h EXCLUDE)
+        PATTERN Velk.h EXCLUDE PATTERN VelkX.h EXCLUDE)
 # The source's velk/LICENSE and notices link to the repository's; each
 # reader's license() reads its release's notices there. Its velk/Velk.h and
 # VelkX.h link to include/'s, which the C part includes from beside it.

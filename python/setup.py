@@ -8,5 +8,5 @@ and, from python/build-wheel, the library."""
 from setuptools import Extension, setup
 
 # velk/VelkX.h and velk/Velk.h, the library's headers, beside the C part.
-setup(ext_modules=[Extension("velk._core", ["velk/_core.c"], include_dirs=["velk"],
-                             optional=True)])
+setup(ext_modules=[Extension("velk._core", ["velk/_core.c", "velk/_synset_core.c"],
+                             include_dirs=["velk"], optional=True)])
