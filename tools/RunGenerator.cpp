@@ -84,6 +84,7 @@ namespace {
 // The languages module over the dictionary's synsets, in place of the
 // image.
 void generateLanguages(const Options& options) {
+    removeStaleTemporaries(options.output);
     Dictionary dictionary = readDictionary(options.input, {true, true, true, true});
     if (!options.release.empty()) dictionary.release = options.release;
     noteDebianVariant(dictionary);

@@ -490,6 +490,9 @@ ExtraTables buildExtra(const Dictionary& dictionary, const ImageTables& tables);
 constexpr int kOutputCount = 5;
 enum OutputFileIndex { kModuleFile, kSummaryFile, kLinksFile, kExtraFile, kBytesFile };
 extern const std::array<const char*, kOutputCount> kOutputNames;
+// The languages module a --languages run writes in their place
+// (VelkLanguagesGen.h); removeStaleTemporaries knows its temporaries too.
+constexpr const char* kLanguagesOutputName = "VelkLanguages.cpp";
 
 struct OutputFile {
     std::string name;

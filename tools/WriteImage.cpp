@@ -407,7 +407,9 @@ std::filesystem::path makeTemporaryPath(const std::filesystem::path& folder,
 // The process that wrote a file named like our temporaries, or 0 when the
 // name is not one of them.
 pid_t findTemporaryWriter(const std::string& fileName) {
-    for (const char* name : kOutputNames) {
+    std::vector<const char*> names(kOutputNames.begin(), kOutputNames.end());
+    names.push_back(kLanguagesOutputName);
+    for (const char* name : names) {
         std::string prefix = std::string(name) + std::string(kTemporaryMark);
         if (!fileName.starts_with(prefix)) continue;
         const char* first = fileName.data() + prefix.size();

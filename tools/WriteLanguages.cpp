@@ -143,7 +143,7 @@ std::string formatShare(int64_t part, int64_t whole) {
 }  // namespace
 
 OutputFile formatLanguagesModule(const LanguageSet& set) {
-    OutputFile file{"VelkLanguages.cpp", {}};
+    OutputFile file{kLanguagesOutputName, {}};
     std::string& out = file.content;
     out.reserve(64u << 20);
     out +=

@@ -3,10 +3,11 @@
 // (fixture/, whose lines say what each shows), the mapping onto WordNet
 // 3.1 through the ILI maps, and every refusal naming its file and line;
 // then the program itself on a bad file: its message, its status, and the
-// previous output left as it was.
+// previous output left as it was; a killed run's temporary removed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -266,10 +267,17 @@ TEST(LanguagesProgram, RefusesWithoutTouchingThePreviousOutput) {
     EXPECT_EQ(readText(output / "VelkLanguages.cpp"), "// earlier\n");
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(output), {}).size(), 1u);
 
+    // A killed run's temporary (no process has its number) goes with the
+    // next run; one of a running process stays.
+    std::ofstream(output / "VelkLanguages.cpp.tmp2147483646") << "killed\n";
+    std::string running = "VelkLanguages.cpp.tmp" + std::to_string(getpid());
+    std::ofstream(output / running) << "running\n";
     command = std::string(VELKGEN_PROGRAM) + " --input " + VELK_WORDNET30_DIR + " --languages " +
               VELK_LANGUAGES_FIXTURE + " --output " + output.string() + " --quiet";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_THAT(readText(output / "VelkLanguages.cpp"), HasSubstr("gLanguagesModule"));
+    EXPECT_FALSE(fs::exists(output / "VelkLanguages.cpp.tmp2147483646"));
+    EXPECT_TRUE(fs::exists(output / running));
     fs::remove_all(folder);
 }
 
