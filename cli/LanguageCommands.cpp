@@ -32,7 +32,8 @@ std::string listLanguageCodes() {
     getVelkXLanguageCount(&count);
     std::string codes;
     for (int language = 0; language < count; ++language) {
-        codes += (language == 0 ? "" : " ") + readLanguageText(language, VelkXLanguageCode);
+        if (language > 0) codes += ' ';
+        codes += readLanguageText(language, VelkXLanguageCode);
     }
     return codes;
 }
@@ -126,8 +127,11 @@ bool parseLanguageList(std::string_view list, std::vector<int>& languages) {
         std::string code(list.substr(at, end - at));
         int language = -1;
         if (findVelkXLanguage(code.c_str(), &language) != VELKX_OK) {
-            reportUsageError("--lang: unknown language '" + code + "'; use all or one of " +
-                             listLanguageCodes());
+            std::string message = "--lang: unknown language '";
+            message += code;
+            message += "'; use all or one of ";
+            message += listLanguageCodes();
+            reportUsageError(message);
             return false;
         }
         languages.push_back(language);

@@ -130,8 +130,12 @@ std::vector<KeyRunDraft> collectKeyRuns(const LanguageSet& set) {
 
 std::string formatCount(int64_t value) {
     std::string digits = std::to_string(value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
+    std::string grouped;
+    for (size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) grouped += ',';
+        grouped += digits[at];
+    }
+    return grouped;
 }
 
 std::string formatShare(int64_t part, int64_t whole) {

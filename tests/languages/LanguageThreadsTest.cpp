@@ -60,9 +60,11 @@ std::string answerAll(const Calls& calls) {
                     return 0;
                 },
                 &synsets, lemma, language);
-            answer += " " + std::to_string(result);
+            answer += ' ';
+            answer += std::to_string(result);
             for (int synset : synsets) {
-                answer += " " + std::to_string(synset);
+                answer += ' ';
+                answer += std::to_string(synset);
                 for (int kind = VelkXLanguageLemmas; kind <= VelkXLanguageExamples; ++kind) {
                     calls.texts(
                         [](void* host, int, const char* t) {
