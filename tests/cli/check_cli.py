@@ -139,8 +139,8 @@ def check_forms(velk, wn):
 
 def check_synset_object(synset, expected):
     """A full synset object (docs/cli.md) against NLTK's synset."""
-    expect(synset["name"] == expected.name(), "name %s, NLTK %s" % (synset["name"],
-                                                                   expected.name()))
+    expect(synset["name"] == expected.name(),
+           "name %s, NLTK %s" % (synset["name"], expected.name()))
     expect(synset["offset"] == expected.offset(), "%s: offset" % expected.name())
     expect(synset["lexname"] == expected.lexname(), "%s: lexname" % expected.name())
     expect(synset["definition"] == expected.definition(), "%s: definition" % expected.name())
@@ -166,7 +166,7 @@ def check_lookup_json(velk, wn, dict_dir):
         for sense in answer["senses"]:
             expected = wn.synset(sense["synset"]["name"])
             check_synset_object(sense["synset"], expected)
-            lemma = [l for l in expected.lemmas() if l.name().lower() == word][0]
+            lemma = [m for m in expected.lemmas() if m.name().lower() == word][0]
             expect(sense["key"] == lemma.key(), "%s: key %s" % (lemma, sense["key"]))
     expect(document["words"][2]["forms"] == [wn.morphy(inflected, "n")], "%s: forms" % inflected)
 
@@ -218,15 +218,15 @@ def check_relation_json(velk, wn):
         document = json.loads(done.stdout)
         senses = document["words"][0]["senses"]
         found = sorted(e["target"]["name"] for s in senses for e in s["edges"])
-        expect(found == expected, "relation %s %s: %s, NLTK %s" % (relation, name, found,
-                                                                  expected))
+        expect(found == expected,
+               "relation %s %s: %s, NLTK %s" % (relation, name, found, expected))
         expect(done.returncode == (0 if expected else 1), "relation %s %s: status %d" % (
             relation, name, done.returncode))
     # A word's own edges: antonyms of a lemma.
     document = velk_json(velk, "relation", "antonyms", "good.a.01")
     found = [e["word"] for s in document["words"][0]["senses"] for e in s["edges"]
              for e in [e["target"]]]
-    expected = [l.name() for l in wn.synset("good.a.01").lemmas()[0].antonyms()]
+    expected = [m.name() for m in wn.synset("good.a.01").lemmas()[0].antonyms()]
     expect(found == expected, "antonyms of good.a.01: %s, NLTK %s" % (found, expected))
 
 
@@ -241,10 +241,8 @@ def check_similarity_json(velk, wn):
              ("quickly", "slowly", "quickly.r.01", "slowly.r.01")]
     for first, second, a, b in cases:
         document = velk_json(velk, "similarity", first, second)
-        expect((document["first"]["synset"]["name"], document["second"]["synset"]["name"]) ==
-               (a, b), "similarity %s %s: senses %s %s" % (first, second,
-                                                          document["first"]["synset"]["name"],
-                                                          document["second"]["synset"]["name"]))
+        senses = (document["first"]["synset"]["name"], document["second"]["synset"]["name"])
+        expect(senses == (a, b), "similarity %s %s: senses %s %s" % ((first, second) + senses))
         sa, sb = wn.synset(a), wn.synset(b)
         expected = {"path": sa.path_similarity(sb), "wup": sa.wup_similarity(sb),
                     "lch": sa.lch_similarity(sb) if sa.pos() == sb.pos() else None}
@@ -410,7 +408,7 @@ def check_cycles(velk, dict_dir):
                 expected = nltk_tree(synset.tree(relation))
                 expect(velk_tree(tree) == expected,
                        "velk %s %s: %s\nNLTK's tree: %s" % (" ".join(arguments), synset.name(),
-                                                             velk_tree(tree), expected))
+                                                            velk_tree(tree), expected))
         print("%d synsets' trees over %d cycle(s)" % (len(synsets), len(loops)))
     finally:
         shutil.rmtree(folder)
@@ -447,7 +445,8 @@ def check_dot(velk, dot):
 def check_batch(velk):
     """Each line answers as its own command line would; the batch's status
     is the greatest of its lines'."""
-    lines = [(["dog"], 0), (["path", "dog", "cat"], 0), (["xyzzy"], 1), (["hypernyms", "bach#1"], 0),
+    lines = [(["dog"], 0), (["path", "dog", "cat"], 0), (["xyzzy"], 1),
+             (["hypernyms", "bach#1"], 0),
              (["relation", "member_holonyms", "entity"], 1)]
     text = "# a comment\n\n" + "\n".join(
         " ".join('"%s"' % w if " " in w else w for w in words) for words, _ in lines) + "\n"
@@ -621,8 +620,8 @@ USAGE_CASES = [
     (["--pos"], r"--pos needs a part of speech"),
     # --release is given once, and names a program beside this one.
     (["--release", "x1", "--release=x2", "dog"], r"--release is given once"),
-    (["--release", "oewn2025/../x", "dog"], r"--release oewn2025/\.\./x: a release's id is "
-                                              r"letters and digits"),
+    (["--release", "oewn2025/../x", "dog"],
+     r"--release oewn2025/\.\./x: a release's id is letters and digits"),
     (["--release=", "dog"], r"--release needs a release"),
     # A command's name, a wn-style name or a mistyped command is never
     # looked up as a word.
@@ -740,8 +739,9 @@ SEARCH_WORDS = {
 # its fourth, without the third's heading: wn's fault, left out.
 SEARCH_SKIPS = {("-hmern", "water")}
 
-WN_MARKER = re.compile(r"^(=>|->|\*>|INSTANCE OF=>|HAS INSTANCE=>|(?:HAS |)(?:PART|MEMBER|SUBSTANCE)"
-                       r"(?: OF)?:|(?:TOPIC|REGION|USAGE)(?: TERM)?->|INDIRECT \(VIA [^)]*\) ->)\s*")
+WN_MARKER = re.compile(r"^(=>|->|\*>|INSTANCE OF=>|HAS INSTANCE=>"
+                       r"|(?:HAS |)(?:PART|MEMBER|SUBSTANCE)(?: OF)?:"
+                       r"|(?:TOPIC|REGION|USAGE)(?: TERM)?->|INDIRECT \(VIA [^)]*\) ->)\s*")
 WN_WORD_HEADER = re.compile(r"^(Antonym of |Derived from |Pertains to |RELATED TO->)")
 VELK_LABEL = re.compile(r"^(=>|\*>|INSTANCE OF=>|HAS INSTANCE=>|(?!EX:)[A-Z][A-Z ]*:|"
                         r"\S+\.[nvasr]\.\d+:)\s*")
@@ -813,7 +813,7 @@ def flatten_tree(children):
 def velk_json_blocks(document):
     """The same from the --json document of any command the table names."""
     blocks = {}
-    group = None
+    group = previous = None
     for answer in document["words"]:
         for sense in answer["senses"]:
             lines = [", ".join(sense["synset"]["words"])]
@@ -862,7 +862,7 @@ def read_wn_table(velk, docs):
     options = set()
     for name, letters in re.findall(r"^\s+(-[a-z]+)(?:\(([nvar| ]+)\))?(?:\s|$)", manual, re.M):
         letters = letters.replace("|", "").split()
-        options.update([name + l for l in letters] if letters else [name])
+        options.update([name + letter for letter in letters] if letters else [name])
     options = {o for o in options if o != "-n"} | {"-n#"}
     missing = options - {option for option, _ in rows}
     expect(not missing, "wn options without a velk command: %s" % sorted(missing))
@@ -1006,7 +1006,8 @@ def main():
     {"trees": check_trees, "forms": check_forms, "json": check_json, "dot": check_dot,
      "batch": check_batch, "completion": check_completion, "usage": check_usage,
      "manpage": check_manpage, "readme": check_readme, "encoding": check_encoding,
-     "searches": check_searches, "release": check_release, "cycles": check_cycles}[check](*arguments)
+     "searches": check_searches, "release": check_release,
+     "cycles": check_cycles}[check](*arguments)
     if FAILURES:
         sys.exit("%d failure(s)" % len(FAILURES))
 

@@ -36,6 +36,7 @@ SEARCH_STARTS = 12
 class PathStep(ctypes.Structure):
     _fields_ = [("synset", c_int), ("edge", c_int)]
 
+
 failures = []
 
 
@@ -145,10 +146,10 @@ def check_edges(lib, edition, number):
         for edge in found:
             by_code[edge[0]] = by_code.get(edge[0], 0) + 1
         check(len(found) == len(set(found)), synset_id + " holds an edge twice")
-        check(set(found) == expected.get(synset_id, set()),
-              "%s edges: extra %r, missing %r" % (synset_id,
-                                                 sorted(set(found) - expected.get(synset_id, set()))[:3],
-                                                 sorted(expected.get(synset_id, set()) - set(found))[:3]))
+        wanted = expected.get(synset_id, set())
+        check(set(found) == wanted,
+              "%s edges: extra %r, missing %r" % (synset_id, sorted(set(found) - wanted)[:3],
+                                                  sorted(wanted - set(found))[:3]))
     print("edges by code: %s" % sorted(by_code.items()))
 
 
@@ -246,7 +247,7 @@ def check_searches(lib, edition, number):
     paths = 0
     for followed, codes in zip(targets, (range(RELATION_COUNT), (HYPERNYM, HYPONYM))):
         weights = (c_int * RELATION_COUNT)(*[1 if c in codes else INT_MAX
-                                            for c in range(RELATION_COUNT)])
+                                             for c in range(RELATION_COUNT)])
         for start in starts:
             expected = breadth_first(followed, start, count)
             distances = (c_int * count)()

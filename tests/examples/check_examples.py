@@ -196,12 +196,12 @@ def check_python_lookup(script, dict_dir, words):
         printed = done.stdout.splitlines()
         if done.returncode != (0 if senses else 1):
             failures += 1
-            print("%s %s: status %d, NLTK has %d senses\n%s" % (script, pair, done.returncode,
-                                                              len(senses), done.stderr))
+            print("%s %s: status %d, NLTK has %d senses\n%s"
+                  % (script, pair, done.returncode, len(senses), done.stderr))
         elif printed != expected:
             failures += 1
             print("%s %s printed:\n%s\nNLTK has:\n%s" % (script, pair, "\n".join(printed),
-                                                        "\n".join(expected)))
+                                                         "\n".join(expected)))
     return failures
 
 
@@ -218,7 +218,8 @@ def check_python_readme(readme, dict_dir, _):
         sys.exit("%s: the Python program does not import %s" % (readme, VELK_IMPORT))
     oracle = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "oracle")
     with_nltk = program.replace(VELK_IMPORT, "import sys; sys.path.insert(0, %r); "
-                                "import atexit, shutil, wordnet_reader; wn, folder = wordnet_reader.open_reader(%r); "
+                                "import atexit, shutil, wordnet_reader; "
+                                "wn, folder = wordnet_reader.open_reader(%r); "
                                 "atexit.register(shutil.rmtree, folder)"
                                 % (oracle, dict_dir))
     printed = run([sys.executable, "-c", program])

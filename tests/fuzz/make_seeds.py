@@ -28,7 +28,8 @@ FILE_SEPARATOR = b"\x1e"
 def resolve_fixture(folder):
     files = make_dictionary.read_fixture(folder)
     offsets = make_dictionary.assign_offsets(files)
-    return {name: "".join(make_dictionary.resolve(line, offsets) for line in lines).encode("latin-1")
+    return {name: "".join(make_dictionary.resolve(line, offsets)
+                          for line in lines).encode("latin-1")
             for name, lines in files.items()}
 
 

@@ -93,8 +93,8 @@ def main():
         with urllib.request.urlopen(url + "api/lookup?word=chien&lang=fra") as response:
             served = response.read().decode("utf-8")
         printed = run(velk, library, "--json", "lookup", "--lang", "fra", "chien")[1]
-        check(json.loads(served) == json.loads(printed), "served %r, printed %r" % (served,
-                                                                                 printed))
+        check(json.loads(served) == json.loads(printed),
+              "served %r, printed %r" % (served, printed))
     finally:
         server.terminate()
         server.wait()

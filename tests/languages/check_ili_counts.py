@@ -98,8 +98,8 @@ def main():
             unmapped += expected[0]
             if found.get(code) != expected:
                 failures += 1
-                print("FAIL: %s, %s: unmapped %r, a plain reading %r" % (name, code,
-                                                                       found.get(code), expected))
+                print("FAIL: %s, %s: unmapped %r, a plain reading %r"
+                      % (name, code, found.get(code), expected))
         print("%s: %d unmapped lemma lines by a plain reading" % (name, unmapped))
     print("%d failures" % failures)
     return 1 if failures else 0

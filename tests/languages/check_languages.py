@@ -185,7 +185,8 @@ def check_language(velkx, wn, code, language, tabs, failures, cases):
             by_nfc.setdefault(nfc, []).append(known(synset_id))
     for nfc, synsets in by_nfc.items():
         own = wn._lang_data[code][1].get(nfc.replace(" ", "_"))
-        expected = [i for i in own if known(i) is not None] if own else [velkx.synset_id(s) for s in synsets]
+        expected = ([i for i in own if known(i) is not None] if own
+                    else [velkx.synset_id(s) for s in synsets])
         failures.check(velkx.lookup(nfc, language)[1] == expected,
                        "%s: synsets(NFC %r) %r, expected %r" % (code, nfc,
                                                                 velkx.lookup(nfc, language)[1],

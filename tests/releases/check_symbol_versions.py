@@ -21,7 +21,8 @@ import sys
 
 DECLARED = re.compile(r"VELK_API[^;{}()]*VELK_CALL +([A-Za-z_][A-Za-z0-9_]*)\(")
 # readelf -V: "  0x001c: Rev: 1  Flags: none  Index: 2  Cnt: 1  Name: VELK_0"
-DEFINITION = re.compile(r"^\s*0x[0-9a-f]+: Rev: \d+\s+Flags: (\S+)\s+Index: \d+\s+Cnt: \d+\s+Name: (\S+)")
+DEFINITION = re.compile(r"^\s*0x[0-9a-f]+: Rev: \d+\s+Flags: (\S+)\s+Index: \d+\s+"
+                        r"Cnt: \d+\s+Name: (\S+)")
 
 
 def declared(header):

@@ -13,6 +13,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
+
 @pytest.fixture(autouse=True)
 def console_stays_clean(browser):
     browser.get_log("browser")  # what an earlier test left is that test's
@@ -78,6 +79,7 @@ def test_the_hypernym_tree_opens_down_to_the_root(browser, server, nltk):
     tree = browser.find_element(By.ID, "hypernym-tree")
     # Selenium reads the text of shown elements only: textContent finds the
     # hidden ones too.
+
     def links_to_root():
         return [a for a in tree.find_elements(By.TAG_NAME, "a")
                 if a.get_attribute("textContent") == root.lemma_names()[0]]

@@ -14,6 +14,7 @@ import pytest
 from conftest import Server
 from test_api import get
 
+
 class Page(html.parser.HTMLParser):
     """A page's h1 text, the links of each section (by id) and its tags."""
 

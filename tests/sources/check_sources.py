@@ -80,7 +80,8 @@ def check_checksums(sources):
                 fault("%s/%s: its MD5 sum is not the one MD5SUMS gives" % (folder, name))
         data = files_under(base_dir) - notes
         for name in sorted(data - set(sums)):
-            fault("%s/MD5SUMS does not list %s" % (folder, os.path.normpath(os.path.join(base, name))))
+            fault("%s/MD5SUMS does not list %s"
+                  % (folder, os.path.normpath(os.path.join(base, name))))
         print("%s: %d files listed in MD5SUMS" % (folder, len(sums)))
 
 

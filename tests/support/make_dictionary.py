@@ -2,7 +2,8 @@
 """Turns a fixture dictionary into WordNet database files.
 
 Fixture files are WordNet's own data.*, index.*, *.exc, cntlist.rev,
-sents.vrb, sentidx.vrb and index.sense lines, except that synset offsets are written as labels in braces: a data line starts with its label,
+sents.vrb, sentidx.vrb and index.sense lines, except that synset offsets
+are written as labels in braces: a data line starts with its label,
 `{dog} 05 n 01 dog 0 001 @ {canine} n 0000 | a domestic animal`, and pointers
 and index lines name synsets by label. Every offset is eight digits wide, so
 each label is replaced by the byte offset at which its line starts once every
