@@ -97,7 +97,8 @@ def test_wheel_carries_the_library(tmp_path, build_dir):
     assert wheel.name.endswith(WHEEL_TAGS)
     with zipfile.ZipFile(wheel) as archive:
         names = set(archive.namelist())
-    assert {"velk/libvelkx.so.0", "velk/LICENSE"} <= names
+    assert {"velk/libvelkx.so.0", "velk/LICENSE", "velk/py.typed", "velk/wordnet.pyi",
+            "velk/wordnet31.pyi", "velk/wordnet2025.pyi"} <= names
     assert any(name.startswith("velk/_core.") for name in names) == HAS_HEADERS
     python = make_environment(tmp_path / "venv")
     run([python, "-m", "pip", "install", "--no-index", str(wheel)])
@@ -126,6 +127,8 @@ def test_pip_install_of_the_installed_source(tmp_path, build_dir):
     assert folder.startswith(str(tmp_path / "venv"))
     assert library == str(prefix / "lib" / "libvelkx.so.0")
     assert_licences_in(folder, python)
+    assert {"py.typed", "wordnet.pyi", "wordnet31.pyi", "wordnet2025.pyi"} <= set(
+        os.listdir(folder))
     assert list_tree(source) == before
 
 

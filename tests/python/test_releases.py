@@ -6,9 +6,11 @@ its folder for WordNet's format, a plain reading of the YAML with
 python3-yaml for the Open English WordNet. The build gives each further
 release's library as VELK_LIBRARY_<ID> and its folder as
 VELK_RELEASE_DIR_<ID>."""
+import ast
 import atexit
 import functools
 import importlib
+import inspect
 import os
 import shutil
 
@@ -134,3 +136,66 @@ def test_a_synset_of_another_release_is_refused_by_name(module, release):
             call()
         assert "of %s given to the %s reader" % (main._release(), other._release()) in str(
             refused.value)
+
+
+def stub_names(module):
+    """The names a module's stub (velk/NAME.pyi, for static tools) declares,
+    by name: its definition for a function, else None. A star import takes
+    the other stub's names, as type checkers read it."""
+    import velk
+
+    path = os.path.join(os.path.dirname(velk.__file__), module.split(".")[-1] + ".pyi")
+    with open(path, encoding="utf-8") as f:
+        tree = ast.parse(f.read(), path)
+    names = {}
+    for node in tree.body:
+        if isinstance(node, ast.ImportFrom):
+            for alias in node.names:
+                if alias.name == "*":
+                    names.update(stub_names(node.module))
+                elif alias.asname == alias.name:
+                    names[alias.name] = None
+        elif isinstance(node, (ast.FunctionDef, ast.ClassDef)):
+            names[node.name] = node if isinstance(node, ast.FunctionDef) else None
+        elif isinstance(node, ast.AnnAssign):
+            names[node.target.id] = None
+    return {name: node for name, node in names.items() if not name.startswith("_")}
+
+
+def stub_parameters(function):
+    """A stub's function's parameters, (name, default): the default is
+    inspect.Parameter.empty where the stub gives none, Ellipsis where it
+    writes `...` (some default)."""
+    arguments = function.args
+    defaults = [None] * (len(arguments.args) - len(arguments.defaults)) + arguments.defaults
+    return [(a.arg, inspect.Parameter.empty if d is None else
+             Ellipsis if isinstance(d, ast.Constant) and d.value is Ellipsis else
+             ast.literal_eval(d)) for a, d in zip(arguments.args, defaults)]
+
+
+def runtime_parameters(function, stubbed):
+    """The function's own (name, default), each default given as Ellipsis
+    where the stub's is and the function has one."""
+    return [(p.name, Ellipsis if p.default is not p.empty and (p.name, Ellipsis) in stubbed
+             else p.default) for p in inspect.signature(function).parameters.values()]
+
+
+@pytest.mark.parametrize("module", ["velk.wordnet"] + sorted(READERS))
+def test_each_stub_declares_the_names_its_reader_binds(module):
+    """velk/wordnet.pyi (and each release's stub, which takes its names)
+    shows static tools what Reader.bind puts in the module at import: the
+    same names as dir(), each function with the reader's parameters and
+    defaults. A failure names the stub to change."""
+    declared = stub_names(module)
+    assert sorted(declared) == sorted(stub_names("velk.wordnet")), module
+    if module in READERS:
+        release_folder(READERS[module])
+    reader = importlib.import_module(module)
+    stub = "velk/%s.pyi" % module.split(".")[-1]
+    assert sorted(declared) == dir(reader), "%s: declare %s, remove %s" % (
+        stub, sorted(set(dir(reader)) - set(declared)), sorted(set(declared) - set(dir(reader))))
+    for name, function in declared.items():
+        if function is not None:
+            expected = stub_parameters(function)
+            assert runtime_parameters(getattr(reader, name), expected) == expected, (
+                "%s: %s's parameters" % (stub, name))
