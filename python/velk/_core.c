@@ -191,17 +191,17 @@ static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywor
     static char* names[] = {"read_record",   "find_synset_at",    "synset_type",
                             "synsets",       "synsets_at_offset", "pos_codes",
                             "pos_letters",   "satellite_letter",  "find_from_pos_and_offset",
-                            "check",         "require_english",   "make_edge_array",
+                            "check",         "in_language",       "make_edge_array",
                             "hypernym_code", "look_up_forms",     NULL};
     PyObject *readRecordAddress, *findAddress, *synsetType, *synsets, *atOffset, *posCodes,
-        *posLetters, *satellite, *fallback, *check, *requireEnglish, *makeEdgeArray;
+        *posLetters, *satellite, *fallback, *check, *inLanguage, *makeEdgeArray;
     PyObject* formsAddress = NULL;
     int hypernymCode;
     if (!PyArg_ParseTupleAndKeywords(args, keywords, "OOOO!O!O!O!UOOOOi|O:Reader", names,
                                      &readRecordAddress, &findAddress, &synsetType, &PyDict_Type,
                                      &synsets, &PyDict_Type, &atOffset, &PyDict_Type, &posCodes,
                                      &PyTuple_Type, &posLetters, &satellite, &fallback, &check,
-                                     &requireEnglish, &makeEdgeArray, &hypernymCode, &formsAddress))
+                                     &inLanguage, &makeEdgeArray, &hypernymCode, &formsAddress))
         return NULL;
     if (!PyType_Check(synsetType) ||
         !PyType_IsSubtype((PyTypeObject*)synsetType, &SynsetCoreType)) {
@@ -210,8 +210,7 @@ static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywor
     }
     if (requireLetters(posLetters, satellite) < 0) return NULL;
     if (requireCallable(fallback, "find_from_pos_and_offset") < 0 ||
-        requireCallable(check, "check") < 0 ||
-        requireCallable(requireEnglish, "require_english") < 0 ||
+        requireCallable(check, "check") < 0 || requireCallable(inLanguage, "in_language") < 0 ||
         requireCallable(makeEdgeArray, "make_edge_array") < 0)
         return NULL;
     void* readAt = readAddress(readRecordAddress);
@@ -233,10 +232,10 @@ static PyObject* Reader_new(PyTypeObject* type, PyObject* args, PyObject* keywor
                           &self->satelliteLetter,
                           &self->findFromPosAndOffset,
                           &self->check,
-                          &self->requireEnglish,
+                          &self->inLanguage,
                           &self->makeEdgeArray};
-    PyObject* values[] = {synsetType, synsets,  atOffset, posCodes,       posLetters,
-                          satellite,  fallback, check,    requireEnglish, makeEdgeArray};
+    PyObject* values[] = {synsetType, synsets,  atOffset, posCodes,   posLetters,
+                          satellite,  fallback, check,    inLanguage, makeEdgeArray};
     for (size_t k = 0; k < sizeof slots / sizeof slots[0]; ++k) {
         Py_INCREF(values[k]);
         *slots[k] = values[k];
@@ -254,7 +253,7 @@ static int Reader_traverse(Reader* self, visitproc visit, void* arg) {
     Py_VISIT(self->satelliteLetter);
     Py_VISIT(self->findFromPosAndOffset);
     Py_VISIT(self->check);
-    Py_VISIT(self->requireEnglish);
+    Py_VISIT(self->inLanguage);
     Py_VISIT(self->makeEdgeArray);
     return 0;
 }
@@ -268,7 +267,7 @@ static int Reader_clear(Reader* self) {
     Py_CLEAR(self->satelliteLetter);
     Py_CLEAR(self->findFromPosAndOffset);
     Py_CLEAR(self->check);
-    Py_CLEAR(self->requireEnglish);
+    Py_CLEAR(self->inLanguage);
     Py_CLEAR(self->makeEdgeArray);
     return 0;
 }

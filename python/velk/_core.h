@@ -52,11 +52,12 @@ typedef struct {
     PyObject* posLetters;
     PyObject* satelliteLetter;
     /* The Python functions for the rest: synset_from_pos_and_offset for any
-     * arguments, the error of a library result, the check of a lang, and
-     * the array.array of an edge array's bytes. */
+     * arguments, the error of a library result, a Synset's answer in
+     * another language than English, and the array.array of an edge
+     * array's bytes. */
     PyObject* findFromPosAndOffset;
     PyObject* check;
-    PyObject* requireEnglish;
+    PyObject* inLanguage;
     PyObject* makeEdgeArray;
     int hypernymCode;
 } Reader;

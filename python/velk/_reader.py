@@ -19,8 +19,9 @@ import warnings
 from velk import _library
 from velk._common import (ADJ, ADJ_SAT, NOUN, POS_CODES, POS_LETTERS, POS_LIST, VERB, ADV,
                           WordNetError, decode, encode, is_plain_question, pos_letters,
-                          refuse_pos, require_english, require_text, spells_in_utf8)
+                          refuse_pos, require_text, spells_in_utf8)
 from velk._ic import TAG_COUNT_IC, InformationContentReader, SynsetContents
+from velk._languages import LanguagesReader, SynsetLanguages, make_language_lemma
 from velk._library import (INT_MAX, INT_MIN, VELKX_BAD_ARGUMENT, VELKX_BAD_IMAGE,
                            VELKX_BUFFER_TOO_SMALL, VELKX_NO_MEMORY, VELKX_NOT_IN_RELEASE,
                            VELKX_OK, VELKX_TEXT_BUFFER_SIZE, ExampleCallback, FormCallback,
@@ -54,7 +55,8 @@ PUBLIC_NAMES = [
     "lch_similarity", "RELATIONS", "ic", "information_content", "res_similarity",
     "jcn_similarity", "lin_similarity", "TAG_COUNT_IC", "words", "synonyms",
     "synset_from_sense_key", "lemma_count", "of2ss", "ss2of", "get_version", "langs",
-    "license", "readme", "citation", "digraph", "ensure_loaded",
+    "license", "readme", "citation", "digraph", "ensure_loaded", "all_omw_synsets",
+    "custom_lemmas", "add_omw",
 ]
 # The reader's other names a module binds, for NLTK's own code (_morphy),
 # the lemmatizer (_lemmatize) and the package's tests and benchmarks.
@@ -135,7 +137,8 @@ class _Buffers:
         self.forms_size = ctypes.c_size_t.from_param(size)
 
 
-class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesReader):
+class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesReader,
+             LanguagesReader):
     """The reader of one release's library, under the names of NLTK's
     WordNetCorpusReader. module_name is the module that binds it
     (velk.wordnet, velk.wordnet31, velk.wordnet2025): its Synsets and
@@ -192,7 +195,9 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         self._base_form = None
         self.Synset, self.Lemma, self._ROOT = make_classes(
             self, core.SynsetCore if core is not None else PythonSynsetCore,
-            (SynsetTaxonomy, SynsetTrees, SynsetContents))
+            (SynsetTaxonomy, SynsetTrees, SynsetContents, SynsetLanguages))
+        self.LanguageLemma = make_language_lemma(self)
+        self._start_languages()
         if core is not None:
             self._use_core()
         self._start_information_content()
@@ -209,7 +214,7 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
             synsets_at_offset=self._synsets_at_offset, pos_codes=POS_CODES,
             pos_letters=tuple(POS_LETTERS), satellite_letter=ADJ_SAT,
             find_from_pos_and_offset=self._python_synset_from_pos_and_offset,
-            check=self._check, require_english=require_english,
+            check=self._check, in_language=self._in_language,
             make_edge_array=lambda data: array.array("i", data),
             hypernym_code=CODES["Hypernym"],
             look_up_forms=ctypes.cast(self._look_up_forms, ctypes.c_void_p).value)
@@ -354,12 +359,13 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
                 found = self._keep_answer(key, tuple(self._find_synsets(lemma, pos, lang,
                                                                         check_exceptions)))
             return list(found)
+        if lang != "eng":
+            return self._language_synsets(lemma, pos, lang)
         return self._find_synsets(lemma, pos, lang, check_exceptions)
 
     def _find_synsets(self, lemma, pos, lang, check_exceptions):
-        if not isinstance(lemma, str) or lang != "eng":
+        if not isinstance(lemma, str):
             require_text(lemma, "lemma")
-            require_english(lang)
         form = lemma.lower()
         kept, synset = self._synsets.get, self._synset
         if pos is None:
@@ -376,6 +382,8 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
 
     def lemmas(self, lemma, pos=None, lang="eng"):
         """The lemmas named lemma (letter case ignored) of its synsets."""
+        if lang != "eng":
+            return self._language_lemmas(lemma, pos, lang)
         require_text(lemma, "lemma")
         lemma = lemma.lower()
         return [word for synset in self.synsets(lemma, pos, lang) for word in synset.lemmas()
@@ -459,9 +467,9 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         return None
 
     def lemma(self, name, lang="eng"):
-        """The lemma "lemma.pos.nn.word" names: the word of that synset."""
+        """The lemma "lemma.pos.nn.word" names: the word of that synset (in
+        lang, a word of that synset in that language)."""
         require_text(name, "name")
-        require_english(lang)
         # The synset part ends at the first ".nn." (a word may hold dots).
         for end in range(len(name)):
             if name[end] == "." and end + 1 < len(name) and name[end + 1].isdigit():
@@ -473,7 +481,7 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
                     break
         else:
             raise ValueError("not a lemma name (lemma.pos.nn.word): %r" % name)
-        for found in self.synset(synset_name).lemmas():
+        for found in self.synset(synset_name).lemmas(lang):
             if found.name() == word:
                 return found
         raise WordNetError("No lemma %r in %r" % (word, synset_name))
@@ -492,10 +500,16 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
                 return self._synset(number.value)._lemmas()[word.value]
         raise WordNetError("No synset found for key %r" % key.lower())
 
-    def all_synsets(self, pos=None):
+    def all_synsets(self, pos=None, lang="eng"):
         """Every synset, as NLTK's reader lists them: the data files of
         adjectives, adverbs, nouns and verbs in turn, in file order; pos "a"
-        the adjectives with their satellites, "s" the satellites alone."""
+        the adjectives with their satellites, "s" the satellites alone. In
+        another language, all_omw_synsets(pos, lang)."""
+        if lang != "eng":
+            return self.all_omw_synsets(pos, lang)
+        return self._all_english_synsets(pos)
+
+    def _all_english_synsets(self, pos):
         letters = "arnv" if pos is None else require_text(pos, "pos")
         if letters not in ("arnv", NOUN, VERB, ADJ, ADJ_SAT, ADV):
             refuse_pos(pos)
@@ -523,8 +537,11 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         """Every lemma, once, in the order NLTK's reader meets them: the
         indexes of adjectives, adverbs, nouns and verbs in turn, each in its
         file's order, a lemma where it first appears; with pos, those of pos
-        in that same order."""
-        require_english(lang)
+        in that same order. In another language, its lemmas of the synsets
+        of pos (all four when None; "a" without satellites, as NLTK), in
+        all_synsets()' order, each once."""
+        if lang != "eng":
+            return self._language_lemma_names(pos, lang)
         ordered = dict.fromkeys(name for code in (2, 3, 0, 1)
                                 for name in self._lemma_names_of(code))
         if pos is None:
@@ -582,10 +599,6 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         this one; the database is the library's own, loaded with it: nothing
         to do."""
 
-    def langs(self):
-        """The languages of the reader: English alone."""
-        return ["eng"]
-
     def _notice_files(self, release):
         """The notices the package carries for a release, as the build names
         them: WORDNET-LICENSE for WordNet 3.0, WORDNET-<version>-LICENSE for
@@ -600,12 +613,13 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         carries beside it (for WordNet 3.0, WORDNET-LICENSE)."""
         return _document(lambda: "\n".join(_package_text(name)
                                            for name in self._notice_files(self._release())),
-                         lang)
+                         lang) if lang == "eng" else self._language_document(lang, 5, "LICENSE")
 
     def readme(self, lang="eng"):
         """What the reader holds: the release compiled into the library."""
         return _document(lambda: "%s, compiled into velk's library: %d synsets.\n"
-                         % (self._release(), self._synset_count()), lang)
+                         % (self._release(), self._synset_count()), lang) \
+            if lang == "eng" else self._language_readme(lang)
 
     def citation(self, lang="eng"):
         """The reference the release's authors ask users to cite, in BibTeX:
@@ -613,7 +627,8 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         and that book."""
         return _document(lambda: _OEWN_CITATION
                          if self._release().startswith("Open English WordNet")
-                         else _CITATION, lang)
+                         else _CITATION, lang) \
+            if lang == "eng" else self._language_document(lang, 6, "citation.bib")
 
     def _unload(self):
         """NLTK's corpus loader frees its reader's tables; velk keeps none

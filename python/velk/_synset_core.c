@@ -267,10 +267,11 @@ static PyObject* answer(SynsetCore* self, PyObject** slot, int parts) {
     return found;
 }
 
-/* Whether a method's optional lang argument is absent or passes
- * _require_english: 0, or -1 with its error. */
-static int checkLang(SynsetCore* self, const char* method, PyObject* const* args, Py_ssize_t count,
-                     PyObject* keywords) {
+/* Whether a method's optional lang argument is absent or "eng": 0; 1 for
+ * another lang, stored through lang (borrowed), whose answer the reader's
+ * in_language gives; -1 with the error of a wrong call. */
+static int checkLang(const char* method, PyObject* const* args, Py_ssize_t count,
+                     PyObject* keywords, PyObject** lang) {
     Py_ssize_t named = keywords ? PyTuple_GET_SIZE(keywords) : 0;
     if (count + named == 0) return 0;
     if (count + named > 1) {
@@ -283,13 +284,18 @@ static int checkLang(SynsetCore* self, const char* method, PyObject* const* args
                      PyTuple_GET_ITEM(keywords, 0));
         return -1;
     }
-    Reader* reader = ownReader(self);
-    if (reader == NULL) return -1;
     /* The lang given, positional or named, is args[0]. */
-    PyObject* checked = PyObject_CallOneArg(reader->requireEnglish, args[0]);
-    if (checked == NULL) return -1;
-    Py_DECREF(checked);
-    return 0;
+    if (PyUnicode_Check(args[0]) && PyUnicode_CompareWithASCIIString(args[0], "eng") == 0) return 0;
+    *lang = args[0];
+    return 1;
+}
+
+/* The answer of method in another language: in_language(synset, method,
+ * lang), a new reference. */
+static PyObject* answerInLanguage(SynsetCore* self, const char* method, PyObject* lang) {
+    Reader* reader = ownReader(self);
+    if (reader == NULL) return NULL;
+    return PyObject_CallFunction(reader->inLanguage, "OsO", (PyObject*)self, method, lang);
 }
 
 /* ---- the edges --------------------------------------------------------- */
@@ -408,7 +414,10 @@ static PyObject* Synset_offset(SynsetCore* self, PyObject* unused) {
 
 static PyObject* Synset_lemma_names(SynsetCore* self, PyObject* const* args, size_t count,
                                     PyObject* keywords) {
-    if (checkLang(self, "lemma_names", args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
+    PyObject* lang = NULL;
+    int other = checkLang("lemma_names", args, PyVectorcall_NARGS(count), keywords, &lang);
+    if (other < 0) return NULL;
+    if (other) return answerInLanguage(self, "lemma_names", lang);
     PyObject* words = answer(self, &self->words, VELKX_ALL_RECORD_PARTS);
     if (words == NULL) return NULL;
     PyObject* list = listOf(words);
@@ -418,7 +427,10 @@ static PyObject* Synset_lemma_names(SynsetCore* self, PyObject* const* args, siz
 
 static PyObject* Synset_definition(SynsetCore* self, PyObject* const* args, size_t count,
                                    PyObject* keywords) {
-    if (checkLang(self, "definition", args, PyVectorcall_NARGS(count), keywords) < 0) return NULL;
+    PyObject* lang = NULL;
+    int other = checkLang("definition", args, PyVectorcall_NARGS(count), keywords, &lang);
+    if (other < 0) return NULL;
+    if (other) return answerInLanguage(self, "definition", lang);
     /* A synset whose name a sort read has its words already. */
     return answer(self, &self->definition,
                   isKept(self->words) ? VelkXRecordDefinition : VELKX_ALL_RECORD_PARTS);

@@ -10,7 +10,7 @@ information content modules, and gathered into each reader's classes."""
 import struct
 import threading
 
-from velk._common import ADJ_SAT, POS_CODES, POS_LETTERS, WordNetError, decode, require_english
+from velk._common import ADJ_SAT, POS_CODES, POS_LETTERS, WordNetError, decode
 from velk._library import (INT_MAX, INT_MIN, VELKX_ALL_RECORD_PARTS, VELKX_OK,
                            VELKX_RECORD_DEFINITION, VELKX_RECORD_EDGE_FIELDS, VELKX_RECORD_EDGES,
                            VELKX_RECORD_FIELDS, VELKX_RECORD_WORDS, VELKX_SIMULATED_ROOT)
@@ -180,12 +180,12 @@ class PythonSynsetCore:
 
     def lemma_names(self, lang="eng"):
         if lang != "eng":
-            require_english(lang)
+            return self._in_language("lemma_names", lang)
         return [*self._kept("_words_kept")]
 
     def definition(self, lang="eng"):
         if lang != "eng":
-            require_english(lang)
+            return self._in_language("definition", lang)
         definition = self._definition
         if definition is None:
             # A synset whose name a sort read has its words already.
@@ -235,11 +235,13 @@ class SynsetMethods:
         return lemmas
 
     def lemmas(self, lang="eng"):
-        require_english(lang)
+        if lang != "eng":
+            return self._in_language("lemmas", lang)
         return list(self._lemmas())
 
     def examples(self, lang="eng"):
-        require_english(lang)
+        if lang != "eng":
+            return self._in_language("examples", lang)
         examples = self._examples_kept
         if examples is None:
             reader = self._reader

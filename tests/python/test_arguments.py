@@ -20,7 +20,8 @@ def calls(wn):
         ("synsets in pos 5", lambda: wn.synsets("dog", 5), TypeError),
         ("synsets in no pos", lambda: wn.synsets("dog", ""), []),
         ("morphy in pos x", lambda: wn.morphy("dogs", "x"), ValueError),
-        ("synsets in French", lambda: wn.synsets("dog", lang="fra"), wn.WordNetError),
+        # Japanese: a language of NLTK's omw-1.4 that velk does not hold.
+        ("synsets in Japanese", lambda: wn.synsets("dog", lang="jpn"), wn.WordNetError),
         ("synsets of non-ASCII", lambda: wn.synsets("café"), []),
         ("synsets with NUL", lambda: wn.synsets("dog\0"), []),
         ("synsets of a long text", lambda: wn.synsets(LONG + "s"), []),

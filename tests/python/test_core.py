@@ -83,8 +83,9 @@ def test_refused_arguments_name_the_method(velk_wn):
     cases = [
         (lambda: dog.lemma_names("eng", "x"), TypeError, "lemma_names"),
         (lambda: dog.definition(language="eng"), TypeError, "definition"),
-        (lambda: dog.definition(lang="fra"), velk_wn.WordNetError, "fra"),
-        (lambda: dog.lemma_names("fra"), velk_wn.WordNetError, "fra"),
+        # A language velk does not hold: refused, as NLTK refuses it.
+        (lambda: dog.lemma_names("jpn"), velk_wn.WordNetError, "jpn"),
+        (lambda: dog.lemma_names(lang="jpn"), velk_wn.WordNetError, "jpn"),
         (lambda: velk_wn.synset_from_pos_and_offset("n"), TypeError,
          "synset_from_pos_and_offset"),
         (lambda: velk_wn.Synset(number, bogus=1), TypeError, "Synset"),
@@ -94,6 +95,8 @@ def test_refused_arguments_name_the_method(velk_wn):
         with pytest.raises(error, match=text):
             call()
     assert dog.definition(lang="eng") == dog.definition("eng") == dog.definition()
+    # NLTK's definition in a language it does not hold: None.
+    assert dog.definition(lang="jpn") is None and dog.definition("jpn") is None
     assert velk_wn.Synset(number=number).name() == dog.name()
 
 
@@ -115,7 +118,7 @@ def test_answers_keep_their_references(velk_wn):
         dog.definition("eng"), dog.lemma_names(lang="eng"), dog.hypernyms(), dog._edge_array()
         dog._sort_name(), dog._words()
         with pytest.raises(velk_wn.WordNetError):
-            dog.definition("fra")
+            dog.lemma_names("jpn")
         with pytest.raises(TypeError):
             velk_wn.synset_from_pos_and_offset("n", float(offset))
         fresh = velk_wn.Synset(dog._number)

@@ -99,3 +99,69 @@ def test_namespace_holds_nltk_names_and_documented_additions(nltk_wn, velk_wn):
     assert shown - set(dir(nltk_wn)) - set(dir(nltk_reader)) == additions
     assert not shown & {"ctypes", "lib", "threading", "warnings", "VELKX_OK", "VELKX_NOT_FOUND",
                         "INT_MAX", "EdgeCallback"}
+
+
+# The languages of the Open Multilingual Wordnet (docs/python.md), where the
+# build compiled them: NLTK's reader over the same tab files, as a program
+# meets it (no language read yet).
+@pytest.fixture(scope="module")
+def nltk_omw(tmp_path_factory):
+    import languages_against_nltk
+    from test_languages import DICT_DIR, TAB_DIR
+
+    if not TAB_DIR:
+        pytest.skip("no Open Multilingual Wordnet in this build (VELK_LANGUAGES_DIR)")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        reader = languages_against_nltk.open_nltk(TAB_DIR, DICT_DIR,
+                                                  tmp_path_factory.mktemp("omw"))
+    reader.provenances = type(reader.provenances)(str, eng="")
+    reader.omw_langs = set()
+    return reader
+
+
+def test_languages_are_there_before_any_is_asked_for(nltk_omw, velk_wn):
+    # NLTK lists English alone, and has no definition in another language,
+    # until a question in one makes it read the files.
+    assert nltk_omw.langs() == ["eng"]
+    assert nltk_omw.synset("dog.n.01").definition(lang="ell") is None
+    nltk_omw.synset("dog.n.01").lemma_names("ell")
+    defined = nltk_omw.synset("dog.n.01").definition(lang="ell")
+    assert defined and velk_wn.synset("dog.n.01").definition(lang="ell") == defined
+    assert velk_wn.langs() == nltk_omw.langs()
+
+
+def test_a_second_add_omw_leaves_langs_alone(nltk_omw, velk_wn):
+    nltk_omw.provenances = type(nltk_omw.provenances)(str, eng="")
+    nltk_omw.add_omw()
+    once = nltk_omw.langs()
+    nltk_omw.add_omw()
+    # NLTK's second call names the languages again, as LANG_PROJECT.
+    assert set(once) < set(nltk_omw.langs()) and len(nltk_omw.langs()) > 1.9 * len(once)
+    assert "fra_fra" in nltk_omw.langs()
+    velk_wn.add_omw()
+    velk_wn.add_omw()
+    assert velk_wn.langs()[:len(once)] == once and "fra_fra" not in velk_wn.langs()
+
+
+def test_a_lemma_of_another_language_has_no_relations_of_its_own(nltk_omw, velk_wn):
+    # French "abaxial" of abaxial.a.01 is spelled as its English lemma, whose
+    # antonym NLTK lends it.
+    theirs = [x for x in nltk_omw.synset("abaxial.a.01").lemmas("fra") if x.name() == "abaxial"]
+    assert theirs[0].antonyms() == [nltk_omw.lemma("adaxial.a.01.adaxial")]
+    mine = [x for x in velk_wn.synset("abaxial.a.01").lemmas("fra") if x.name() == "abaxial"]
+    assert mine and mine[0].antonyms() == [] and mine[0].lang() == "fra"
+    assert velk_wn.lemma("abaxial.a.01.abaxial").antonyms() == [
+        velk_wn.lemma("adaxial.a.01.adaxial")]
+
+
+def test_a_lemma_of_another_language_is_found_with_spaces_too(nltk_omw, velk_wn):
+    # NLTK finds the file's spelling with underscores alone, as English's
+    # lookups find both.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        theirs = nltk_omw.synsets("chien_de_garde", lang="fra")
+        assert theirs and nltk_omw.synsets("chien de garde", lang="fra") == []
+    expected = [velk_wn.synset(s.name()) for s in theirs]
+    assert velk_wn.synsets("chien de garde", lang="fra") == expected
+    assert velk_wn.synsets("Chien_de_Garde", lang="fra") == expected

@@ -99,6 +99,9 @@ def test_nltk_doctest_as_written(nltk_wn, nltk_sensed, tmp_path):
     found, _ = run_bridged({"lemmatize": [], "lesk": [], "doctest": True}, tmp_path)
     examples = wordnet_doctest.read_examples()
     assert len(selection) > 120
+    from velk import wordnet as velk_wn
+
+    selection -= wordnet_doctest.listing_english_alone(examples, velk_wn)
     missed = ["line %d: %s" % (examples[k].lineno + 1, examples[k].source.strip())
               for k in sorted(selection - set(found["doctest"]))]
     assert not missed, "the bridge fails examples NLTK passes:\n" + "\n".join(missed)

@@ -1,14 +1,14 @@
-"""NLTK's own unit tests of its WordNet reader (nltk/test/unit/test_wordnet.py
-of the installed NLTK) over velk: a copy of the file whose two import lines
-name velk's reader and velk's IC reader, and no other line changed, run by
-pytest in a process of its own. Three of its tests need what velk's reader
-does not have, and are skipped with the reason while it lacks it: the two
-over the Open Multilingual Wordnet's languages (while the reader reads
-English alone), and the one whose information content comes from NLTK's
-ic-brown.dat and ic-semcor.dat (counts of the Brown corpus and SemCor,
+"""NLTK's own unit tests of its WordNet reader (nltk/test/unit/test_wordnet.py of
+the installed NLTK) over velk: a copy of the file whose two import lines name
+velk's reader and velk's IC reader, and no other line changed, run by pytest in
+a process of its own. Three of its tests need what a build may lack, and are
+skipped with the reason while it lacks it: the two over the Open Multilingual
+Wordnet's Slovenian and Catalan (in a build without the languages, configured
+without VELK_LANGUAGES_DIR), and the one whose information content comes from
+NLTK's ic-brown.dat and ic-semcor.dat (counts of the Brown corpus and SemCor,
 nltk_data's wordnet_ic, which no Debian package carries), while velk's
-wordnet_ic finds neither file. Every other test must pass. Each of NLTK's
-tests is one test here, its outcome that of NLTK's test in the copy's run."""
+wordnet_ic finds neither file. Every other test must pass. Each of NLTK's tests
+is one test here, its outcome that of NLTK's test in the copy's run."""
 import difflib
 import os
 import re
@@ -41,11 +41,13 @@ def _has_ic_files():
     return True
 
 
-MULTILINGUAL = ("the Open Multilingual Wordnet's languages: velk's reader reads "
-                "English alone (langs() is ['eng'])")
+MULTILINGUAL = ("the Open Multilingual Wordnet's %s: this build has no languages library "
+                "(configure with -DVELK_LANGUAGES_DIR=<folder>)")
 SKIPPED = {
-    "test_omw_lemma_no_trailing_underscore": (wordnet.langs() == ["eng"], MULTILINGUAL),
-    "test_iterable_type_for_all_lemma_names": (wordnet.langs() == ["eng"], MULTILINGUAL),
+    "test_omw_lemma_no_trailing_underscore": ("slv" not in wordnet.langs(),
+                                              MULTILINGUAL % "Slovenian"),
+    "test_iterable_type_for_all_lemma_names": ("cat" not in wordnet.langs(),
+                                               MULTILINGUAL % "Catalan"),
     "test_wordnet_similarities": (
         not _has_ic_files(),
         "NLTK's information content files ic-brown.dat and ic-semcor.dat (nltk_data's "

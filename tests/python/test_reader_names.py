@@ -100,7 +100,9 @@ def test_word_level_names_are_nltks(nltk_wn, velk_wn, gloss_words):
     for word in sample:
         assert velk_wn.synonyms(word) == nltk_wn.synonyms(word), word
     assert list(velk_wn.words()) == list(nltk_wn.words())
-    assert velk_wn.langs() == nltk_wn.langs() == ["eng"]
+    # NLTK's reader without its omw-1.4 corpus: English alone; velk's the
+    # languages of its build too (test_languages.py checks them).
+    assert velk_wn.langs()[:1] == nltk_wn.langs() == ["eng"]
     assert velk_wn.get_version() == nltk_wn.get_version()
 
 
@@ -165,4 +167,4 @@ def test_documents(nltk_wn, velk_wn):
     # The release NLTK reads in the data files' licence lines.
     assert "WordNet %s," % nltk_wn.get_version() in velk_wn.readme()
     assert "Fellbaum" in velk_wn.citation()
-    assert velk_wn.license("fra") == "Language fra is not supported."
+    assert velk_wn.license("jpn") == "Language jpn is not supported."

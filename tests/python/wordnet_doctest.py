@@ -70,6 +70,15 @@ def run_as_written():
     return _passed(read_examples(), {})
 
 
+def listing_english_alone(examples, reader):
+    """The example NLTK's reader passes by listing English alone until a
+    language is read (wn.langs() is ['eng']): one a reader that holds
+    languages from the start answers otherwise (docs/python.md)."""
+    if reader.langs() == ["eng"]:
+        return set()
+    return {k for k, example in enumerate(examples) if example.source.strip() == "wn.langs()"}
+
+
 def _passed(examples, globs):
     test = doctest.DocTest(examples, globs, "wordnet.doctest", DOCTEST, 0, None)
     recorder = _Recorder()
