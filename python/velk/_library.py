@@ -203,7 +203,6 @@ _PROTOTYPES = {
     "enumVelkXExceptionBases": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "getVelkXShortestBaseForm": (c_int, (c_char_p, c_int, c_char_p, size_t,
                                          ctypes.POINTER(size_t))),
-    "enumVelkXBaseForms": (c_int, (FormCallback, c_void_p, c_char_p, c_int)),
     "enumVelkXSenses": (c_int, (SenseCallback, c_void_p, c_char_p, c_int)),
     "getVelkXLookupSynsets": (c_int, (c_char_p, c_int, c_int, int_p, size_t,
                                       ctypes.POINTER(size_t))),

@@ -8,75 +8,27 @@ usage: check_headers.py SOURCE_DIR python     (the prototypes and constants
                                                of python/velk/_synsets.py,
                                                cli/Relations.cpp and
                                                tests/oracle/image_figures.py)
-The python check imports velk._library, which loads libvelkx (VELK_LIBRARY).
+The python check imports velk._library, which loads libvelkx (VELK_LIBRARY),
+reads the functions the library exports (nm, or VELK_NM) and has the C++
+compiler (g++, or VELK_CXX) compare each prototype and constant with the
+headers' own.
 """
 
 import ctypes
 import importlib.util
 import os
 import re
+import subprocess
 import sys
 
-HEADERS = ("include/Velk.h", "include/VelkX.h")
+CXX = os.environ.get("VELK_CXX", "g++")
+NM = os.environ.get("VELK_NM", "nm")
 
 
 def read(root, path):
     with open(os.path.join(root, path), encoding="utf-8") as f:
         return f.read()
 
-
-def without_comments(text):
-    return re.sub(r"/\*.*?\*/|//[^\n]*", " ", text, flags=re.S)
-
-
-# ---------------------------------------------------------------------------
-# The headers, read
-# ---------------------------------------------------------------------------
-
-def parameter_type(parameter):
-    """A C parameter's type without const and without its name:
-    "const char* lemma" -> "char*"."""
-    words = re.findall(r"[A-Za-z_][A-Za-z0-9_]*|\*", parameter.replace("const", " "))
-    if len(words) > 1 and words[-1] != "*":
-        words = words[:-1]
-    return "".join(w if w == "*" else " " + w for w in words).strip().replace(" *", "*")
-
-
-def parameter_types(parameters):
-    parameters = " ".join(parameters.split())
-    if parameters in ("", "void"):
-        return []
-    return [parameter_type(p) for p in parameters.split(",")]
-
-
-def read_headers(root):
-    """(functions, callbacks, defines, enumerators) of both headers:
-    name -> (result type, [parameter types]) for the first two, name ->
-    integer for the others."""
-    functions, callbacks, defines, enumerators = {}, {}, {}, {}
-    for header in HEADERS:
-        text = without_comments(read(root, header))
-        for result, name, parameters in re.findall(
-                r"VELK_API\s+([^;{}()]*?)\s*VELK_CALL\s+(\w+)\s*\(([^)]*)\)\s*;", text):
-            functions[name] = (parameter_type(result + " x"), parameter_types(parameters))
-        for result, name, parameters in re.findall(
-                r"typedef\s+([^;{}()]*?)\s*\(\s*VELK_CALL\s*\*\s*(\w+)\s*\)\s*\(([^)]*)\)\s*;",
-                text):
-            callbacks[name] = (parameter_type(result + " x"), parameter_types(parameters))
-        for name, value in re.findall(r"#define\s+(VELKX?_[A-Z_]+)\s+\(?(-?\w+)\)?\s*\n", text):
-            if re.fullmatch(r"-?\d+", value):
-                defines[name] = int(value)
-            elif value in defines:
-                defines[name] = defines[value]
-        for body in re.findall(r"enum\s+\w+\s*\{([^}]*)\}", text):
-            for name, value in re.findall(r"(\w+)\s*=\s*(-?\d+)", body):
-                enumerators[name] = int(value)
-    return functions, callbacks, defines, enumerators
-
-
-# ---------------------------------------------------------------------------
-# The Python package's prototypes and constants
-# ---------------------------------------------------------------------------
 
 def load_module(root, path, name):
     found = importlib.util.spec_from_file_location(name, os.path.join(root, path))
@@ -85,103 +37,91 @@ def load_module(root, path, name):
     return module
 
 
-class Ctypes:
-    """C types as the package's ctypes types, and back to the names the
-    package writes them with."""
+# ---------------------------------------------------------------------------
+# The Python package's prototypes and constants, read by the C++ compiler
+# ---------------------------------------------------------------------------
 
-    def __init__(self, library, callbacks):
-        self.library = library
-        self.callbacks = callbacks
-        c = ctypes
-        self.plain = {"int": c.c_int, "char*": c.c_char_p, "void*": c.c_void_p,
-                      "size_t": c.c_size_t, "double": c.c_double, "int*": c.POINTER(c.c_int),
-                      "size_t*": c.POINTER(c.c_size_t), "double*": c.POINTER(c.c_double),
-                      "PathStep*": c.POINTER(library.PathStep)}
-        self.names = [("c_int", c.c_int), ("c_char_p", c.c_char_p), ("c_void_p", c.c_void_p),
-                      ("size_t", c.c_size_t), ("c_double", c.c_double),
-                      ("int_p", c.POINTER(c.c_int)),
-                      ("ctypes.POINTER(size_t)", c.POINTER(c.c_size_t)),
-                      ("ctypes.POINTER(c_double)", c.POINTER(c.c_double)),
-                      ("ctypes.POINTER(PathStep)", c.POINTER(library.PathStep))]
-
-    def matches(self, c_type, python_type):
-        if c_type in self.callbacks:
-            result, parameters = self.callbacks[c_type]
-            return (hasattr(python_type, "_argtypes_") and
-                    self.matches(result, python_type._restype_) and
-                    self.matches_all(parameters, python_type._argtypes_))
-        return self.plain.get(c_type) is python_type
-
-    def matches_all(self, c_types, python_types):
-        return (len(c_types) == len(python_types) and
-                all(self.matches(c, p) for c, p in zip(c_types, python_types)))
-
-    def callback_name(self, c_type):
-        """The package's name of a callback type: VelkX.h's without "VelkX",
-        unless Velk.h has a type of that name."""
-        short = c_type[len("VelkX"):] if c_type.startswith("VelkX") else c_type
-        return c_type if short != c_type and short in self.callbacks else short
-
-    def spell(self, c_type):
-        for name, python_type in self.names:
-            if self.plain.get(c_type) is python_type:
-                return name
-        if c_type not in self.callbacks:
-            return "<no ctypes type for %s: teach tests/mirrors/check_headers.py>" % c_type
-        name = self.callback_name(c_type)
-        if self.matches(c_type, getattr(self.library, name, None)):
-            return name
-        result, parameters = self.callbacks[c_type]
-        return "%s, defined as %s = ctypes.CFUNCTYPE(%s)" % (
-            name, name, ", ".join(self.spell(t) for t in [result] + parameters))
-
-    def prototype_line(self, name, result, parameters):
-        arguments = ", ".join(self.spell(t) for t in parameters)
-        if len(parameters) == 1:
-            arguments += ","
-        return '    "%s": (%s, (%s)),' % (name, self.spell(result), arguments)
+# Each of _library.py's prototypes becomes a C++ function type, compared
+# with the header's declaration by static_assert once const is taken off
+# (ctypes cannot say const); each constant is compared with the header's
+# macro or enumerator of its name. The compiler reads the headers, so no
+# declaration it accepts is read wrong here.
+PLAIN = """#include <cstddef>
+#include <type_traits>
+#include "VelkX.h"
+template <class T> struct Plain { using type = T; };
+template <class T> struct Plain<const T> { using type = typename Plain<T>::type; };
+template <class T> struct Plain<T*> { using type = typename Plain<T>::type*; };
+template <class R, class... A> struct Plain<R (*)(A...)> {
+  using type = typename Plain<R>::type (*)(typename Plain<A>::type...);
+};
+template <class R, class... A> using Fn = R (*)(A...);
+"""
 
 
-def enumerator_constant(name):
-    """VelkXExceptionStep -> VELKX_EXCEPTION_STEP, as the package names an
-    enumerator it needs."""
-    head = "VELKX_" if name.startswith("VelkX") else "VELK_"
-    rest = name[len("VelkX"):] if name.startswith("VelkX") else name
-    return head + re.sub(r"(?<!^)(?=[A-Z])", "_", rest).upper()
+def cpp_type(python_type, library):
+    c = ctypes
+    plain = {c.c_int: "int", c.c_char_p: "char*", c.c_void_p: "void*", c.c_size_t: "size_t",
+             c.c_double: "double", library.PathStep: "PathStep"}
+    if python_type in plain:
+        return plain[python_type]
+    if hasattr(python_type, "_argtypes_"):
+        return "Fn<%s>" % ", ".join(cpp_type(t, library) for t in
+                                    (python_type._restype_,) + tuple(python_type._argtypes_))
+    if hasattr(python_type, "_type_") and issubclass(python_type, c._Pointer):
+        return cpp_type(python_type._type_, library) + "*"
+    return "no_ctypes_type_known_for_%s" % python_type.__name__
+
+
+def header_name(constant, macros):
+    """VELKX_EXCEPTION_STEP -> VelkXExceptionStep, the enumerator a
+    constant names when no macro has its name."""
+    if constant in macros:
+        return constant
+    head, _, rest = constant.partition("_")
+    return ("VelkX" if head == "VELKX" else "Velk") + rest.title().replace("_", "")
 
 
 def check_python(root):
-    functions, callbacks, defines, enumerators = read_headers(root)
     library = load_module(root, "python/velk/_library.py", "velk_library_checked")
-    types = Ctypes(library, callbacks)
     where = "python/velk/_library.py"
     faults = []
+    exported = {line.split()[-1].split("@")[0] for line in subprocess.run(
+        [NM, "-D", "--defined-only", os.environ["VELK_LIBRARY"]], capture_output=True,
+        text=True, check=True).stdout.splitlines() if line.split()[1:2] == ["T"]}
     prototypes = library._PROTOTYPES
-    for name, (result, parameters) in functions.items():
-        if name not in prototypes:
-            faults.append("%s: _PROTOTYPES lacks %s, which the headers declare; add\n%s"
-                          % (where, name, types.prototype_line(name, result, parameters)))
-            continue
-        python_result, python_parameters = prototypes[name]
-        if not (types.matches(result, python_result) and
-                types.matches_all(parameters, python_parameters)):
-            faults.append("%s: _PROTOTYPES[%r] differs from the header's declaration; write\n%s"
-                          % (where, name, types.prototype_line(name, result, parameters)))
-    for name in prototypes:
-        if name not in functions:
-            faults.append("%s: _PROTOTYPES declares %s, which no header declares" % (where, name))
-    for name, value in defines.items():
-        if name.startswith("VELKX_") and not hasattr(library, name):
-            faults.append("%s: lacks VelkX.h's %s; add\n%s = %d" % (where, name, name, value))
-    constants = dict(defines)
-    constants.update({enumerator_constant(n): v for n, v in enumerators.items()})
-    for name, value in constants.items():
-        if hasattr(library, name) and getattr(library, name) != value:
-            faults.append("%s: %s = %r, the header gives %d"
-                          % (where, name, getattr(library, name), value))
-    if len(functions) < 20 or len(callbacks) < 10:
-        faults.append("only %d functions and %d callbacks read from the headers"
-                      % (len(functions), len(callbacks)))
+    for name in sorted(exported - set(prototypes)):
+        faults.append("%s: _PROTOTYPES lacks %s, which the library exports; add it as the "
+                      "header declares it" % (where, name))
+    for name in sorted(set(prototypes) - exported):
+        faults.append("%s: _PROTOTYPES declares %s, which the library does not export"
+                      % (where, name))
+    include = os.path.join(root, "include")
+    macros = set(re.findall(r"#define (VELKX?_\w+)", subprocess.run(
+        [CXX, "-E", "-dM", "-x", "c++", os.path.join(include, "VelkX.h")],
+        capture_output=True, text=True, check=True).stdout))
+    constants = {name: value for name, value in vars(library).items()
+                 if re.fullmatch(r"VELKX?_[A-Z0-9_]+", name) and type(value) in (int, float)}
+    for name in sorted(m for m in macros - set(constants) - {"VELKX_H"}
+                       if m.startswith("VELKX_")):
+        faults.append("%s: lacks VelkX.h's %s; add it with the header's value" % (where, name))
+    lines = [PLAIN]
+    for name, (result, parameters) in sorted(prototypes.items()):
+        lines.append('static_assert(std::is_same_v<Plain<decltype(&%s)>::type, Fn<%s>>, '
+                     '"%s: _PROTOTYPES[\\"%s\\"] differs from the header\'s declaration");'
+                     % (name, ", ".join(cpp_type(t, library) for t in (result,) + parameters),
+                        where, name))
+    for name, value in sorted(constants.items()):
+        lines.append('static_assert((%s) == %r, "%s: %s = %r differs from the header\'s %s");'
+                     % (header_name(name, macros), value, where, name, value,
+                        header_name(name, macros)))
+    done = subprocess.run([CXX, "-std=c++17", "-fsyntax-only", "-I", include, "-x", "c++",
+                           "-"], input="\n".join(lines) + "\n", capture_output=True, text=True)
+    if done.returncode != 0:
+        faults += [line for line in done.stderr.splitlines()
+                   if "error" in line or "note:" in line] or [done.stderr]
+    if len(prototypes) < 20:
+        faults.append("only %d prototypes read from %s" % (len(prototypes), where))
     return faults
 
 
