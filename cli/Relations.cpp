@@ -59,8 +59,8 @@ static_assert(isIndexedByCode(kVelkNames, VELK_RELATION_COUNT),
 // instance edges to instance_hypernyms and instance_hyponyms. Participle
 // has no NLTK method and keeps Velk's name alone. NLTK reads '\' as a
 // pertainym on every part of speech, where Velk names it
-// DerivedFromAdjective on adverbs, nouns and verbs. python/velk/wordnet.py's
-// _NLTK_RELATIONS is the same table, which tests/mirrors/check_headers.py
+// DerivedFromAdjective on adverbs, nouns and verbs. python/velk/_synsets.py's
+// NLTK_RELATIONS is the same table, which tests/mirrors/check_headers.py
 // keeps equal to this one.
 constexpr RelationName kNltkNames[] = {
     {"hypernyms", Hypernym, Plain},
