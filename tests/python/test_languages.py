@@ -114,3 +114,33 @@ def test_upper_case_lemmas_of_three_scripts(velk_wn, tmp_path):
         found = velk_wn.synsets(lemma, lang=lang)
         expected = [s.name() for s in nltk_wn.synsets(lemma, lang=lang)]
         assert found and [s.name() for s in found] == expected
+
+
+def test_without_the_languages_library_english_alone(tmp_path):
+    """libvelkx with no libvelkl beside it: NLTK's answers of a reader
+    without its omw-1.4 corpus (English alone; another language refused,
+    or None where NLTK gives None)."""
+    library = os.path.join(BUILD_DIR or "", "tests", "languages", "no-languages",
+                           "libvelkx.so.0")
+    if not os.path.exists(library):
+        pytest.skip("the build made no folder of libvelkx without libvelkl (%s)" % library)
+    program = "\n".join([
+        "from velk import wordnet as wn",
+        "assert wn.langs() == ['eng'], wn.langs()",
+        "dog = wn.synset('dog.n.01')",
+        "assert dog.definition(lang='fra') is None and dog.examples(lang='fra') is None",
+        "assert list(wn.all_omw_synsets(lang='fra')) == []",
+        "assert wn.license(lang='fra') == 'Language fra is not supported.'",
+        "for call in (lambda: wn.synsets('chien', lang='fra'), lambda: dog.lemma_names('fra'),",
+        "             lambda: dog.lemmas('fra'), lambda: list(wn.all_lemma_names(lang='fra'))):",
+        "    try:",
+        "        call()",
+        "    except wn.WordNetError:",
+        "        continue",
+        "    raise AssertionError('no WordNetError')",
+        "print('english alone')",
+    ])
+    done = subprocess.run([sys.executable, "-c", program], capture_output=True, text=True,
+                          timeout=120, cwd=str(tmp_path),
+                          env=dict(os.environ, VELK_LIBRARY=library, PYTHONPATH=PACKAGE))
+    assert done.returncode == 0 and done.stdout.strip() == "english alone", done.stderr
