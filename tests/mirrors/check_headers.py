@@ -11,7 +11,8 @@ usage: check_headers.py SOURCE_DIR python     (the prototypes and constants
 The python check imports velk._library, which loads libvelkx (VELK_LIBRARY),
 reads the functions the library exports (nm, or VELK_NM) and has the C++
 compiler (g++, or VELK_CXX) compare each prototype and constant with the
-headers' own.
+headers' own. The relations check has the compiler read cli/Relations.cpp
+(with VelkIdentify.h from VELK_IDENTIFY_DIR, the build's identify/).
 """
 
 import ctypes
@@ -140,15 +141,53 @@ def read_relation_codes(root):
     return codes
 
 
-def cli_nltk_relations(root):
-    """cli/Relations.cpp's kNltkNames: name -> (codes, instance kind)."""
-    text = read(root, "cli/Relations.cpp")
-    table = re.search(r"kNltkNames\[\] = \{(.*?)\};", text, re.S).group(1)
-    kinds = {"Plain": 0, "Instance": 1, "Either": None}
-    relations = {}
-    for name, code, kind, also in re.findall(r'\{"(\w+)", (\w+), (\w+)(?:, (\w+))?\}', table):
-        relations[name] = ({code, also} - {""}, kinds[kind])
-    return relations
+# cli/Relations.cpp's tables, read by the C++ compiler: the Python reader's
+# tables become static_asserts over kVelkNames (Velk.h's RelationCode names
+# by code, which Relations.cpp spells from the enumerators) and kNltkNames.
+CLI_TABLES = """#include "Relations.cpp"
+namespace velkcli {
+constexpr bool nltkNameIs(std::string_view name, int code, InstanceKind kind, int also) {
+  for (const RelationName& known : kNltkNames)
+    if (known.name == name)
+      return known.instance == kind && ((known.code == code && known.alsoCode == also) ||
+                                        (known.code == also && known.alsoCode == code));
+  return false;
+}
+"""
+
+
+def check_cli_tables(root, names, python_nltk):
+    """The faults of cli/Relations.cpp against the Python reader's tables,
+    as the compiler finds them."""
+    where = "cli/Relations.cpp"
+    lines = [CLI_TABLES, 'static_assert(std::size(kVelkNames) == %d, "%s: kVelkNames has not '
+             'the %d names of python/velk/_synsets.py\'s RELATIONS");'
+             % (len(names), where, len(names))]
+    for code, name in enumerate(names):
+        lines.append('static_assert(kVelkNames[%d].name == "%s", "python/velk/_synsets.py: '
+                     'RELATIONS[%d] is %s, not Velk.h\'s RelationCode %d");'
+                     % (code, name, code, name, code))
+    lines.append('static_assert(std::size(kNltkNames) == %d, "%s: kNltkNames has not the %d '
+                 'names of python/velk/_synsets.py\'s NLTK_RELATIONS");'
+                 % (len(python_nltk), where, len(python_nltk)))
+    kinds = {0: "Plain", 1: "Instance", None: "Either"}
+    for name, (codes, kind) in sorted(python_nltk.items()):
+        code, also = (sorted(codes) + [-1])[:2]
+        lines.append('static_assert(nltkNameIs("%s", %d, %s, %d), "NLTK\'s %s: '
+                     'python/velk/_synsets.py gives %s (%s edges), %s\'s kNltkNames differs: '
+                     'make them equal");'
+                     % (name, code, kinds[kind], also, name,
+                        " and ".join(names[c] if c < len(names) else str(c) for c in sorted(codes)),
+                        {0: "plain", 1: "instance", None: "all"}[kind], where))
+    lines.append("}  // namespace velkcli")
+    folders = [os.path.join(root, "cli"), os.path.join(root, "include"),
+               os.environ["VELK_IDENTIFY_DIR"]]
+    done = subprocess.run([CXX, "-std=c++20", "-fsyntax-only"] +
+                          ["-I" + folder for folder in folders] + ["-x", "c++", "-"],
+                          input="\n".join(lines) + "\n", capture_output=True, text=True)
+    if done.returncode == 0:
+        return []
+    return [line for line in done.stderr.splitlines() if "error" in line] or [done.stderr]
 
 
 def check_relations(root):
@@ -167,15 +206,10 @@ def check_relations(root):
                       "code:\nRELATIONS = %r" % names)
     nltk = re.search(r"\nNLTK_RELATIONS = (\{.*?\n\})", wordnet_text, re.S)
     python_nltk = eval(nltk.group(1), {"CODES": code_of}) if nltk else {}
-    cli_nltk = {name: ({code_of.get(c, c) for c in cs}, kind)
-                for name, (cs, kind) in cli_nltk_relations(root).items()}
-    for name in sorted(set(python_nltk) | set(cli_nltk)):
-        if python_nltk.get(name) != cli_nltk.get(name):
-            faults.append("NLTK's %r: python/velk/_synsets.py gives %r, cli/Relations.cpp %r "
-                          "(codes, instance edges): make them equal"
-                          % (name, python_nltk.get(name), cli_nltk.get(name)))
-    if len(cli_nltk) < 20:
-        faults.append("cli/Relations.cpp: only %d NLTK names read from kNltkNames" % len(cli_nltk))
+    faults += check_cli_tables(root, python_names or [], python_nltk)
+    if len(python_nltk) < 20:
+        faults.append("python/velk/_synsets.py: only %d NLTK names read from NLTK_RELATIONS"
+                      % len(python_nltk))
     # The oracle's pointer symbols.
     figures = load_module(root, "tests/oracle/image_figures.py", "image_figures_checked")
     symbols = {s: code for _, code, ss in codes for s in ss if s != "\\"}
