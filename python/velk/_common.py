@@ -35,11 +35,6 @@ def require_text(value, what):
     return value
 
 
-def require_english(lang):
-    if lang != "eng":
-        raise WordNetError("velk holds the English WordNet only, not %r" % (lang,))
-
-
 def refuse_pos(pos):
     raise ValueError("unknown part of speech %r: one of n, v, a, s, r" % (pos,))
 
