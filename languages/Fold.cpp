@@ -17,20 +17,28 @@ constexpr uint32_t kCapitalSigma = 0x03A3;
 constexpr uint32_t kSmallSigma = 0x03C3;
 constexpr uint32_t kFinalSigma = 0x03C2;
 
-// Decodes UTF-8 into code points; false on a malformed sequence, a
-// surrogate, an overlong form or more than kMaxLemmaBytes bytes.
-bool decode(std::string_view text, uint32_t* points, size_t* count) {
-    if (text.size() > kMaxLemmaBytes) return false;
-    size_t n = 0;
+// Calls take(point) for each code point of text; false on a malformed
+// sequence, a surrogate or an overlong form.
+template <typename Take>
+bool decodeEach(std::string_view text, Take take) {
     for (size_t at = 0; at < text.size();) {
         utf8proc_int32_t point = 0;
         utf8proc_ssize_t used =
             utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
                              static_cast<utf8proc_ssize_t>(text.size() - at), &point);
         if (used <= 0 || point < 0) return false;
-        points[n++] = static_cast<uint32_t>(point);
+        take(static_cast<uint32_t>(point));
         at += static_cast<size_t>(used);
     }
+    return true;
+}
+
+// Decodes a lemma into code points; false as decodeEach is, or for more
+// than kMaxLemmaBytes bytes.
+bool decode(std::string_view text, uint32_t* points, size_t* count) {
+    if (text.size() > kMaxLemmaBytes) return false;
+    size_t n = 0;
+    if (!decodeEach(text, [&](uint32_t point) { points[n++] = point; })) return false;
     *count = n;
     return true;
 }
@@ -63,7 +71,24 @@ void refuse(char* out, size_t* length) {
     *length = 0;
 }
 
+// Ends a result of n bytes, refusing one longer than the functions take:
+// lower-casing (U+0130 gives two code points) and NFC (U+0958 decomposes
+// and stays so) can lengthen a text, and a result must again be an input.
+bool finish(char* out, size_t n, size_t* length) {
+    if (n > kMaxLemmaBytes) {
+        refuse(out, length);
+        return false;
+    }
+    out[n] = '\0';
+    *length = n;
+    return true;
+}
+
 }  // namespace
+
+bool isUtf8(std::string_view text) {
+    return decodeEach(text, [](uint32_t) {});
+}
 
 const char* getFoldUnicodeVersion() {
     return kFoldUnicodeVersion;
@@ -100,9 +125,7 @@ bool foldLemma(std::string_view text, char* out, size_t* length) {
             }
         }
     }
-    out[n] = '\0';
-    *length = n;
-    return true;
+    return finish(out, n, length);
 }
 
 bool normalizeNfc(std::string_view text, char* out, size_t* length) {
@@ -134,9 +157,7 @@ bool normalizeNfc(std::string_view text, char* out, size_t* length) {
         }
         n += encode(static_cast<uint32_t>(decomposed[k]), out + n);
     }
-    out[n] = '\0';
-    *length = n;
-    return true;
+    return finish(out, n, length);
 }
 
 }  // namespace velkl

@@ -23,10 +23,14 @@ const char* getFoldUnicodeVersion();
 // The Unicode version of utf8proc's normalisation.
 const char* getNormalizationUnicodeVersion();
 
+// Whether text, of any length, is UTF-8 (no surrogate, no overlong form).
+bool isUtf8(std::string_view text);
+
 // Writes the key of text into out (kKeyBufferSize bytes), NUL-terminated,
 // and its length through length. False, writing nothing but out[0] = 0,
-// when text is not UTF-8 (surrogates and overlong forms included) or is
-// longer than kMaxLemmaBytes.
+// when text is not UTF-8 (surrogates and overlong forms included), or when
+// it or its key is longer than kMaxLemmaBytes: every key is again a text
+// both functions take.
 bool foldLemma(std::string_view text, char* out, size_t* length);
 
 // Writes text in Unicode's normalisation form C into out (kKeyBufferSize

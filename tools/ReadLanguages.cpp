@@ -109,18 +109,14 @@ std::string_view strip(std::string_view text) {
     return text;
 }
 
-bool isUtf8(std::string_view text) {
-    char out[velkl::kKeyBufferSize];
+// Whether the lemma has both keys the lookup computes: its folded form and
+// its NFC form folded (either may be longer than the lemma).
+bool hasKeys(const std::string& lemma) {
+    char nfc[velkl::kKeyBufferSize];
+    char key[velkl::kKeyBufferSize];
     size_t length = 0;
-    // foldLemma takes kMaxLemmaBytes at a time; a longer text is checked
-    // in pieces cut before a lead byte.
-    while (text.size() > velkl::kMaxLemmaBytes) {
-        size_t cut = velkl::kMaxLemmaBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        if (!velkl::foldLemma(text.substr(0, cut), out, &length)) return false;
-        text.remove_prefix(cut);
-    }
-    return velkl::foldLemma(text, out, &length);
+    return velkl::foldLemma(lemma, key, &length) && velkl::normalizeNfc(lemma, nfc, &length) &&
+           velkl::foldLemma(std::string_view(nfc, length), key, &length);
 }
 
 // The dictionary's synset of each WordNet 3.0 synset, as the mapping says.
@@ -216,7 +212,7 @@ void readHeader(std::string_view line, LanguageTexts& language, const std::strin
         failAt(source, "the first line is not the header '# name<TAB>lang<TAB>url<TAB>licence'");
     }
     for (std::string_view field : fields) {
-        if (!isUtf8(field)) failAt(source, "the header is not UTF-8");
+        if (!velkl::isUtf8(field)) failAt(source, "the header is not UTF-8");
     }
     language.name = std::string(strip(fields[0]));
     language.url = std::string(strip(fields[2]));
@@ -264,7 +260,7 @@ void readTabFile(const std::filesystem::path& path, const std::string& fileLangu
                                ", not " + std::to_string(fields.size()));
         }
         std::string_view value = kind == kLemmaTexts ? strip(fields[2]) : stripRight(fields[3]);
-        if (!isUtf8(fields.back())) failAt(source, "the text is not UTF-8");
+        if (!velkl::isUtf8(fields.back())) failAt(source, "the text is not UTF-8");
         if (strip(value).empty()) failAt(source, "the line gives no text");
         std::string text(value);
         if (kind == kLemmaTexts) {
@@ -273,10 +269,9 @@ void readTabFile(const std::filesystem::path& path, const std::string& fileLangu
                                    " bytes");
             }
             std::replace(text.begin(), text.end(), '_', ' ');
-            char nfc[velkl::kKeyBufferSize];
-            size_t length = 0;
-            if (!velkl::normalizeNfc(text, nfc, &length)) {
-                failAt(source, "the lemma's NFC form is too long");
+            if (!hasKeys(text)) {
+                failAt(source, "the lemma's folded or NFC form is longer than " +
+                                   std::to_string(velkl::kMaxLemmaBytes) + " bytes");
             }
         }
         ++language.lines[kind];

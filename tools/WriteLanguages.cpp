@@ -1,7 +1,5 @@
 // Writing the languages module (VelkLanguages.cpp, libvelkl's data) and the
 // languages' report.
-#include <utf8proc.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -18,25 +16,13 @@ namespace {
 
 constexpr int kNumbersPerLine = 16;
 
-// Whether text is UTF-8 throughout (a project's LICENSE may be Latin-1).
-bool isUtf8Text(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        utf8proc_int32_t point = 0;
-        utf8proc_ssize_t used =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + at),
-                             static_cast<utf8proc_ssize_t>(text.size() - at), &point);
-        if (used <= 0) return false;
-        at += static_cast<size_t>(used);
-    }
-    return true;
-}
-
 // UTF-8 as it is; quotes, backslashes and control bytes escaped, the
 // latter in three octal digits so that no digit after one joins it, and
 // every byte above ASCII so too in a text that is not UTF-8, which a
 // compiler reading UTF-8 source would warn of.
 void appendLiteral(std::string& out, std::string_view text) {
-    bool utf8 = isUtf8Text(text);
+    // A project's LICENSE may be Latin-1.
+    bool utf8 = velkl::isUtf8(text);
     out += '"';
     for (char c : text) {
         unsigned char byte = static_cast<unsigned char>(c);

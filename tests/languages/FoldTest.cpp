@@ -101,6 +101,41 @@ TEST(Fold, RefusesWhatIsNoLemma) {
     EXPECT_EQ(length, velkl::kMaxLemmaBytes);
 }
 
+// A lemma within the limit whose fold or NFC form is not: each result must
+// again be a text both functions take, so the longer form is refused.
+TEST(Fold, RefusesAKeyLongerThanTheLimit) {
+    struct Case {
+        std::string unit;  // repeated up to the limit
+        bool folds;
+        bool normalizes;
+    };
+    const Case cases[] = {
+        {"\xC4\xB0", false, true},      // U+0130 lowers to i and a combining dot
+        {"\xE0\xA5\x98", true, false},  // U+0958 decomposes and does not compose again
+    };
+    char out[velkl::kKeyBufferSize];
+    for (const Case& c : cases) {
+        std::string text;
+        while (text.size() + c.unit.size() <= velkl::kMaxLemmaBytes) text += c.unit;
+        size_t length = 7;
+        EXPECT_EQ(velkl::foldLemma(text, out, &length), c.folds) << toHex(c.unit);
+        EXPECT_EQ(length == 0, !c.folds);
+        length = 7;
+        EXPECT_EQ(velkl::normalizeNfc(text, out, &length), c.normalizes) << toHex(c.unit);
+        EXPECT_EQ(length == 0, !c.normalizes);
+        // Within half the limit, both succeed.
+        std::string half = text.substr(0, text.size() / 2 / c.unit.size() * c.unit.size());
+        EXPECT_TRUE(velkl::foldLemma(half, out, &length)) << toHex(c.unit);
+        EXPECT_TRUE(velkl::normalizeNfc(half, out, &length)) << toHex(c.unit);
+    }
+}
+
+TEST(Fold, IsUtf8AtAnyLength) {
+    EXPECT_TRUE(velkl::isUtf8(std::string(3 * velkl::kMaxLemmaBytes, 'a') + "\xC3\xA9"));
+    EXPECT_FALSE(velkl::isUtf8(std::string(3 * velkl::kMaxLemmaBytes, 'a') + "\xED\xA0\x80"));
+    EXPECT_TRUE(velkl::isUtf8(""));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -163,6 +163,12 @@ struct Refusal {
 
 const std::string kHeader = "# Bad\tfra\thttp://example.org/\tCC BY 4.0\n";
 
+std::string repeat(const std::string& unit, int times) {
+    std::string text;
+    for (int k = 0; k < times; ++k) text += unit;
+    return text;
+}
+
 const Refusal kRefusals[] = {
     {"no header", "02084071-n\tfra:lemma\tchien\n", 1, "the first line is not the header"},
     {"header of three fields", "# Bad\tfra\tCC BY 4.0\n", 1, "the first line is not the header"},
@@ -188,6 +194,12 @@ const Refusal kRefusals[] = {
      "line holds a NUL byte"},
     {"a lemma too long", kHeader + "02084071-n\tfra:lemma\t" + std::string(401, 'a') + "\n", 2,
      "the lemma is longer than 400 bytes"},
+    {"a lemma whose fold is too long",
+     kHeader + "02084071-n\tfra:lemma\t" + repeat("\xC4\xB0", 200) + "\n", 2,
+     "the lemma's folded or NFC form is longer than 400 bytes"},
+    {"a lemma whose NFC form is too long",
+     kHeader + "02084071-n\tfra:lemma\t" + repeat("\xE0\xA5\x98", 133) + "\n", 2,
+     "the lemma's folded or NFC form is longer than 400 bytes"},
 };
 
 class LanguagesRefusal : public ::testing::TestWithParam<Refusal> {};
@@ -199,6 +211,21 @@ fs::path writeBadFolder(const std::string& name, const std::string& content, boo
     std::ofstream(folder / "bad" / "wn-data-fra.tab", std::ios::binary) << content;
     if (licence) std::ofstream(folder / "bad" / "LICENSE") << "licence\n";
     return folder;
+}
+
+// A definition is UTF-8 at any length, even one that would lower longer
+// than a lemma may be.
+TEST(LanguagesFolder, ReadsALongTextThatLowersLonger) {
+    std::string definition = repeat("\xC4\xB0", 300);
+    fs::path folder =
+        writeBadFolder("long-text", kHeader + "02084071-n\tfra:lemma\tchien\n" +
+                                        "02084071-n\tfra:def\t0\t" + definition + "\n");
+    velkgen::LanguageSet set = velkgen::readLanguages(folder, {}, wordnet30());
+    ASSERT_EQ(set.languages.size(), 1u);
+    const auto& definitions = set.languages[0].texts[velkl::kDefinitionTexts];
+    ASSERT_EQ(definitions.size(), 1u);
+    EXPECT_EQ(definitions.begin()->second, std::vector<std::string>{definition});
+    fs::remove_all(folder);
 }
 
 TEST_P(LanguagesRefusal, NamesTheFileAndLine) {
