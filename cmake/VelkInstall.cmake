@@ -39,7 +39,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${velk_notices} DESTINATION ${VELK_I
 # that loads it (no host links it: it is no target of the package), and
 # every language's notices: each project's LICENSE, citation.bib and README
 # under languages/<project>/, and the Open Multilingual Wordnet's own README,
-# citation and index beside them.
+# citation and index beside them, with the notice of utf8proc, which
+# libvelkl carries. The same files, one line each ("<file> <path in the
+# package>"), go to velk-languages.txt for python/build-wheel.
+set(velk_language_files "")
 if(VELK_LANGUAGES)
   set(velk_language_libraries velkl)
   foreach(id IN LISTS VELK_EXTRA_RELEASES)
@@ -51,6 +54,7 @@ if(VELK_LANGUAGES)
     foreach(notice LICENSE citation.bib README)
       if(EXISTS ${project}/${notice})
         install(FILES ${project}/${notice} DESTINATION ${VELK_INSTALL_DOCDIR}/languages/${name})
+        string(APPEND velk_language_files "${project}/${notice} languages/${name}/${notice}\n")
       endif()
     endforeach()
   endforeach()
@@ -58,15 +62,24 @@ if(VELK_LANGUAGES)
   foreach(notice README.md CITATION.cff index.toml)
     if(EXISTS ${upstream}/${notice} AND EXISTS ${upstream}/wns)
       install(FILES ${upstream}/${notice} DESTINATION ${VELK_INSTALL_DOCDIR}/languages)
+      string(APPEND velk_language_files "${upstream}/${notice} languages/${notice}\n")
     endif()
   endforeach()
   foreach(notice README citation.bib)
     if(EXISTS ${VELK_LANGUAGES_TAB_DIR}/${notice})
       install(FILES ${VELK_LANGUAGES_TAB_DIR}/${notice} DESTINATION ${VELK_INSTALL_DOCDIR}/languages
               RENAME wns-${notice})
+      string(APPEND velk_language_files "${VELK_LANGUAGES_TAB_DIR}/${notice} languages/wns-${notice}\n")
     endif()
   endforeach()
+  install(FILES ${VELK_LANGUAGES_LIBRARY_NOTICE} DESTINATION ${VELK_INSTALL_DOCDIR}/languages)
+  string(APPEND velk_language_files "${VELK_LANGUAGES_LIBRARY_NOTICE} languages/UTF8PROC-LICENSE\n"
+         "$<TARGET_FILE:velkl> libvelkl.so.0\n")
+  foreach(id IN LISTS VELK_EXTRA_RELEASES)
+    string(APPEND velk_language_files "$<TARGET_FILE:velkl-${id}> libvelkl-${id}.so.0\n")
+  endforeach()
 endif()
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/velk-languages.txt CONTENT "${velk_language_files}")
 
 # The README and docs/ beside them, so that the README's links into docs/
 # hold in the installed tree.

@@ -3,7 +3,8 @@
 then the installed libvelkx finds the installed libvelkl beside it and
 answers every language of the tab files, and each language's project has
 its LICENSE (and its citation.bib where the data has one) in the
-installed documentation.
+installed documentation, with the notice of utf8proc, which libvelkl
+carries.
 
     check_installed_languages.py BUILD_DIR PREFIX TABS
 """
@@ -40,6 +41,12 @@ def main():
                                            open(source, "rb").read() !=
                                            open(installed, "rb").read()):
                 failures.append("%s: not installed as the data has it" % installed)
+    # utf8proc, inside libvelkl, with its notice.
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "..", "languages", "UTF8PROC-LICENSE"), "rb") as kept:
+        notice = os.path.join(docs, "UTF8PROC-LICENSE")
+        if not os.path.exists(notice) or open(notice, "rb").read() != kept.read():
+            failures.append("%s: not installed as the source has it" % notice)
     loaded = [line for line in open("/proc/self/maps") if "libvelkl" in line]
     if not all(libdir in line for line in loaded) or not loaded:
         failures.append("libvelkl loaded from elsewhere: %r" % loaded)

@@ -109,6 +109,41 @@ def test_wheel_carries_the_library(tmp_path, build_dir):
     assert_licences_in(folder, python)
 
 
+def test_wheel_carries_the_languages(tmp_path, build_dir):
+    """A build with the languages: the wheel holds libvelkl, which needs no
+    library beyond the C run-time (utf8proc is inside it), every project's
+    LICENSE and citation as the data has them, and utf8proc's notice; the
+    installed package answers French from it."""
+    tabs = os.environ.get("VELK_LANGUAGES_TAB_DIR")
+    if not tabs:
+        pytest.skip("the build compiled no languages")
+    run([os.path.join(SOURCE, "python", "build-wheel"), build_dir, str(tmp_path / "wheel")])
+    (wheel,) = (tmp_path / "wheel").glob("velk-*.whl")
+    notices = {os.path.join("velk", "languages", "UTF8PROC-LICENSE"):
+               os.path.join(SOURCE, "languages", "UTF8PROC-LICENSE")}
+    for project in os.listdir(tabs):
+        for notice in ("LICENSE", "citation.bib"):
+            if os.path.exists(os.path.join(tabs, project, notice)):
+                notices["velk/languages/%s/%s" % (project, notice)] = os.path.join(
+                    tabs, project, notice)
+    with zipfile.ZipFile(wheel) as archive:
+        assert "velk/libvelkl.so.0" in archive.namelist()
+        for name, source in notices.items():
+            with open(source, "rb") as kept:
+                assert archive.read(name) == kept.read(), name
+    python = make_environment(tmp_path / "venv")
+    run([python, "-m", "pip", "install", "--no-index", str(wheel)])
+    # 02084071-n, dog.n.01, is chien's first synset in the French tab file.
+    program = ("import velk; print(velk.synsets('chien', lang='fra')[0].name()); "
+               "print(*sorted({l.split()[-1] for l in open('/proc/self/maps') "
+               "if 'libvelkl' in l}))")
+    first, loaded = run([python, "-c", program])
+    assert first == "dog.n.01"
+    assert loaded.startswith(str(tmp_path / "venv")) and " " not in loaded, loaded
+    needs = subprocess.run(["readelf", "-d", loaded], capture_output=True, text=True).stdout
+    assert "utf8proc" not in needs
+
+
 def list_tree(folder):
     return sorted(os.path.relpath(os.path.join(top, name), folder)
                   for top, folders, files in os.walk(folder) for name in folders + files)
