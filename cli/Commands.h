@@ -60,6 +60,12 @@ bool parseLanguageList(std::string_view list, std::vector<int>& languages);
 int runLanguageLookup(Arguments arguments, const Options& options);
 void printSynsetLanguages(int synset, const Options& options);
 std::string describeSynsetLanguages(int synset, const Options& options);
+// A language's text (a VelkXLanguageField), "" when the companion has none;
+// a synset's texts of a VelkXLanguageTextKind in a language; a lemma's
+// synsets in a language, of one part of speech or any.
+std::string readLanguageText(int language, int field);
+std::vector<std::string> listLanguageTexts(int synset, int language, int kind);
+std::vector<int> findLanguageSynsets(std::string_view word, int language, int pos);
 int runSynsetCommand(Arguments arguments, const Options& options);
 int runChildrenCommand(Arguments arguments, const Options& options);
 int runRelationCommand(Arguments arguments, const Options& options);

@@ -11,8 +11,6 @@ VELK_IDENTIFY(sLanguageCommandsId, "LanguageCommands.cpp");
 
 namespace velkcli {
 
-namespace {
-
 std::string readLanguageText(int language, int field) {
     size_t needed = 0;
     if (getVelkXLanguageText(language, field, nullptr, 0, &needed) != VELKX_BUFFER_TOO_SMALL &&
@@ -27,17 +25,6 @@ std::string readLanguageText(int language, int field) {
     return text;
 }
 
-std::string listLanguageCodes() {
-    int count = 0;
-    getVelkXLanguageCount(&count);
-    std::string codes;
-    for (int language = 0; language < count; ++language) {
-        if (language > 0) codes += ' ';
-        codes += readLanguageText(language, VelkXLanguageCode);
-    }
-    return codes;
-}
-
 std::vector<std::string> listLanguageTexts(int synset, int language, int kind) {
     std::vector<std::string> texts;
     enumVelkXSynsetLanguageTexts(
@@ -47,6 +34,37 @@ std::vector<std::string> listLanguageTexts(int synset, int language, int kind) {
         },
         &texts, synset, language, kind);
     return texts;
+}
+
+std::vector<int> findLanguageSynsets(std::string_view word, int language, int pos) {
+    struct Found {
+        std::vector<int> synsets;
+        int pos;
+    } found{{}, pos};
+    std::string lemma(word);
+    enumVelkXLanguageSynsets(
+        [](void* host, int synset) {
+            Found& found = *static_cast<Found*>(host);
+            if (found.pos == kAnyPartOfSpeech || findPartOfSpeech(synset) == found.pos) {
+                found.synsets.push_back(synset);
+            }
+            return 0;
+        },
+        &found, lemma.c_str(), language);
+    return found.synsets;
+}
+
+namespace {
+
+std::string listLanguageCodes() {
+    int count = 0;
+    getVelkXLanguageCount(&count);
+    std::string codes;
+    for (int language = 0; language < count; ++language) {
+        if (language > 0) codes += ' ';
+        codes += readLanguageText(language, VelkXLanguageCode);
+    }
+    return codes;
 }
 
 std::string joinTexts(const std::vector<std::string>& texts, const char* separator) {
@@ -86,24 +104,6 @@ void printLanguageTexts(int synset, int language, const char* indent) {
         std::fprintf(answerStream(), "%s  %s\n", indent, definition.c_str());
     for (const std::string& example : examples)
         std::fprintf(answerStream(), "%s  \"%s\"\n", indent, example.c_str());
-}
-
-std::vector<int> findLanguageSynsets(std::string_view word, int language, int pos) {
-    struct Found {
-        std::vector<int> synsets;
-        int pos;
-    } found{{}, pos};
-    std::string lemma(word);
-    enumVelkXLanguageSynsets(
-        [](void* host, int synset) {
-            Found& found = *static_cast<Found*>(host);
-            if (found.pos == kAnyPartOfSpeech || findPartOfSpeech(synset) == found.pos) {
-                found.synsets.push_back(synset);
-            }
-            return 0;
-        },
-        &found, lemma.c_str(), language);
-    return found.synsets;
 }
 
 }  // namespace

@@ -22,32 +22,6 @@ int readHexDigit(char c) {
     return -1;
 }
 
-// Well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates, nothing
-// past U+10FFFF) without control characters.
-bool isCleanUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (c < 0x20 || c == 0x7f) return false;
-            ++i;
-            continue;
-        }
-        size_t length = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
-        if (length == 0 || c > 0xf4 || i + length > text.size()) return false;
-        unsigned point = c & (0x3f >> (length - 1));
-        for (size_t k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) return false;
-            point = point << 6 | (next & 0x3f);
-        }
-        constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < kLeast[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // The parameters /api/COMMAND takes: the command's arguments, in this order
 // whatever the query's (children N RELATION..., relation RELATION WORD...),
 // and its options, each given to the command as --NAME or --NAME=VALUE.
@@ -157,10 +131,16 @@ HttpAnswer routeRequest(std::string_view target) {
     if (path == "/similarity") return showSimilarityPage(parameters);
     if (path == "/complete")
         return answerText("application/json", completeLemmas(findParameter(parameters, "q"), 10));
+    // The search box's form: the word, and the language its selector
+    // names (eng, English, or none: the word's own page).
+    std::string language = findParameter(parameters, "lang");
+    bool english = language.empty() || language == "eng";
     if (path == "/search") {
         std::string word = findParameter(parameters, "q");
         return {303, "text/plain; charset=utf-8", "",
-                word.empty() ? "/" : "/word/" + encodeUrlText(word)};
+                word.empty() ? "/"
+                : english    ? "/word/" + encodeUrlText(word)
+                             : "/word/" + encodeUrlText(word) + "?lang=" + encodeUrlText(language)};
     }
     struct Route {
         std::string_view prefix;
@@ -172,8 +152,12 @@ HttpAnswer routeRequest(std::string_view target) {
                                        {"/ili/", SynsetKey::Ili}};
     std::string segment;
     bool malformed = false;
-    if (takeSegment(path, "/word/", segment, malformed))
-        return malformed ? showNotFoundPage(path) : showWordPage(segment);
+    if (takeSegment(path, "/word/", segment, malformed)) {
+        if (malformed) return showNotFoundPage(path);
+        return english ? showWordPage(segment) : showLanguageWordPage(segment, language);
+    }
+    if (takeSegment(path, "/licence/", segment, malformed))
+        return malformed ? showNotFoundPage(path) : showLanguageLicencePage(segment);
     for (const Route& route : kSynsetRoutes) {
         if (!takeSegment(path, route.prefix, segment, malformed)) continue;
         if (malformed) return showNotFoundPage(path);
@@ -183,6 +167,30 @@ HttpAnswer routeRequest(std::string_view target) {
 }
 
 }  // namespace
+
+bool isUtf8(std::string_view text, bool controls) {
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (!controls && (c < 0x20 || c == 0x7f)) return false;
+            ++i;
+            continue;
+        }
+        size_t length = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
+        if (length == 0 || c > 0xf4 || i + length > text.size()) return false;
+        unsigned point = c & (0x3f >> (length - 1));
+        for (size_t k = 1; k < length; ++k) {
+            unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) return false;
+            point = point << 6 | (next & 0x3f);
+        }
+        constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kLeast[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
+            return false;
+        i += length;
+    }
+    return true;
+}
 
 bool decodeUrlText(std::string_view text, UrlPart part, std::string& decoded) {
     decoded.clear();
@@ -202,7 +210,7 @@ bool decodeUrlText(std::string_view text, UrlPart part, std::string& decoded) {
             decoded += part == UrlPart::Query && c == '+' ? ' ' : c;
         }
     }
-    return isCleanUtf8(decoded);
+    return isUtf8(decoded, false);
 }
 
 bool decodeQuery(std::string_view query, QueryParameters& parameters) {

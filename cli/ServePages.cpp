@@ -16,8 +16,6 @@ VELK_IDENTIFY(sServePagesId, "ServePages.cpp");
 
 namespace velkcli {
 
-namespace {
-
 std::string escapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -44,6 +42,8 @@ std::string escapeHtml(std::string_view text) {
     }
     return out;
 }
+
+namespace {
 
 std::string readRelease() {
     char release[VELKX_TEXT_BUFFER_SIZE] = "";
@@ -86,10 +86,6 @@ std::string linkSynset(int synset, std::string_view text) {
            "</a>";
 }
 
-std::string linkSynsetWords(int synset) {
-    return linkSynset(synset, joinSynsetWords(synset));
-}
-
 std::string linkWord(std::string_view word) {
     return "<a href=\"/word/" + encodeUrlText(word) + "\">" + escapeHtml(word) + "</a>";
 }
@@ -112,7 +108,8 @@ std::string showExamples(int synset) {
     return html.empty() ? "" : "<ul class=\"examples\">" + html + "</ul>";
 }
 
-std::string wrapPage(std::string_view title, std::string_view query, std::string_view body) {
+std::string wrapPage(std::string_view title, std::string_view query, std::string_view body,
+                     int language) {
     static const std::string release = readRelease();
     static const std::string attribution = findAttribution();
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
@@ -125,17 +122,13 @@ std::string wrapPage(std::string_view title, std::string_view query, std::string
            "<form action=\"/search\" method=\"get\" role=\"search\">"
            "<input id=\"q\" name=\"q\" type=\"search\" list=\"lemmas\" autocomplete=\"off\" "
            "placeholder=\"a word\" aria-label=\"Word\" value=\"" +
-           escapeHtml(query) +
-           "\"><datalist id=\"lemmas\"></datalist><button type=\"submit\">Look up</button>"
-           "</form></header><main>" +
-           std::string(body) + "</main><footer><span class=\"release\">" + escapeHtml(release) +
-           "</span> \xc2\xb7 " + escapeHtml(attribution) +
+           escapeHtml(query) + "\"><datalist id=\"lemmas\"></datalist>" +
+           showLanguageSelector(language) +
+           "<button type=\"submit\">Look up</button></form></header><main>" + std::string(body) +
+           "</main><footer><span class=\"release\">" + escapeHtml(release) + "</span> \xc2\xb7 " +
+           escapeHtml(attribution) +
            " \xc2\xb7 <a href=\"/licence\">licence</a> \xc2\xb7 velk " VELK_VERSION_STRING
            "</footer></body></html>\n";
-}
-
-HttpAnswer answerPage(std::string_view title, std::string_view query, std::string_view body) {
-    return {200, "text/html; charset=utf-8", wrapPage(title, query, body), ""};
 }
 
 // ---------------------------------------------------------------------------
@@ -145,17 +138,15 @@ HttpAnswer answerPage(std::string_view title, std::string_view query, std::strin
 std::string showSense(const Sense& sense) {
     int word = findWordOfLemma(sense.synset, sense.lemma);
     std::string key = findSenseKey(sense.synset, word);
-    std::string id = findSynsetId(sense.synset);
     int tags = findTagCount(sense.synset, word);
     return "<li class=\"sense\"><p class=\"words\">" + linkSynsetWords(sense.synset) +
            " <span class=\"name\">" + escapeHtml(nameSynset(sense.synset)) +
            "</span></p><p class=\"definition\">" +
            escapeHtml(readSynsetText(getVelkXDefinition, sense.synset)) + "</p>" +
            showExamples(sense.synset) + "<p class=\"ids\">key <a href=\"/sense/" +
-           encodeUrlText(key) + "\">" + escapeHtml(key) +
-           "</a> \xc2\xb7 offset <a href=\"/offset/" + encodeUrlText(id) + "\">" + escapeHtml(id) +
-           "</a> \xc2\xb7 tagged " + std::to_string(tags) + (tags == 1 ? " time" : " times") +
-           "</p></li>";
+           encodeUrlText(key) + "\">" + escapeHtml(key) + "</a> \xc2\xb7 offset " +
+           linkOffset(sense.synset) + " \xc2\xb7 tagged " + std::to_string(tags) +
+           (tags == 1 ? " time" : " times") + "</p></li>";
 }
 
 // The senses in lookup's order, one section per part of speech, one list
@@ -357,12 +348,10 @@ std::string showSynsetHead(int synset) {
                  encodeUrlText(key) + "\">" + escapeHtml(key) + "</a>, tagged " +
                  std::to_string(tags) + "</small></li>";
     }
-    std::string id = findSynsetId(synset);
     std::string ili = findIliId(synset);
     return "<h1>" + escapeHtml(nameSynset(synset)) + "</h1><p class=\"facts\">" +
            escapeHtml(namePartOfSpeech(findPartOfSpeech(synset))) + " \xc2\xb7 " +
-           escapeHtml(findLexFileName(synset)) + " \xc2\xb7 offset <a href=\"/offset/" +
-           encodeUrlText(id) + "\">" + escapeHtml(id) + "</a>" +
+           escapeHtml(findLexFileName(synset)) + " \xc2\xb7 offset " + linkOffset(synset) +
            (ili.empty() ? ""
                         : " \xc2\xb7 ILI <a href=\"/ili/" + encodeUrlText(ili) + "\">" +
                               escapeHtml(ili) + "</a>") +
@@ -476,6 +465,20 @@ std::string showTwoWordsForm(std::string_view action, std::string_view first,
 
 }  // namespace
 
+std::string linkSynsetWords(int synset) {
+    return linkSynset(synset, joinSynsetWords(synset));
+}
+
+std::string linkOffset(int synset) {
+    std::string id = findSynsetId(synset);
+    return "<a href=\"/offset/" + encodeUrlText(id) + "\">" + escapeHtml(id) + "</a>";
+}
+
+HttpAnswer answerPage(std::string_view title, std::string_view query, std::string_view body,
+                      int language) {
+    return {200, "text/html; charset=utf-8", wrapPage(title, query, body, language), ""};
+}
+
 HttpAnswer showHomePage() {
     return answerPage(
         "WordNet", "",
@@ -488,7 +491,8 @@ HttpAnswer showHomePage() {
             "<code>/synset/dog.n.01</code>, <code>/sense/dog%1:05:00::</code>, "
             "<code>/offset/02084071-n</code>, <code>/ili/ID</code></li>"
             "<li><code>/api/COMMAND?word=...</code>: the JSON document of <code>velk --json "
-            "COMMAND ...</code></li></ul>");
+            "COMMAND ...</code></li></ul>" +
+            showLanguageList());
 }
 
 HttpAnswer showWordPage(const std::string& word) {
@@ -527,7 +531,8 @@ HttpAnswer showSynsetPage(SynsetKey kind, const std::string& key) {
                       showSynsetHead(synset) + showRelations(synset) + showFrames(synset) +
                           showTreeSection(synset, Hypernym, -1, "Hypernyms, up to the roots") +
                           showTreeSection(synset, Hyponym, kHyponymLevels, "Hyponyms") +
-                          showGraph({"hypernyms", name}, "Hypernym graph"));
+                          showGraph({"hypernyms", name}, "Hypernym graph") +
+                          showSynsetLanguages(synset));
 }
 
 HttpAnswer showPathPage(const QueryParameters& parameters) {
@@ -562,7 +567,7 @@ HttpAnswer showSimilarityPage(const QueryParameters& parameters) {
 HttpAnswer showLicencePage() {
     return answerPage("Licence", "",
                       "<h1>" + escapeHtml(readRelease()) + ": licence</h1><pre class=\"licence\">" +
-                          escapeHtml(kReleaseNotices) + "</pre>");
+                          escapeHtml(kReleaseNotices) + "</pre>" + showLanguageList());
 }
 
 HttpAnswer showNotFoundPage(std::string_view what) {
@@ -627,25 +632,41 @@ dd { margin-left: 1.2em; }
 pre { white-space: pre-wrap; word-break: break-word; background: #f5f5f5; padding: .5em; }
 .picture svg { max-width: 100%; height: auto; }
 .picture { overflow-x: auto; }
+header select { font-size: 1em; max-width: min(9em, 30%); min-width: 0; }
+summary > h2 { display: inline; }
+.code { font-family: ui-monospace, monospace; color: #555; }
+dl.languages dd { margin: 0 0 .2em 1.2em; }
+dl.languages small { font-weight: normal; }
+.languages details.examples { margin-left: 0; }
+ul.language-list { padding-left: 1.2em; }
 )css";
 
-// The search box's completions, from /complete; without the script the
-// box still searches.
+// The search box's completions, from /complete: English lemmas, offered
+// while the language selector (where the build has other languages) is
+// on English. Without the script the box still searches.
 const char* const kPageScript = R"js(
 "use strict";
 (function () {
   const box = document.getElementById("q");
   const list = document.getElementById("lemmas");
+  const language = document.getElementById("lang");
   if (!box || !list || !window.fetch) return;
   let asked = "";
+  function english() { return !language || language.value === "eng"; }
+  if (language) {
+    language.addEventListener("change", function () {
+      asked = "";
+      list.replaceChildren();
+    });
+  }
   box.addEventListener("input", function () {
     const prefix = box.value.trim();
-    if (prefix.length < 2 || prefix === asked) return;
+    if (!english() || prefix.length < 2 || prefix === asked) return;
     asked = prefix;
     fetch("/complete?q=" + encodeURIComponent(prefix))
       .then(function (answer) { return answer.ok ? answer.json() : []; })
       .then(function (lemmas) {
-        if (prefix !== asked) return;
+        if (prefix !== asked || !english()) return;
         list.replaceChildren.apply(list, lemmas.map(function (lemma) {
           const option = document.createElement("option");
           option.value = lemma;
