@@ -1,6 +1,7 @@
 """velk serve in a real browser: headless Chromium driven by Selenium, as a
 person uses the pages. The figures expected (how many senses, the names of
-synsets) come from NLTK's reader of the release's files. One browser serves
+synsets) come from NLTK's reader of the release's files, a French lemma's
+synsets from the tab file. One browser serves
 every test (conftest.py); the browser console must stay free of errors; a
 screenshot of a synset page is kept in the build folder
 (VELK_ARTEFACTS)."""
@@ -11,7 +12,9 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support import expected_conditions
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+from test_languages import TABS, is_lemma, read_tab, tab_lemma
 
 
 @pytest.fixture(autouse=True)
@@ -64,6 +67,26 @@ def test_the_first_sense_opens_its_synset_and_a_reload_shows_it_again(browser, s
     wait_for(browser, lambda b: b.execute_script("return document.readyState") == "complete")
     assert path_of(browser) == "synset/" + first
     assert browser.find_element(By.TAG_NAME, "main").text == shown
+
+
+def test_a_lemma_of_another_language_from_the_selector(browser, server, nltk):
+    if not TABS:
+        pytest.skip("the build has no Open Multilingual Wordnet")
+    _, lines = read_tab(os.path.join(TABS, "fra", "wn-data-fra.tab"))
+    first = next(f[0] for f in lines if is_lemma(f, "fra") and tab_lemma(f) == "chien")
+    expected = nltk.synset_from_pos_and_offset(first[-1], int(first[:8])).name()
+    open_page(browser, server, "/")
+    Select(browser.find_element(By.ID, "lang")).select_by_value("fra")
+    box = browser.find_element(By.ID, "q")
+    box.send_keys("chien")
+    box.send_keys(Keys.ENTER)
+    wait_for(browser, expected_conditions.url_contains("lang=fra"))
+    assert path_of(browser) == "word/chien?lang=fra"
+    link = browser.find_element(By.CSS_SELECTOR, "#synsets li.sense p.words a")
+    assert link.get_attribute("href").endswith("/synset/" + expected)
+    # The selector keeps the language for the next word.
+    chosen = Select(browser.find_element(By.ID, "lang")).first_selected_option
+    assert chosen.get_attribute("value") == "fra"
 
 
 def test_a_sense_key_typed_as_it_is_opens_its_synset(browser, server, nltk):
