@@ -29,6 +29,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def make_omw_links(tabs, work):
+    # The links name their files from anywhere: run-benchmarks gives a
+    # folder relative to the repository.
+    tabs = os.path.abspath(tabs)
     for project in sorted(os.listdir(tabs)):
         source = os.path.join(tabs, project)
         if not os.path.isdir(source):
