@@ -40,7 +40,7 @@ COMMAND_PATHS = ("build/", "python/", "tests/", "bench/", "env/", "build-")
 # First lines of blocks that are not run, with the reason.
 SKIPPED = {
     "apt-get update": "needs root and the network; CI installs .ci/packages before every stage",
-    "tests/run-all": "the whole CI (about six minutes); CI runs it",
+    "tests/run-all": "the whole CI (about 15 minutes on 15 cores); CI runs it",
     "mkdir -p work && build-fuzz/": "fuzzes for ten minutes; tests/run-all fuzzes each target",
     "bench/run-benchmarks": "the benchmarks, minutes long; tests/bench checks their report",
     "bench/report.py": "needs a benchmark run's results",
