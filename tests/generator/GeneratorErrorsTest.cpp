@@ -1103,14 +1103,10 @@ TEST(GeneratorChecks, RefuseASynsetIdTwiceInOnePartOfSpeech) {
         synset.source = {"entries.yaml", 10 + k};
         dictionary.synsets.push_back(synset);
     }
-    try {
-        velkgen::checkDictionary(dictionary);
-        ADD_FAILURE() << "accepted";
-    } catch (const velkgen::GenError& error) {
-        EXPECT_STREQ(error.what(),
-                     "entries.yaml:12: second synset 00000007 of its part of speech (the first at "
-                     "entries.yaml:10)");
-    }
+    EXPECT_THAT([&] { velkgen::checkDictionary(dictionary); },
+                ::testing::ThrowsMessage<velkgen::GenError>(::testing::StrEq(
+                    "entries.yaml:12: second synset 00000007 of its part of speech (the first at "
+                    "entries.yaml:10)")));
 }
 
 TEST_F(GeneratorProgram, NamesTheReasonAnOutputFolderCannotBeMade) {

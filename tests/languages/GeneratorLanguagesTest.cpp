@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 using velkgen::Dictionary;
 using velkgen::LanguageSet;
 using velkgen::LanguageTexts;
@@ -116,16 +117,8 @@ TEST(LanguagesFixture, ReachesWordNet31ThroughTheIliMaps) {
     Dictionary wn31 = velkgen::readDictionary(
         fs::path(VELK_WORDNET30_DIR) / "../../wordnet-3.1/dict", {true, true, true, true});
     ASSERT_EQ(wn31.release, "WordNet 3.1");
-    EXPECT_THROW(
-        {
-            try {
-                velkgen::readLanguages(VELK_LANGUAGES_FIXTURE, {}, wn31);
-            } catch (const velkgen::GenError& error) {
-                EXPECT_THAT(error.what(), HasSubstr("give their folder as --ili DIR"));
-                throw;
-            }
-        },
-        velkgen::GenError);
+    EXPECT_THAT([&] { velkgen::readLanguages(VELK_LANGUAGES_FIXTURE, {}, wn31); },
+                ThrowsMessage<velkgen::GenError>(HasSubstr("give their folder as --ili DIR")));
     LanguageSet set = velkgen::readLanguages(VELK_LANGUAGES_FIXTURE,
                                              fs::path(VELK_WORDNET30_DIR) / "../../cili", wn31);
     EXPECT_EQ(set.mapping, velkgen::LanguageMapping::kByIliOffsets);
@@ -144,13 +137,9 @@ TEST(LanguagesFixture, ReachesWordNet31ThroughTheIliMaps) {
 TEST(LanguagesFixture, RefusesDebiansWordNet30) {
     Dictionary debian;
     debian.release = std::string("WordNet 3.0") + velkgen::kDebianVariantNote;
-    try {
-        velkgen::readLanguages(VELK_LANGUAGES_FIXTURE, {}, debian);
-        ADD_FAILURE() << "read";
-    } catch (const velkgen::GenError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("Debian's files moved synsets from the offsets of "
-                                            "Princeton's"));
-    }
+    EXPECT_THAT([&] { velkgen::readLanguages(VELK_LANGUAGES_FIXTURE, {}, debian); },
+                ThrowsMessage<velkgen::GenError>(
+                    HasSubstr("Debian's files moved synsets from the offsets of Princeton's")));
 }
 
 // A bad file: its lines after the header, and the refusal's reason.
@@ -234,14 +223,11 @@ TEST_P(LanguagesRefusal, NamesTheFileAndLine) {
     for (char& c : name) c = c == ' ' ? '-' : c;
     fs::path folder = writeBadFolder(name, refusal.content);
     std::string file = (folder / "bad/wn-data-fra.tab").string();
-    try {
-        velkgen::readLanguages(folder, {}, wordnet30());
-        ADD_FAILURE() << refusal.what << ": read";
-    } catch (const velkgen::GenError& error) {
-        std::string prefix = file + ":" + std::to_string(refusal.line) + ": ";
-        EXPECT_THAT(error.what(), ::testing::StartsWith(prefix)) << refusal.what;
-        EXPECT_THAT(error.what(), HasSubstr(refusal.reason)) << refusal.what;
-    }
+    std::string prefix = file + ":" + std::to_string(refusal.line) + ": ";
+    EXPECT_THAT([&] { velkgen::readLanguages(folder, {}, wordnet30()); },
+                ThrowsMessage<velkgen::GenError>(
+                    ::testing::AllOf(::testing::StartsWith(prefix), HasSubstr(refusal.reason))))
+        << refusal.what;
     fs::remove_all(folder);
 }
 
@@ -250,27 +236,12 @@ INSTANTIATE_TEST_SUITE_P(EveryReason, LanguagesRefusal, ::testing::ValuesIn(kRef
 TEST(LanguagesFolder, RefusesAFolderWithoutTabFilesOrLicence) {
     fs::path empty = fs::temp_directory_path() / "velk-languages-empty";
     fs::create_directories(empty / "project");
-    EXPECT_THROW(
-        {
-            try {
-                velkgen::readLanguages(empty, {}, wordnet30());
-            } catch (const velkgen::GenError& error) {
-                EXPECT_THAT(error.what(), HasSubstr("holds no <project>/wn-data-<lang>.tab"));
-                throw;
-            }
-        },
-        velkgen::GenError);
+    EXPECT_THAT(
+        [&] { velkgen::readLanguages(empty, {}, wordnet30()); },
+        ThrowsMessage<velkgen::GenError>(HasSubstr("holds no <project>/wn-data-<lang>.tab")));
     fs::path unlicensed = writeBadFolder("unlicensed", kHeader, false);
-    EXPECT_THROW(
-        {
-            try {
-                velkgen::readLanguages(unlicensed, {}, wordnet30());
-            } catch (const velkgen::GenError& error) {
-                EXPECT_THAT(error.what(), HasSubstr("bad/LICENSE: missing"));
-                throw;
-            }
-        },
-        velkgen::GenError);
+    EXPECT_THAT([&] { velkgen::readLanguages(unlicensed, {}, wordnet30()); },
+                ThrowsMessage<velkgen::GenError>(HasSubstr("bad/LICENSE: missing")));
     fs::remove_all(empty);
     fs::remove_all(unlicensed);
 }
