@@ -15,6 +15,27 @@
 
 VELK_IDENTIFY(sFuzzLanguagesId, "FuzzLanguages.cpp");
 
+namespace {
+
+// The fold or NFC of text either refuses, writing an empty text, or gives
+// a text the same step leaves as it is.
+void requireIdempotent(bool (*step)(std::string_view, char*, size_t*), std::string_view text,
+                       const char* itself, const char* refused) {
+    char once[velkl::kKeyBufferSize];
+    size_t onceLength = 7;
+    if (!step(text, once, &onceLength)) {
+        require(onceLength == 0 && once[0] == '\0', refused);
+        return;
+    }
+    char twice[velkl::kKeyBufferSize];
+    size_t twiceLength = 0;
+    require(step(std::string_view(once, onceLength), twice, &twiceLength) &&
+                std::string_view(twice, twiceLength) == std::string_view(once, onceLength),
+            itself);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const velkl::LanguagesLibrary* library = getVelkLanguagesLibrary();
@@ -22,28 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int32_t language = static_cast<int8_t>(data[0]) % (module.languageCount + 2);
     std::string_view lemma(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    char folded[velkl::kKeyBufferSize];
-    size_t foldedLength = 7;
-    if (velkl::foldLemma(lemma, folded, &foldedLength)) {
-        char again[velkl::kKeyBufferSize];
-        size_t againLength = 0;
-        require(velkl::foldLemma(std::string_view(folded, foldedLength), again, &againLength) &&
-                    std::string_view(again, againLength) == std::string_view(folded, foldedLength),
-                "a folded lemma folds to itself");
-    } else {
-        require(foldedLength == 0 && folded[0] == '\0', "a refused fold writes an empty text");
-    }
-    char nfc[velkl::kKeyBufferSize];
-    size_t nfcLength = 7;
-    if (velkl::normalizeNfc(lemma, nfc, &nfcLength)) {
-        char again[velkl::kKeyBufferSize];
-        size_t againLength = 0;
-        require(velkl::normalizeNfc(std::string_view(nfc, nfcLength), again, &againLength) &&
-                    std::string_view(again, againLength) == std::string_view(nfc, nfcLength),
-                "NFC is its own NFC");
-    } else {
-        require(nfcLength == 0 && nfc[0] == '\0', "a refused NFC writes an empty text");
-    }
+    requireIdempotent(velkl::foldLemma, lemma, "a folded lemma folds to itself",
+                      "a refused fold writes an empty text");
+    requireIdempotent(velkl::normalizeNfc, lemma, "NFC is its own NFC",
+                      "a refused NFC writes an empty text");
 
     const int32_t* synsets = nullptr;
     int32_t count = library->findSynsets(language, lemma.data(), lemma.size(), &synsets);
