@@ -41,6 +41,18 @@ int posOfSynsetLetter(char letter) {
     }
 }
 
+int parseSynsetId(std::string_view id, uint32_t& offset) {
+    if (id.size() != 10 || id[8] != '-') return -1;
+    uint32_t value = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (id[k] < '0' || id[k] > '9') return -1;
+        value = value * 10 + static_cast<uint32_t>(id[k] - '0');
+    }
+    int pos = posOfSynsetLetter(id[9]);
+    if (pos >= 0) offset = value;
+    return pos;
+}
+
 namespace {
 
 constexpr const char* kFramesFile = "frames.yaml";
@@ -264,13 +276,11 @@ bool isDigits(std::string_view text) {
 
 // "02086723-n": the offset hosts know and the synset type.
 void readSynsetId(const std::string& id, RawSynset& synset) {
-    if (id.size() != 10 || !isDigits(std::string_view(id).substr(0, 8)) || id[8] != '-' ||
-        posOfSynsetLetter(id[9]) < 0) {
+    synset.pos = parseSynsetId(id, synset.offset);
+    if (synset.pos < 0) {
         failAt(synset.source, "malformed synset id " + quoteField(id) +
                                   " (eight digits, '-' and one of n v a s r)");
     }
-    synset.offset = static_cast<uint32_t>(std::stoul(id.substr(0, 8)));
-    synset.pos = posOfSynsetLetter(id[9]);
     synset.satellite = id[9] == 's';
 }
 

@@ -22,16 +22,10 @@ using velkl::kLemmaTexts;
 // ("00001740-a"), satellites as adjectives: PosCode << 32 | offset.
 using SynsetId = uint64_t;
 
-// "00001740-a" as a SynsetId; false when it is not eight digits, a hyphen
-// and n, v, a, s or r.
-bool parseSynsetId(std::string_view text, SynsetId& id) {
-    if (text.size() != 10 || text[8] != '-') return false;
+// "00001740-a" as a SynsetId; false when parseSynsetId refuses it.
+bool readSynsetId(std::string_view text, SynsetId& id) {
     uint32_t offset = 0;
-    for (int k = 0; k < 8; ++k) {
-        if (text[k] < '0' || text[k] > '9') return false;
-        offset = offset * 10 + static_cast<uint32_t>(text[k] - '0');
-    }
-    int pos = posOfSynsetLetter(text[9]);
+    int pos = parseSynsetId(text, offset);
     if (pos < 0) return false;
     id = static_cast<SynsetId>(pos) << 32 | offset;
     return true;
@@ -164,7 +158,7 @@ class SynsetMap {
             std::vector<std::string_view> fields = splitTabs(line);
             SynsetId id = 0;
             if (fields.size() != 2 || fields[0].size() < 2 || fields[0][0] != 'i' ||
-                !parseSynsetId(fields[1], id)) {
+                !readSynsetId(fields[1], id)) {
                 failAt(source, "not an ILI<TAB>offset-pos line: " + quoteField(line));
             }
             std::string ili(fields[0]);
@@ -242,7 +236,7 @@ void readTabFile(const std::filesystem::path& path, const std::string& fileLangu
             failAt(source, "not an offset-pos<TAB>type<TAB>value line: " + quoteField(line));
         }
         SynsetId id = 0;
-        if (!parseSynsetId(fields[0], id)) {
+        if (!readSynsetId(fields[0], id)) {
             failAt(source, "bad synset " + quoteField(fields[0]) +
                                " (eight digits, a hyphen and n, v, a, s or r)");
         }

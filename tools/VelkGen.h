@@ -378,6 +378,11 @@ std::string quoteField(std::string_view field);
 // The PosCode of a synset type letter (n, v, a, s, r; a satellite's s is
 // PosAdjective), or -1.
 int posOfSynsetLetter(char letter);
+// A synset as the edition's ids and the Open Multilingual Wordnet's files
+// name it, "02086723-n": its PosCode (as posOfSynsetLetter gives it), its
+// offset in offset; -1 when it is not eight digits, a hyphen and n, v, a,
+// s or r.
+int parseSynsetId(std::string_view id, uint32_t& offset);
 // An offset as WordNet writes it, eight digits.
 std::string formatOffset(uint32_t offset);
 
