@@ -224,15 +224,13 @@ void checkSynsetLimits(const Synset& synset) {
 
 // Views of the dictionary's strings, which outlive the trie's building: a
 // copy of every word and gloss token would be the largest table of the run.
-// Most gloss tokens repeat: the distinct ones are found by hashing, and
-// only they are sorted.
+// Most gloss tokens repeat: the distinct ones are found by hashing, in no
+// order, as buildTrie sorts them all.
 void appendStrings(std::vector<std::string_view>& all, const std::vector<std::string_view>& strings,
                    int32_t& distinct) {
     std::unordered_set<std::string_view> seen(strings.begin(), strings.end());
-    std::vector<std::string_view> sorted(seen.begin(), seen.end());
-    std::sort(sorted.begin(), sorted.end());
-    distinct = static_cast<int32_t>(sorted.size());
-    all.insert(all.end(), sorted.begin(), sorted.end());
+    distinct = static_cast<int32_t>(seen.size());
+    all.insert(all.end(), seen.begin(), seen.end());
 }
 
 std::vector<std::string_view> collectStrings(const Dictionary& dictionary,
