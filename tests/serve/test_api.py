@@ -80,8 +80,7 @@ def send_raw(server, data):
 
 
 def test_every_command_is_served_as_velk_prints_it(server):
-    served = {json.loads(velk("--json", "help")[1])["commands"][k]["name"]
-              for k in range(len(json.loads(velk("--json", "help")[1])["commands"]))}
+    served = {command["name"] for command in json.loads(velk("--json", "help")[1])["commands"]}
     asked = {query.split("?")[0] for query, _ in API_CASES}
     assert asked == served - {"serve"}, served - {"serve"} - asked
     for query, arguments in API_CASES:
