@@ -169,15 +169,15 @@ def check_language(velkx, wn, code, language, tabs, failures, cases):
         nltk_upper = [i for i in wn._lang_data[code][1].get(upper.lower(), [])
                       if known(i) is not None]
         if nltk_upper and upper != key:
-            failures.check(velkx.lookup(upper, language)[1] == nltk_upper,
-                           "%s: synsets(%r) %r, NLTK %r" % (code, upper,
-                                                            velkx.lookup(upper, language)[1],
-                                                            nltk_upper))
+            found = velkx.lookup(upper, language)[1]
+            failures.check(found == nltk_upper,
+                           "%s: synsets(%r) %r, NLTK %r" % (code, upper, found, nltk_upper))
     # NFC spellings of the lemmas the file spells otherwise: the synsets of
     # the NFC spelling when the file has it, else those of every spelling
     # with that NFC form, in the file's order.
+    lines = list(plain_lines(os.path.join(tabs, file_name), file_lang))
     by_nfc = {}
-    for synset_id, lemma in plain_lines(os.path.join(tabs, file_name), file_lang):
+    for synset_id, lemma in lines:
         if known(synset_id) is None:
             continue
         nfc = nltk_fold(unicodedata.normalize("NFC", lemma))
@@ -187,10 +187,9 @@ def check_language(velkx, wn, code, language, tabs, failures, cases):
         own = wn._lang_data[code][1].get(nfc.replace(" ", "_"))
         expected = ([i for i in own if known(i) is not None] if own
                     else [velkx.synset_id(s) for s in synsets])
-        failures.check(velkx.lookup(nfc, language)[1] == expected,
-                       "%s: synsets(NFC %r) %r, expected %r" % (code, nfc,
-                                                                velkx.lookup(nfc, language)[1],
-                                                                expected))
+        found = velkx.lookup(nfc, language)[1]
+        failures.check(found == expected,
+                       "%s: synsets(NFC %r) %r, expected %r" % (code, nfc, found, expected))
     # Every synset's lemma names, definitions and examples.
     for kind, table in ((0, lemmas), (1, definitions), (2, examples)):
         for synset_id, texts in table.items():
@@ -203,16 +202,14 @@ def check_language(velkx, wn, code, language, tabs, failures, cases):
             failures.check(result == VELKX_OK and found == texts,
                            "%s: %s kind %d: %r, NLTK %r" % (code, synset_id, kind, found, texts))
     # Lines on synsets WordNet 3.0 lacks, by a plain reading.
-    unmapped = sum(1 for i, _ in plain_lines(os.path.join(tabs, file_name), file_lang)
-                   if known(i) is None)
+    unmapped = sum(1 for i, _ in lines if known(i) is None)
     figure = ctypes.c_int(-1)
     velkx.lib.getVelkXLanguageFigure(language, 3, ctypes.byref(figure))
     failures.check(figure.value == unmapped,
                    "%s: %d unmapped senses, a plain reading %d" % (code, figure.value, unmapped))
-    senses = sum(1 for _ in plain_lines(os.path.join(tabs, file_name), file_lang))
     velkx.lib.getVelkXLanguageFigure(language, 2, ctypes.byref(figure))
-    failures.check(figure.value == senses,
-                   "%s: %d senses, a plain reading %d" % (code, figure.value, senses))
+    failures.check(figure.value == len(lines),
+                   "%s: %d senses, a plain reading %d" % (code, figure.value, len(lines)))
 
 
 # Upper-case lookups of each language compiled in that has them: Greek's
