@@ -388,11 +388,9 @@ def check_cycles(velk, dict_dir):
     warnings.simplefilter("ignore")
     wn, folder = wordnet_reader.open_reader(dict_dir)
     try:
-        loops = [(a, b) for pos in "nv" for a in wn.all_synsets(pos) for b in a.hypernyms()
-                 if a.name() < b.name() and a in b.hypernyms()]
+        loops, synsets = wordnet_reader.hypernym_loops(wn)
         if not loops:
             wordnet_reader.skip("%s has no two synsets each other's hypernym" % dict_dir)
-        synsets = sorted({s for pair in loops for t in pair for s in [t] + t.hyponyms()})
         for synset in synsets:
             for command, relation in (("hypernyms", lambda s: s.hypernyms()),
                                       ("hyponyms", lambda s: s.hyponyms())):

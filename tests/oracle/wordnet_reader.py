@@ -157,6 +157,18 @@ def open_reader(dict_dir=DEFAULT_DICT):
     return _Reader(folder, None), folder
 
 
+def hypernym_loops(reader):
+    """The pairs (a, b) of the reader's synsets that are each other's
+    hypernym, a's name before b's (Princeton's WordNet 3.0 has one:
+    inhibit.v.04 and restrain.v.01), and the synsets of those pairs with
+    their hyponyms, in name order: what the tests over a cycle of hypernyms
+    ask about."""
+    loops = [(a, b) for pos in "nv" for a in reader.all_synsets(pos) for b in a.hypernyms()
+             if a.name() < b.name() and a in b.hypernyms()]
+    around = sorted({s for pair in loops for t in pair for s in [t] + t.hyponyms()})
+    return loops, around
+
+
 def synsets_in_image_order(reader, dict_dir=DEFAULT_DICT):
     """Every synset in the library's numbering: files noun, verb, adj, adv,
     lines in file order. Read with NLTK by byte offset."""

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(SOURCE, "tests", "oracle"))
 from check_examples import find_shortest_paths  # noqa: E402
 from taxonomy_expectations import walk_paths  # noqa: E402
 from test_searches import spell  # noqa: E402
+import wordnet_reader  # noqa: E402
 
 
 def hypernyms(synset):
@@ -30,24 +31,25 @@ def hyponyms(synset):
 
 
 @pytest.fixture(scope="module")
-def loops(nltk_wn):
-    """The pairs of NLTK's synsets each other's hypernym, by name."""
-    found = [(a.name(), b.name()) for pos in "nv" for a in nltk_wn.all_synsets(pos)
-             for b in a.hypernyms() if a.name() < b.name() and a in b.hypernyms()]
-    if not found:
+def cycle(nltk_wn):
+    """NLTK's pairs of synsets each other's hypernym, and the synsets of
+    the pairs with their hyponyms."""
+    found = wordnet_reader.hypernym_loops(nltk_wn)
+    if not found[0]:
         pytest.skip("the release has no two synsets each other's hypernym")
     return found
 
 
 @pytest.fixture(scope="module")
-def around(nltk_wn, loops):
+def loops(cycle):
+    """The pairs, by name."""
+    return [(a.name(), b.name()) for a, b in cycle[0]]
+
+
+@pytest.fixture(scope="module")
+def around(cycle):
     """The names of the loops' synsets and of their hyponyms."""
-    names = []
-    for pair in loops:
-        for name in pair:
-            names.append(name)
-            names.extend(s.name() for s in nltk_wn.synset(name).hyponyms())
-    return sorted(set(names))
+    return [s.name() for s in cycle[1]]
 
 
 def names(found):
