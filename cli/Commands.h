@@ -283,6 +283,9 @@ int reportUnknownRelation(std::string_view name);
 // and write U+FFFD for each run of bytes that is not UTF-8.
 std::string quoteJson(std::string_view text);
 std::string quoteDot(std::string_view text);
+// Well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates, nothing
+// past U+10FFFF); with controls false, without control characters either.
+bool isUtf8(std::string_view text, bool controls);
 std::string formatJsonNumber(double value);
 // Builds one JSON object; add takes a value already in JSON.
 class JsonObject {

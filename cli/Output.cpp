@@ -134,6 +134,18 @@ std::string quoteDot(std::string_view text) {
     return quoteText(text, false);
 }
 
+bool isUtf8(std::string_view text, bool controls) {
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!controls && (c < 0x20 || c == 0x7f)) return false;
+        size_t skip = 1;
+        size_t length = measureUtf8Sequence(text.substr(i), skip);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
 // The shortest text that reads back as the same double, as Python's repr
 // writes it; JSON has no infinity or NaN.
 std::string formatJsonNumber(double value) {

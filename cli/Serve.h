@@ -23,9 +23,6 @@ using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 // send what a person types: /sense/dog%1:05:00::.
 enum class UrlPart { Path, Query };
 bool decodeUrlText(std::string_view text, UrlPart part, std::string& decoded);
-// Well-formed UTF-8 (RFC 3629: no overlong forms, no surrogates, nothing
-// past U+10FFFF); with controls false, without control characters either.
-bool isUtf8(std::string_view text, bool controls);
 bool decodeQuery(std::string_view query, QueryParameters& parameters);
 // The first value of a parameter, "" when none.
 std::string findParameter(const QueryParameters& parameters, std::string_view name);

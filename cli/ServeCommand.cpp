@@ -168,30 +168,6 @@ HttpAnswer routeRequest(std::string_view target) {
 
 }  // namespace
 
-bool isUtf8(std::string_view text, bool controls) {
-    for (size_t i = 0; i < text.size();) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            if (!controls && (c < 0x20 || c == 0x7f)) return false;
-            ++i;
-            continue;
-        }
-        size_t length = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 ? 2 : 0;
-        if (length == 0 || c > 0xf4 || i + length > text.size()) return false;
-        unsigned point = c & (0x3f >> (length - 1));
-        for (size_t k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) return false;
-            point = point << 6 | (next & 0x3f);
-        }
-        constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < kLeast[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 bool decodeUrlText(std::string_view text, UrlPart part, std::string& decoded) {
     decoded.clear();
     for (size_t i = 0; i < text.size(); ++i) {
