@@ -656,16 +656,15 @@ bool readLine(std::string& text, bool& tooLong) {
     text.clear();
     tooLong = false;
     int c;
-    bool any = false;
     while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
-        any = true;
         if (text.size() < kMaxBatchLine) {
             text += static_cast<char>(c);
         } else {
             tooLong = true;
         }
     }
-    return c == '\n' || any;
+    // The first byte read is always kept.
+    return c == '\n' || !text.empty();
 }
 
 // Answers one batch line as the command line it holds; -1 for a line that
