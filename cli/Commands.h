@@ -65,6 +65,14 @@ std::string describeSynsetLanguages(int synset, const Options& options);
 // synsets in a language, of one part of speech or any.
 std::string readLanguageText(int language, int field);
 std::vector<std::string> listLanguageTexts(int synset, int language, int kind);
+// A synset's texts of every kind in a language, each list read once.
+struct LanguageTexts {
+    std::vector<std::string> lemmas;
+    std::vector<std::string> definitions;
+    std::vector<std::string> examples;
+    bool empty() const { return lemmas.empty() && definitions.empty() && examples.empty(); }
+};
+LanguageTexts readLanguageTexts(int synset, int language);
 std::vector<int> findLanguageSynsets(std::string_view word, int language, int pos);
 int runSynsetCommand(Arguments arguments, const Options& options);
 int runChildrenCommand(Arguments arguments, const Options& options);
@@ -299,6 +307,8 @@ class JsonObject {
     std::string text_ = "{";
 };
 std::string joinJsonArray(const std::vector<std::string>& items);
+// The texts as a JSON array of strings.
+std::string listJsonTexts(const std::vector<std::string>& texts);
 // The short form of a synset (docs/cli.md, "synset-ref") and the full one.
 JsonObject describeSynsetRef(int synset);
 JsonObject describeSynset(int synset);

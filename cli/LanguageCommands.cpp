@@ -36,6 +36,12 @@ std::vector<std::string> listLanguageTexts(int synset, int language, int kind) {
     return texts;
 }
 
+LanguageTexts readLanguageTexts(int synset, int language) {
+    return {listLanguageTexts(synset, language, VelkXLanguageLemmas),
+            listLanguageTexts(synset, language, VelkXLanguageDefinitions),
+            listLanguageTexts(synset, language, VelkXLanguageExamples)};
+}
+
 std::vector<int> findLanguageSynsets(std::string_view word, int language, int pos) {
     struct Found {
         std::vector<int> synsets;
@@ -75,34 +81,26 @@ std::string joinTexts(const std::vector<std::string>& texts, const char* separat
 
 // The JSON texts of a synset in one language: its code, lemmas,
 // definitions and examples.
-JsonObject describeLanguageTexts(int synset, int language) {
+JsonObject describeLanguageTexts(int language, const LanguageTexts& texts) {
     JsonObject object;
-    object.addText("lang", readLanguageText(language, VelkXLanguageCode));
-    const char* const keys[] = {"lemmas", "definitions", "examples"};
-    for (int kind = VelkXLanguageLemmas; kind <= VelkXLanguageExamples; ++kind) {
-        std::vector<std::string> items;
-        for (const std::string& text : listLanguageTexts(synset, language, kind)) {
-            items.push_back(quoteJson(text));
-        }
-        object.add(keys[kind], joinJsonArray(items));
-    }
+    object.addText("lang", readLanguageText(language, VelkXLanguageCode))
+        .add("lemmas", listJsonTexts(texts.lemmas))
+        .add("definitions", listJsonTexts(texts.definitions))
+        .add("examples", listJsonTexts(texts.examples));
     return object;
 }
 
 // "  fra: chien, Canis familiaris" and its definitions and examples, as
 // lines under a synset; nothing when the language gives the synset none.
 void printLanguageTexts(int synset, int language, const char* indent) {
+    LanguageTexts texts = readLanguageTexts(synset, language);
+    if (texts.empty()) return;
     std::string code = readLanguageText(language, VelkXLanguageCode);
-    std::vector<std::string> lemmas = listLanguageTexts(synset, language, VelkXLanguageLemmas);
-    std::vector<std::string> definitions =
-        listLanguageTexts(synset, language, VelkXLanguageDefinitions);
-    std::vector<std::string> examples = listLanguageTexts(synset, language, VelkXLanguageExamples);
-    if (lemmas.empty() && definitions.empty() && examples.empty()) return;
     std::fprintf(answerStream(), "%s%s: %s\n", indent, code.c_str(),
-                 joinTexts(lemmas, ", ").c_str());
-    for (const std::string& definition : definitions)
+                 joinTexts(texts.lemmas, ", ").c_str());
+    for (const std::string& definition : texts.definitions)
         std::fprintf(answerStream(), "%s  %s\n", indent, definition.c_str());
-    for (const std::string& example : examples)
+    for (const std::string& example : texts.examples)
         std::fprintf(answerStream(), "%s  \"%s\"\n", indent, example.c_str());
 }
 
@@ -158,7 +156,9 @@ int runLanguageLookup(Arguments arguments, const Options& options) {
                 std::vector<std::string> items;
                 for (int synset : synsets) {
                     JsonObject item = describeSynsetRef(synset);
-                    item.add("texts", describeLanguageTexts(synset, language).close());
+                    item.add("texts",
+                             describeLanguageTexts(language, readLanguageTexts(synset, language))
+                                 .close());
                     items.push_back(item.close());
                 }
                 answers.push_back(JsonObject()
@@ -193,12 +193,8 @@ void printSynsetLanguages(int synset, const Options& options) {
 std::string describeSynsetLanguages(int synset, const Options& options) {
     std::vector<std::string> items;
     for (int language : options.languages) {
-        if (listLanguageTexts(synset, language, VelkXLanguageLemmas).empty() &&
-            listLanguageTexts(synset, language, VelkXLanguageDefinitions).empty() &&
-            listLanguageTexts(synset, language, VelkXLanguageExamples).empty()) {
-            continue;
-        }
-        items.push_back(describeLanguageTexts(synset, language).close());
+        LanguageTexts texts = readLanguageTexts(synset, language);
+        if (!texts.empty()) items.push_back(describeLanguageTexts(language, texts).close());
     }
     return joinJsonArray(items);
 }

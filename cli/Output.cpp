@@ -75,12 +75,6 @@ std::string quoteText(std::string_view text, bool json) {
     return out + '"';
 }
 
-std::string listJsonTexts(const std::vector<std::string>& texts) {
-    std::vector<std::string> items;
-    for (const std::string& text : texts) items.push_back(quoteJson(text));
-    return joinJsonArray(items);
-}
-
 int keepExample(void* host, int, const char* example) {
     static_cast<std::vector<std::string>*>(host)->push_back(example);
     return 0;
@@ -132,6 +126,12 @@ std::string quoteJson(std::string_view text) {
 
 std::string quoteDot(std::string_view text) {
     return quoteText(text, false);
+}
+
+std::string listJsonTexts(const std::vector<std::string>& texts) {
+    std::vector<std::string> items;
+    for (const std::string& text : texts) items.push_back(quoteJson(text));
+    return joinJsonArray(items);
 }
 
 bool isUtf8(std::string_view text, bool controls) {

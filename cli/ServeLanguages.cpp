@@ -160,19 +160,15 @@ std::string showSynsetLanguages(int synset) {
     int shown = 0;
     for (size_t k = 0; k < languages.size(); ++k) {
         int language = static_cast<int>(k);
-        std::vector<std::string> lemmas = listLanguageTexts(synset, language, VelkXLanguageLemmas);
-        std::vector<std::string> definitions =
-            listLanguageTexts(synset, language, VelkXLanguageDefinitions);
-        std::vector<std::string> examples =
-            listLanguageTexts(synset, language, VelkXLanguageExamples);
-        if (lemmas.empty() && definitions.empty() && examples.empty()) continue;
+        LanguageTexts texts = readLanguageTexts(synset, language);
+        if (texts.empty()) continue;
         ++shown;
         html += "<dt>" + showCode(languages[k]) + " " + showName(languages[k]) + " <small>" +
                 linkLicence(languages[k]) + "</small></dt>" +
-                (lemmas.empty()
+                (texts.lemmas.empty()
                      ? ""
-                     : "<dd class=\"lemmas\">" + linkLemmas(lemmas, languages[k]) + "</dd>") +
-                showDefinitions(definitions, "dd") + showExamples(examples);
+                     : "<dd class=\"lemmas\">" + linkLemmas(texts.lemmas, languages[k]) + "</dd>") +
+                showDefinitions(texts.definitions, "dd") + showExamples(texts.examples);
     }
     if (shown == 0) return "";
     return "<section id=\"languages\"><details open><summary><h2>In other languages <small>(" +
