@@ -193,8 +193,15 @@ const Refusal kRefusals[] = {
 
 class LanguagesRefusal : public ::testing::TestWithParam<Refusal> {};
 
+// A folder of this process's own: runs of this test in other builds at the
+// same time write theirs.
+fs::path scratchFolder(const std::string& name) {
+    return fs::temp_directory_path() /
+           ("velk-languages-" + std::to_string(::getpid()) + "-" + name);
+}
+
 fs::path writeBadFolder(const std::string& name, const std::string& content, bool licence = true) {
-    fs::path folder = fs::temp_directory_path() / ("velk-languages-" + name);
+    fs::path folder = scratchFolder(name);
     fs::remove_all(folder);
     fs::create_directories(folder / "bad");
     std::ofstream(folder / "bad" / "wn-data-fra.tab", std::ios::binary) << content;
@@ -234,7 +241,7 @@ TEST_P(LanguagesRefusal, NamesTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(EveryReason, LanguagesRefusal, ::testing::ValuesIn(kRefusals));
 
 TEST(LanguagesFolder, RefusesAFolderWithoutTabFilesOrLicence) {
-    fs::path empty = fs::temp_directory_path() / "velk-languages-empty";
+    fs::path empty = scratchFolder("empty");
     fs::create_directories(empty / "project");
     EXPECT_THAT(
         [&] { velkgen::readLanguages(empty, {}, wordnet30()); },
