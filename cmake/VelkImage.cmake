@@ -28,27 +28,14 @@ function(velk_add_image target)
   if(ARG_RELEASE)
     set(generator_args --release ${ARG_RELEASE})
   endif()
-  set(inputs)
   if(ARG_POS)
     list(JOIN ARG_POS "," pos_list)
     list(APPEND generator_args --pos ${pos_list})
-    set(parts ${ARG_POS})
-  else()
-    set(parts noun verb adj adv)
   endif()
   if(ARG_DEPENDS)
     set(inputs ${ARG_DEPENDS})
-  elseif(EXISTS ${ARG_DICT}/yaml/frames.yaml OR EXISTS ${ARG_DICT}/src/yaml/frames.yaml
-         OR EXISTS ${ARG_DICT}/frames.yaml)
-    # The Open English WordNet's YAML edition: every file of it, and its
-    # sense orders beside the YAML (in a copy's folder, or the repository's
-    # src/).
-    file(GLOB inputs CONFIGURE_DEPENDS ${ARG_DICT}/yaml/*.yaml ${ARG_DICT}/src/yaml/*.yaml
-         ${ARG_DICT}/*.yaml ${ARG_DICT}/sense-orders.csv ${ARG_DICT}/src/sense-orders.csv)
   else()
-    foreach(part IN LISTS parts)
-      list(APPEND inputs ${ARG_DICT}/data.${part} ${ARG_DICT}/index.${part})
-    endforeach()
+    velk_list_dictionary_inputs(inputs ${ARG_DICT} ${ARG_POS})
   endif()
   add_custom_command(
     OUTPUT ${ARG_OUTPUT_DIR}/VelkAll.cpp ${ARG_OUTPUT_DIR}/VelkSummary.h
@@ -69,16 +56,44 @@ function(velk_add_image target)
   velk_configure_image(${target}_extra ${ARG_OUTPUT_DIR})
 endfunction()
 
+# velk_list_dictionary_inputs(<var> <folder> [<pos>...])
+#
+# The files of a dictionary folder that the generator's output depends on:
+# the Open English WordNet's YAML edition, every file of it and its sense
+# orders beside the YAML (in a copy's folder, or the repository's src/), or
+# WordNet's data and index files of the parts of speech (all four when none
+# is given).
+function(velk_list_dictionary_inputs var dict)
+  set(parts ${ARGN})
+  if(NOT parts)
+    set(parts noun verb adj adv)
+  endif()
+  set(inputs)
+  if(EXISTS ${dict}/yaml/frames.yaml OR EXISTS ${dict}/src/yaml/frames.yaml
+     OR EXISTS ${dict}/frames.yaml)
+    file(GLOB inputs CONFIGURE_DEPENDS ${dict}/yaml/*.yaml ${dict}/src/yaml/*.yaml
+         ${dict}/*.yaml ${dict}/sense-orders.csv ${dict}/src/sense-orders.csv)
+  else()
+    foreach(part IN LISTS parts)
+      list(APPEND inputs ${dict}/data.${part} ${dict}/index.${part})
+    endforeach()
+  endif()
+  set(${var} ${inputs} PARENT_SCOPE)
+endfunction()
+
 # velk_add_languages(<target> DICT <folder> LANGUAGES <folder> [ILI <folder>]
 #                    [RELEASE <name>] DEPENDS <files>...)
 #
 # Runs the generator on the Open Multilingual Wordnet's tab files over a
 # dictionary's synsets at build time (WordNet 3.0's by offset, another
 # release's through the ILI maps of ILI) and makes an object library
-# <target> of the generated languages module, libvelkl's data.
+# <target> of the generated languages module, libvelkl's data. DEPENDS
+# lists the tab files; the dictionary's own files are added here.
 function(velk_add_languages target)
   cmake_parse_arguments(ARG "" "DICT;LANGUAGES;ILI;RELEASE" "DEPENDS" ${ARGN})
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  velk_list_dictionary_inputs(dictionary_inputs ${ARG_DICT})
+  list(APPEND ARG_DEPENDS ${dictionary_inputs})
   set(generator_args)
   if(ARG_RELEASE)
     list(APPEND generator_args --release ${ARG_RELEASE})
