@@ -104,12 +104,13 @@ HttpAnswer answerText(std::string_view contentType, std::string_view body) {
     return {200, std::string(contentType), std::string(body), ""};
 }
 
-// The path's segment after a prefix ("/word/"), decoded; false when the
-// path does not begin so or does not decode.
-bool takeSegment(std::string_view path, std::string_view prefix, std::string& segment,
-                 bool& malformed) {
+// The decoded path's segment after a prefix ("/word/") that the path as
+// sent begins with. The prefix holds no escape, so the path decoded whole
+// (as routeRequest checks it does) begins with it too.
+bool takeSegment(std::string_view path, std::string_view decodedPath, std::string_view prefix,
+                 std::string& segment) {
     if (!path.starts_with(prefix) || path.size() == prefix.size()) return false;
-    malformed = !decodeUrlText(path.substr(prefix.size()), UrlPart::Path, segment);
+    segment = decodedPath.substr(prefix.size());
     return true;
 }
 
@@ -151,17 +152,13 @@ HttpAnswer routeRequest(std::string_view target) {
                                        {"/offset/", SynsetKey::Offset},
                                        {"/ili/", SynsetKey::Ili}};
     std::string segment;
-    bool malformed = false;
-    if (takeSegment(path, "/word/", segment, malformed)) {
-        if (malformed) return showNotFoundPage(path);
+    if (takeSegment(path, decodedPath, "/word/", segment))
         return english ? showWordPage(segment) : showLanguageWordPage(segment, language);
-    }
-    if (takeSegment(path, "/licence/", segment, malformed))
-        return malformed ? showNotFoundPage(path) : showLanguageLicencePage(segment);
+    if (takeSegment(path, decodedPath, "/licence/", segment))
+        return showLanguageLicencePage(segment);
     for (const Route& route : kSynsetRoutes) {
-        if (!takeSegment(path, route.prefix, segment, malformed)) continue;
-        if (malformed) return showNotFoundPage(path);
-        return showSynsetPage(route.kind, segment);
+        if (takeSegment(path, decodedPath, route.prefix, segment))
+            return showSynsetPage(route.kind, segment);
     }
     return showNotFoundPage(decodedPath);
 }
