@@ -2,8 +2,10 @@
 // JSON API. This file reads the options, decodes each request's target and
 // sends it to a page (ServePages.cpp) or to /api/COMMAND, which runs the
 // command line velk --json COMMAND ... would run and answers what it wrote.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,11 +31,8 @@ constexpr std::string_view kArgumentParameters[] = {"synset", "relation", "word"
 constexpr std::string_view kOptionParameters[] = {
     "pos", "exact", "depth", "tree", "groups", "relations", "weights", "max-paths", "lang"};
 
-bool isOptionParameter(std::string_view name) {
-    for (std::string_view known : kOptionParameters) {
-        if (name == known) return true;
-    }
-    return false;
+bool isListed(std::span<const std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 HttpAnswer answerJsonError(int status, std::string_view message) {
@@ -51,10 +50,8 @@ bool buildApiWords(std::string_view command, const QueryParameters& parameters,
         }
     }
     for (const auto& [name, value] : parameters) {
-        bool argument = false;
-        for (std::string_view kind : kArgumentParameters) argument = argument || name == kind;
-        if (argument) continue;
-        if (!isOptionParameter(name)) {
+        if (isListed(kArgumentParameters, name)) continue;
+        if (!isListed(kOptionParameters, name)) {
             message = "no parameter '" + name + "' (the arguments are synset, relation and " +
                       "word; the options pos, exact, depth, tree, groups, relations, weights, " +
                       "max-paths and lang)";
