@@ -34,9 +34,15 @@ using tcp = asio::ip::tcp;
 // one.
 constexpr auto kIdleTime = std::chrono::seconds(30);
 
-std::string nameAddress(asio::ip::address address) {
+// An IPv4 address an IPv6 socket holds (::ffff:127.0.0.1) as IPv4.
+asio::ip::address unmapAddress(const asio::ip::address& address) {
     if (address.is_v6() && address.to_v6().is_v4_mapped())
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    return address;
+}
+
+std::string nameAddress(const asio::ip::address& mapped) {
+    asio::ip::address address = unmapAddress(mapped);
     return address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
 }
 
@@ -44,10 +50,8 @@ std::string_view toView(beast::string_view text) {
     return {text.data(), text.size()};
 }
 
-bool isLoopback(asio::ip::address address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    return address.is_loopback();
+bool isLoopback(const asio::ip::address& address) {
+    return unmapAddress(address).is_loopback();
 }
 
 // What every connection shares.
