@@ -19,7 +19,6 @@
 #include <wn.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "FlushCaches.h"
 #include "PrincetonMain.h"
 #include "VelkX.h"
 
@@ -169,8 +169,6 @@ void senseKeysVelkX(benchmark::State& state) {
 // --- A synset's first read ------------------------------------------------
 
 constexpr int kFirstReads = 1000;
-// Twice the processor's last-level cache, written over between rounds.
-constexpr size_t kFlushBytes = 64u << 20;
 
 // Every synset once, in an order drawn with a fixed seed.
 std::vector<int> drawSynsets() {
@@ -178,13 +176,6 @@ std::vector<int> drawSynsets() {
     for (size_t k = 0; k < synsets.size(); ++k) synsets[k] = static_cast<int>(k);
     std::shuffle(synsets.begin(), synsets.end(), std::mt19937(29));
     return synsets;
-}
-
-void flushCaches() {
-    static std::vector<unsigned char> junk(kFlushBytes);
-    for (size_t k = 0; k < junk.size(); k += 64) ++junk[k];
-    benchmark::DoNotOptimize(junk.data());
-    benchmark::ClobberMemory();
 }
 
 // The next round's synsets, from where the last round ended.
@@ -270,12 +261,8 @@ void readFlushed(benchmark::State& state, Read read) {
     size_t next = 0;
     int64_t bytes = 0;
     for (auto _ : state) {
-        flushCaches();
         int synset = synsets[next++ % synsets.size()];
-        auto begin = std::chrono::steady_clock::now();
-        bytes += read(synset);
-        auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        bytes += timeAfterFlush(state, [&] { return read(synset); });
     }
     state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }

@@ -12,7 +12,6 @@
 #include <wn.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "BenchRunner.h"
+#include "FlushCaches.h"
 #include "PrincetonMain.h"
 #include "Velk.h"
 #include "VelkPrivate.h"
@@ -227,16 +227,7 @@ int lookUpFlatTablePair(LemmaPair& lemma) {
     return flatKeyTable().contains(lemma.velk.c_str());
 }
 
-// Twice the processor's last-level cache, written over before each lookup.
-constexpr size_t kFlushBytes = 64u << 20;
 constexpr int64_t kFlushedLookups = 400;
-
-void flushCaches() {
-    static std::vector<unsigned char> junk(kFlushBytes);
-    for (size_t k = 0; k < junk.size(); k += 64) ++junk[k];
-    benchmark::DoNotOptimize(junk.data());
-    benchmark::ClobberMemory();
-}
 
 // Each lookup timed alone after a flush, the next lemma of the fresh order
 // each time (the order goes on from run to run).
@@ -246,13 +237,9 @@ void lookUpFlushed(benchmark::State& state, Lookup lookUp) {
     std::vector<LemmaPair> lemmas = everyLemma();
     int64_t senses = 0;
     for (auto _ : state) {
-        flushCaches();
         LemmaPair& lemma = lemmas[next];
         next = next + 1 == lemmas.size() ? 0 : next + 1;
-        auto begin = std::chrono::steady_clock::now();
-        senses += lookUp(lemma);
-        auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        senses += timeAfterFlush(state, [&] { return lookUp(lemma); });
     }
     state.counters["senses"] = static_cast<double>(senses);
 }
