@@ -364,15 +364,13 @@ std::string showSynsetHead(int synset) {
 const std::unordered_map<std::string, int>& listIliIds() {
     static const std::unordered_map<std::string, int> ids = [] {
         std::unordered_map<std::string, int> found;
+        char probe[VELKX_TEXT_BUFFER_SIZE];
+        if (getVelkXIliId(0, probe, sizeof probe, nullptr) == VELKX_NOT_IN_RELEASE) return found;
         int count = 0;
         getVelkXCount(VelkXSynsets, &count);
         for (int synset = 0; synset < count; ++synset) {
             std::string id = findIliId(synset);
             if (!id.empty()) found.emplace(id, synset);
-            if (synset == 0 && found.empty()) {
-                char probe[VELKX_TEXT_BUFFER_SIZE];
-                if (getVelkXIliId(0, probe, sizeof probe, nullptr) == VELKX_NOT_IN_RELEASE) break;
-            }
         }
         return found;
     }();
