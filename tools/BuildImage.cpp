@@ -509,8 +509,6 @@ struct KeyRun {
 
 constexpr size_t kRecordLineWords = 16;
 
-// A run's record (LemmaKeyTable in VelkPrivate.h), where the records so far
-// end, or at the next line when it would cross one that it could fit in.
 // A text with its NUL in whole little-endian words, NULs after it.
 void appendTextWords(std::string text, std::vector<uint32_t>& words) {
     text.append(4 - text.size() % 4, '\0');
@@ -523,6 +521,8 @@ void appendTextWords(std::string text, std::vector<uint32_t>& words) {
     }
 }
 
+// A run's record (LemmaKeyTable in VelkPrivate.h), where the records so far
+// end, or at the next line when it would cross one that it could fit in.
 size_t appendKeyRecord(const KeyRun& run, const std::vector<LemmaRecord>& lemmas,
                        const ImageTables& tables, std::vector<uint32_t>& records) {
     size_t count = run.endEntry - run.firstEntry;

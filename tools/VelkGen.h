@@ -401,8 +401,6 @@ std::string readWholeFile(const std::filesystem::path& path, const std::string& 
 // A file whose last line has no newline was cut short: refused at that line.
 void checkLastLineEnds(const std::string& content, const std::string& file);
 
-// Reads data.* and index.* of the selected parts of speech, or the
-// edition's YAML files when the folder holds them.
 // What follows "WordNet 3.0" in the release of Debian's patched files.
 extern const char* const kDebianVariantNote;
 // Adds kDebianVariantNote to a release of "WordNet 3.0" whose files carry
@@ -410,6 +408,8 @@ extern const char* const kDebianVariantNote;
 // {inhibit, bottle up, suppress}).
 void noteDebianVariant(Dictionary& dictionary);
 
+// Reads data.* and index.* of the selected parts of speech, or the
+// edition's YAML files when the folder holds them.
 Dictionary readDictionary(const std::filesystem::path& folder,
                           const std::array<bool, kPosCount>& selected);
 // One data line into a synset of the file's part of speech.

@@ -805,11 +805,6 @@ void removeStaleTemporaries(const std::filesystem::path& folder) {
     }
 }
 
-// Every file is written before any is renamed, and renaming cannot fail for
-// want of space or permission (the temporaries sit in the same folder); a
-// folder where an output belongs is found before the first rename. A run
-// killed between two renames leaves files of two runs, which the content
-// hash stops from building together.
 namespace {
 
 // Whether the folder holds this file already, byte for byte.
@@ -828,6 +823,11 @@ bool holdsAlready(const std::filesystem::path& folder, const OutputFile& file) {
 
 }  // namespace
 
+// Every file is written before any is renamed, and renaming cannot fail for
+// want of space or permission (the temporaries sit in the same folder); a
+// folder where an output belongs is found before the first rename. A run
+// killed between two renames leaves files of two runs, which the content
+// hash stops from building together.
 void writeOutputs(const std::filesystem::path& folder, const std::vector<OutputFile>& files) {
     // A set the folder holds already is left alone, its times too, so that
     // a build does not compile its modules again after a change of the
