@@ -990,16 +990,9 @@ SenseOrders readSenseOrders(const std::filesystem::path& path) {
     SenseOrders orders;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) return orders;
-    std::string content = readWholeFile(path);
     std::map<std::pair<int, std::string>, int64_t> lineOfRow;
-    SourceLine source{path.string(), 0};
-    for (size_t at = 0; at < content.size();) {
-        size_t end = std::min(content.find('\n', at), content.size());
-        std::string_view text(content.data() + at, end - at);
-        at = end + 1;
-        ++source.line;
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        if (text.empty()) continue;
+    forEachTextLine(path, [&](std::string_view text, const SourceLine& source) {
+        if (text.empty()) return;
         size_t first = text.find(',');
         size_t second = first == text.npos ? first : text.find(',', first + 1);
         if (second == text.npos || text.find(',', second + 1) != text.npos || first == 0) {
@@ -1028,7 +1021,7 @@ SenseOrders readSenseOrders(const std::filesystem::path& path) {
             }
             offsets.push_back(static_cast<uint32_t>(std::stoul(std::string(offset))));
         }
-    }
+    });
     return orders;
 }
 

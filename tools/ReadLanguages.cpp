@@ -31,23 +31,6 @@ bool readSynsetId(std::string_view text, SynsetId& id) {
     return true;
 }
 
-// Calls take(line, source) for each line of a file, its end of line (LF or
-// CR LF) removed.
-template <typename Take>
-void forEachLine(const std::filesystem::path& path, Take take) {
-    std::string content = readWholeFile(path);
-    std::string_view rest = content;
-    SourceLine source{path.string(), 0};
-    while (!rest.empty()) {
-        size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        ++source.line;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        take(line, source);
-    }
-}
-
 std::vector<std::string_view> splitTabs(std::string_view line) {
     std::vector<std::string_view> fields;
     size_t at = 0;
@@ -153,7 +136,7 @@ class SynsetMap {
     // ILI<TAB>offset-pos lines: of WordNet 3.0 (ids by synset), or of the
     // dictionary's release (synsets by ILI id).
     void readIliMap(const std::filesystem::path& path, bool of30) {
-        forEachLine(path, [&](std::string_view line, const SourceLine& source) {
+        forEachTextLine(path, [&](std::string_view line, const SourceLine& source) {
             if (line.empty()) return;
             std::vector<std::string_view> fields = splitTabs(line);
             SynsetId id = 0;
@@ -224,7 +207,7 @@ void readTabFile(const std::filesystem::path& path, const std::string& fileLangu
                  const SynsetMap& map, LanguageTexts& language) {
     std::map<int32_t, bool> lemmaSynsets;  // synset -> mapped
     std::map<SynsetId, bool> unmappedLemmaSynsets;
-    forEachLine(path, [&](std::string_view line, const SourceLine& source) {
+    forEachTextLine(path, [&](std::string_view line, const SourceLine& source) {
         if (line.find('\0') != std::string_view::npos) failAt(source, "line holds a NUL byte");
         if (source.line == 1) {
             readHeader(line, language, fileLanguage, source);

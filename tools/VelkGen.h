@@ -400,6 +400,22 @@ std::array<bool, kPosCount> parsePosList(const std::string& list);
 std::string readWholeFile(const std::filesystem::path& path, const std::string& whenMissing = "");
 // A file whose last line has no newline was cut short: refused at that line.
 void checkLastLineEnds(const std::string& content, const std::string& file);
+// Calls take(line, source) for each line of the file (readWholeFile), its
+// end of line (LF or CR LF) removed, numbered from 1.
+template <typename Take>
+void forEachTextLine(const std::filesystem::path& path, Take take) {
+    std::string content = readWholeFile(path);
+    std::string_view rest = content;
+    SourceLine source{path.string(), 0};
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        ++source.line;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        take(line, source);
+    }
+}
 
 // What follows "WordNet 3.0" in the release of Debian's patched files.
 extern const char* const kDebianVariantNote;
