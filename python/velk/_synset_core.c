@@ -230,16 +230,16 @@ static int readRecord(SynsetCore* self, int parts) {
     int result = reader->readRecord(self->number, parts, numbers, RECORD_NUMBERS, &count, text,
                                     RECORD_TEXT, &size);
     if (result == VELKX_BUFFER_TOO_SMALL) {
-        numbers = PyMem_Malloc((count > RECORD_NUMBERS ? count : RECORD_NUMBERS) * sizeof(int));
-        text = PyMem_Malloc(size > RECORD_TEXT ? size : RECORD_TEXT);
+        size_t numbersSize = count > RECORD_NUMBERS ? count : RECORD_NUMBERS;
+        size_t textSize = size > RECORD_TEXT ? size : RECORD_TEXT;
+        numbers = PyMem_Malloc(numbersSize * sizeof(int));
+        text = PyMem_Malloc(textSize);
         if (numbers == NULL || text == NULL) {
             PyMem_Free(numbers);
             PyMem_Free(text);
             PyErr_NoMemory();
             return -1;
         }
-        size_t numbersSize = count > RECORD_NUMBERS ? count : RECORD_NUMBERS;
-        size_t textSize = size > RECORD_TEXT ? size : RECORD_TEXT;
         result = reader->readRecord(self->number, parts, numbers, numbersSize, &count, text,
                                     textSize, &size);
     }
