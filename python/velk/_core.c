@@ -134,9 +134,7 @@ static PyObject* Reader_base_form(Reader* self, PyObject* const* args, Py_ssize_
         if (!shortest) break;
         at += formSize + 2;
     }
-    char spelled[FORMS_TEXT];
-    for (size_t at = 0; at < bestSize; ++at) spelled[at] = best[at] == ' ' ? '_' : best[at];
-    return PyUnicode_DecodeUTF8(spelled, (Py_ssize_t)bestSize, NULL);
+    return decodeNltkSpelling(best, bestSize);
 }
 
 static PyMethodDef Reader_methods[] = {

@@ -90,6 +90,9 @@ extern PyTypeObject SynsetCoreType;
 
 /* An int of C's range, or -1 with an error. */
 int readInt(PyObject* value, int* number);
+/* A UTF-8 text of size bytes as NLTK spells it (spaces as underscores), a
+ * new reference. */
+PyObject* decodeNltkSpelling(const char* text, size_t size);
 /* The one Synset of a synset number (a new reference). */
 PyObject* findSynset(Reader* reader, int number);
 

@@ -27,6 +27,20 @@ int readInt(PyObject* value, int* number) {
     return 0;
 }
 
+/* A UTF-8 text of size bytes as NLTK spells it (spaces as underscores), a
+ * new reference: spelled on the stack when it fits, else by Python. */
+PyObject* decodeNltkSpelling(const char* text, size_t size) {
+    char spelled[WORD_TEXT];
+    if (size < sizeof spelled) {
+        for (size_t at = 0; at < size; ++at) spelled[at] = text[at] == ' ' ? '_' : text[at];
+        return PyUnicode_DecodeUTF8(spelled, (Py_ssize_t)size, NULL);
+    }
+    PyObject* plain = PyUnicode_DecodeUTF8(text, (Py_ssize_t)size, NULL);
+    PyObject* word = plain ? PyObject_CallMethod(plain, "replace", "ss", " ", "_") : NULL;
+    Py_XDECREF(plain);
+    return word;
+}
+
 static PyObject* makeSynset(Reader* reader, PyTypeObject* type, int number) {
     SynsetCore* synset = (SynsetCore*)type->tp_alloc(type, 0);
     if (synset == NULL) return NULL;
@@ -88,7 +102,6 @@ static int refuseRecord(const char* what) {
 static PyObject* decodeWords(const char* text, const char* end, int count, const char** rest) {
     PyObject* words = PyTuple_New(count);
     if (words == NULL) return NULL;
-    char spelled[WORD_TEXT];
     for (int k = 0; k < count; ++k) {
         const char* nul = memchr(text, '\0', (size_t)(end - text));
         if (nul == NULL) {
@@ -97,15 +110,7 @@ static PyObject* decodeWords(const char* text, const char* end, int count, const
             return NULL;
         }
         size_t size = (size_t)(nul - text);
-        PyObject* word;
-        if (size < sizeof spelled) {
-            for (size_t at = 0; at < size; ++at) spelled[at] = text[at] == ' ' ? '_' : text[at];
-            word = PyUnicode_DecodeUTF8(spelled, (Py_ssize_t)size, NULL);
-        } else {
-            PyObject* plain = PyUnicode_DecodeUTF8(text, (Py_ssize_t)size, NULL);
-            word = plain ? PyObject_CallMethod(plain, "replace", "ss", " ", "_") : NULL;
-            Py_XDECREF(plain);
-        }
+        PyObject* word = decodeNltkSpelling(text, size);
         if (word == NULL) {
             Py_DECREF(words);
             return NULL;
