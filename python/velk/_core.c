@@ -17,12 +17,6 @@
  * dict.setdefault kept. */
 #include "_core.h"
 
-#if defined(__GNUC__)
-#define CORE_KEPT __attribute__((used))
-#else
-#define CORE_KEPT
-#endif
-
 static const char CORE_KEPT sCoreId[] =
     "@(#)$Workfile: _core.c $\n"
     "@(#)$Revision: 0.72.0 $\n"

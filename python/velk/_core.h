@@ -17,6 +17,14 @@
 
 #include "VelkX.h"
 
+/* Keeps a file's identification string, which nothing reads, in the
+ * object. */
+#if defined(__GNUC__)
+#define CORE_KEPT __attribute__((used))
+#else
+#define CORE_KEPT
+#endif
+
 /* The two calls the module makes, through the addresses velk._reader
  * takes from the library it loaded; each type is checked against the
  * header's declaration (a mismatch fails to compile). */

@@ -3,12 +3,6 @@
  * edges and hypernyms, as velk._synsets.PythonSynsetCore has them. */
 #include "_core.h"
 
-#if defined(__GNUC__)
-#define CORE_KEPT __attribute__((used))
-#else
-#define CORE_KEPT
-#endif
-
 static const char CORE_KEPT sSynsetCoreId[] =
     "@(#)$Workfile: _synset_core.c $\n"
     "@(#)$Revision: 0.72.0 $\n"
