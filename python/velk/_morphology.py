@@ -249,8 +249,4 @@ class MorphologyReader:
             found = min((base for _, base in bases), key=len) if bases else word
         elif found is False:
             found = word
-        answers = self._answers
-        if len(answers) >= ANSWERS_KEPT:
-            answers.clear()
-        answers[key] = found
-        return found
+        return self._keep_answer(key, found)
