@@ -12,6 +12,10 @@ POS_LIST = [NOUN, VERB, ADJ, ADV]
 # A part-of-speech letter's PosCode: satellites are adjectives.
 POS_CODES = {NOUN: 0, VERB: 1, ADJ: 2, ADJ_SAT: 2, ADV: 3}
 POS_LETTERS = "nvar"
+# The order of the parts of speech in NLTK's all_synsets() and
+# all_lemma_names(): adjectives (with their satellites), adverbs, nouns,
+# verbs, by PosCode.
+ALL_SYNSETS_CODES = (2, 3, 0, 1)
 
 
 class WordNetError(Exception):

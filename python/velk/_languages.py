@@ -15,7 +15,8 @@ import ctypes
 import threading
 import unicodedata
 
-from velk._common import POS_CODES, WordNetError, decode, encode, require_text
+from velk._common import (ALL_SYNSETS_CODES, POS_CODES, WordNetError, decode, encode,
+                          require_text)
 from velk._library import VELKX_NOT_FOUND, VELKX_OK, SynsetCallback, TextCallback
 
 _IDENTIFICATION = ("@(#)$Workfile: _languages.py $\n"
@@ -28,9 +29,6 @@ LEMMAS, DEFINITIONS, EXAMPLES = 0, 1, 2
 _KINDS = {"lemma_names": LEMMAS, "definition": DEFINITIONS, "examples": EXAMPLES}
 # VelkXLanguageField.
 _CODE, _NAME, _PROJECT, _URL, _LICENCE, _LICENCE_TEXT, _CITATION, _FILE = range(8)
-# The order of the parts of speech in all_synsets(): adjectives (with their
-# satellites), adverbs, nouns, verbs, by PosCode.
-_ALL_SYNSETS_CODES = (2, 3, 0, 1)
 # A tab file's labels that NLTK keeps, by the kind they fill.
 _TAB_KINDS = {"lemma": LEMMAS, "def": DEFINITIONS, "exe": EXAMPLES}
 
@@ -193,7 +191,7 @@ class LanguagesReader:
         language names, in all_synsets()' order; made once."""
         if isinstance(language, CustomLanguage):
             names = language.texts[LEMMAS]
-            rank = {code: k for k, code in enumerate(_ALL_SYNSETS_CODES)}
+            rank = {code: k for k, code in enumerate(ALL_SYNSETS_CODES)}
             blocks = self._POS_BLOCKS
 
             def order(number):
@@ -203,7 +201,7 @@ class LanguagesReader:
         table = self._language_tables.get(lang)
         if table is None:
             table = {}
-            for code in _ALL_SYNSETS_CODES:
+            for code in ALL_SYNSETS_CODES:
                 for number in self._POS_BLOCKS[code]:
                     found = self._texts_in(number, language, LEMMAS)
                     if found:

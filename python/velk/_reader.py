@@ -17,9 +17,9 @@ import threading
 import warnings
 
 from velk import _library
-from velk._common import (ADJ, ADJ_SAT, NOUN, POS_CODES, POS_LETTERS, POS_LIST, VERB, ADV,
-                          WordNetError, decode, encode, is_plain_question, pos_letters,
-                          refuse_pos, require_text, spells_in_utf8)
+from velk._common import (ADJ, ADJ_SAT, ALL_SYNSETS_CODES, NOUN, POS_CODES, POS_LETTERS,
+                          POS_LIST, VERB, ADV, WordNetError, decode, encode, is_plain_question,
+                          pos_letters, refuse_pos, require_text, spells_in_utf8)
 from velk._ic import TAG_COUNT_IC, InformationContentReader, SynsetContents
 from velk._languages import LanguagesReader, SynsetLanguages, make_language_lemma
 from velk._library import (INT_MAX, INT_MIN, VELKX_BAD_ARGUMENT, VELKX_BAD_IMAGE,
@@ -542,7 +542,7 @@ class Reader(MorphologyReader, TaxonomyReader, InformationContentReader, TreesRe
         all_synsets()' order, each once."""
         if lang != "eng":
             return self._language_lemma_names(pos, lang)
-        ordered = dict.fromkeys(name for code in (2, 3, 0, 1)
+        ordered = dict.fromkeys(name for code in ALL_SYNSETS_CODES
                                 for name in self._lemma_names_of(code))
         if pos is None:
             return iter(ordered)
