@@ -25,7 +25,7 @@
 #define CORE_KEPT
 #endif
 
-/* The two calls the module makes, through the addresses velk._reader
+/* The three calls the module makes, through the addresses velk._reader
  * takes from the library it loaded; each type is checked against the
  * header's declaration (a mismatch fails to compile). */
 typedef int (*RecordCall)(int synset, int parts, int* numbers, size_t numberCount,
