@@ -90,6 +90,10 @@ std::string linkWord(std::string_view word) {
     return "<a href=\"/word/" + encodeUrlText(word) + "\">" + escapeHtml(word) + "</a>";
 }
 
+std::string linkSenseKey(std::string_view key) {
+    return "<a href=\"/sense/" + encodeUrlText(key) + "\">" + escapeHtml(key) + "</a>";
+}
+
 std::string findSynsetId(int synset) {
     char id[VELKX_TEXT_BUFFER_SIZE] = "";
     getVelkXSynsetId(synset, id, sizeof id, nullptr);
@@ -143,10 +147,9 @@ std::string showSense(const Sense& sense) {
            " <span class=\"name\">" + escapeHtml(nameSynset(sense.synset)) +
            "</span></p><p class=\"definition\">" +
            escapeHtml(readSynsetText(getVelkXDefinition, sense.synset)) + "</p>" +
-           showExamples(sense.synset) + "<p class=\"ids\">key <a href=\"/sense/" +
-           encodeUrlText(key) + "\">" + escapeHtml(key) + "</a> \xc2\xb7 offset " +
-           linkOffset(sense.synset) + " \xc2\xb7 tagged " + std::to_string(tags) +
-           (tags == 1 ? " time" : " times") + "</p></li>";
+           showExamples(sense.synset) + "<p class=\"ids\">key " + linkSenseKey(key) +
+           " \xc2\xb7 offset " + linkOffset(sense.synset) + " \xc2\xb7 tagged " +
+           std::to_string(tags) + (tags == 1 ? " time" : " times") + "</p></li>";
 }
 
 // The senses in lookup's order, one section per part of speech, one list
@@ -344,8 +347,7 @@ std::string showSynsetHead(int synset) {
     for (size_t word = 0; word < names.size(); ++word) {
         std::string key = findSenseKey(synset, static_cast<int>(word));
         int tags = findTagCount(synset, static_cast<int>(word));
-        words += "<li>" + linkWord(names[word]) + " <small>key <a href=\"/sense/" +
-                 encodeUrlText(key) + "\">" + escapeHtml(key) + "</a>, tagged " +
+        words += "<li>" + linkWord(names[word]) + " <small>key " + linkSenseKey(key) + ", tagged " +
                  std::to_string(tags) + "</small></li>";
     }
     std::string ili = findIliId(synset);
