@@ -45,9 +45,13 @@ std::string escapeHtml(std::string_view text) {
 
 namespace {
 
-std::string readRelease() {
-    char release[VELKX_TEXT_BUFFER_SIZE] = "";
-    getVelkXRelease(release, sizeof release, nullptr);
+// The release's name, read once.
+const std::string& findRelease() {
+    static const std::string release = [] {
+        char name[VELKX_TEXT_BUFFER_SIZE] = "";
+        getVelkXRelease(name, sizeof name, nullptr);
+        return std::string(name);
+    }();
     return release;
 }
 
@@ -114,7 +118,6 @@ std::string showExamples(int synset) {
 
 std::string wrapPage(std::string_view title, std::string_view query, std::string_view body,
                      int language) {
-    static const std::string release = readRelease();
     static const std::string attribution = findAttribution();
     return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
@@ -129,8 +132,8 @@ std::string wrapPage(std::string_view title, std::string_view query, std::string
            escapeHtml(query) + "\"><datalist id=\"lemmas\"></datalist>" +
            showLanguageSelector(language) +
            "<button type=\"submit\">Look up</button></form></header><main>" + std::string(body) +
-           "</main><footer><span class=\"release\">" + escapeHtml(release) + "</span> \xc2\xb7 " +
-           escapeHtml(attribution) +
+           "</main><footer><span class=\"release\">" + escapeHtml(findRelease()) +
+           "</span> \xc2\xb7 " + escapeHtml(attribution) +
            " \xc2\xb7 <a href=\"/licence\">licence</a> \xc2\xb7 velk " VELK_VERSION_STRING
            "</footer></body></html>\n";
 }
@@ -482,7 +485,7 @@ HttpAnswer answerPage(std::string_view title, std::string_view query, std::strin
 HttpAnswer showHomePage() {
     return answerPage(
         "WordNet", "",
-        "<h1>" + escapeHtml(readRelease()) +
+        "<h1>" + escapeHtml(findRelease()) +
             "</h1><p>Look a word up in the box above: its senses, their synsets, relations and "
             "trees.</p><h2>Path between two words</h2>" +
             showTwoWordsForm("/path", "", "", "Path") + "<h2>Similarity of two words</h2>" +
@@ -508,7 +511,7 @@ HttpAnswer showWordPage(const std::string& word) {
                                            "</h1><p class=\"none\">No "
                                            "senses of \xe2\x80\x9c" +
                                            escapeHtml(word) + "\xe2\x80\x9d in " +
-                                           escapeHtml(readRelease()) + ".</p>");
+                                           escapeHtml(findRelease()) + ".</p>");
         answer.status = status == kBadUsage ? 400 : 404;
         return answer;
     }
@@ -566,7 +569,7 @@ HttpAnswer showSimilarityPage(const QueryParameters& parameters) {
 
 HttpAnswer showLicencePage() {
     return answerPage("Licence", "",
-                      "<h1>" + escapeHtml(readRelease()) + ": licence</h1><pre class=\"licence\">" +
+                      "<h1>" + escapeHtml(findRelease()) + ": licence</h1><pre class=\"licence\">" +
                           escapeHtml(kReleaseNotices) + "</pre>" + showLanguageList());
 }
 
