@@ -3,6 +3,7 @@
 // Collaborative Interlingual Index), its text checked, every line that
 // reaches no synset counted.
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "Fold.h"
@@ -205,8 +206,7 @@ void readHeader(std::string_view line, LanguageTexts& language, const std::strin
 
 void readTabFile(const std::filesystem::path& path, const std::string& fileLanguage,
                  const SynsetMap& map, LanguageTexts& language) {
-    std::map<int32_t, bool> lemmaSynsets;  // synset -> mapped
-    std::map<SynsetId, bool> unmappedLemmaSynsets;
+    std::set<SynsetId> unmappedLemmaSynsets;
     forEachTextLine(path, [&](std::string_view line, const SourceLine& source) {
         if (line.find('\0') != std::string_view::npos) failAt(source, "line holds a NUL byte");
         if (source.line == 1) {
@@ -255,16 +255,14 @@ void readTabFile(const std::filesystem::path& path, const std::string& fileLangu
         int32_t synset = map.find(id);
         if (synset < 0) {
             ++language.unmapped[kind];
-            if (kind == kLemmaTexts) unmappedLemmaSynsets[id] = true;
+            if (kind == kLemmaTexts) unmappedLemmaSynsets.insert(id);
             return;
         }
-        if (kind == kLemmaTexts) {
-            lemmaSynsets[synset] = true;
-            language.lemmaSenses.emplace_back(text, synset);
-        }
+        if (kind == kLemmaTexts) language.lemmaSenses.emplace_back(text, synset);
         language.texts[kind][synset].push_back(std::move(text));
     });
-    language.synsets = static_cast<int32_t>(lemmaSynsets.size());
+    // The synsets with a lemma, each with its run of lemmas.
+    language.synsets = static_cast<int32_t>(language.texts[kLemmaTexts].size());
     language.unmappedSynsets = static_cast<int32_t>(unmappedLemmaSynsets.size());
 }
 
