@@ -181,6 +181,8 @@ std::string readSynsetText(SynsetTextCall call, int synset);
 // The position of lemma among the synset's words, case ignored, or -1.
 int findWordOfLemma(int synset, std::string_view lemma);
 std::string findSenseKey(int synset, int word);
+// A verb frame's text, "Somebody ----s something".
+std::string findFrameText(int frame);
 // The number of times a word of a synset was tagged in the concordances.
 int findTagCount(int synset, int word);
 // A synset's words as text output shows them, with what the options ask
@@ -190,6 +192,10 @@ std::string showSynset(int synset, const Options& options);
 // The synset's example sentences, and its lexicographer file's name
 // ("noun.animal"; "" when unknown): Output.cpp.
 std::vector<std::string> listExamples(int synset);
+// The text callback of the companion's lists of texts (examples, frame
+// sentences, a language's texts): appends each to the
+// std::vector<std::string> its host points to.
+int keepText(void* host, int number, const char* text);
 std::string findLexFileName(int synset);
 
 // One edge as enumVelkXSynsetEdges reports it, with the synset it leaves.

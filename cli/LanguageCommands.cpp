@@ -27,12 +27,7 @@ std::string readLanguageText(int language, int field) {
 
 std::vector<std::string> listLanguageTexts(int synset, int language, int kind) {
     std::vector<std::string> texts;
-    enumVelkXSynsetLanguageTexts(
-        [](void* host, int, const char* text) {
-            static_cast<std::vector<std::string>*>(host)->push_back(text);
-            return 0;
-        },
-        &texts, synset, language, kind);
+    enumVelkXSynsetLanguageTexts(keepText, &texts, synset, language, kind);
     return texts;
 }
 

@@ -75,16 +75,16 @@ std::string quoteText(std::string_view text, bool json) {
     return out + '"';
 }
 
-int keepExample(void* host, int, const char* example) {
-    static_cast<std::vector<std::string>*>(host)->push_back(example);
+}  // namespace
+
+int keepText(void* host, int, const char* text) {
+    static_cast<std::vector<std::string>*>(host)->push_back(text);
     return 0;
 }
 
-}  // namespace
-
 std::vector<std::string> listExamples(int synset) {
     std::vector<std::string> examples;
-    enumVelkXExamples(keepExample, &examples, synset);
+    enumVelkXExamples(keepText, &examples, synset);
     return examples;
 }
 

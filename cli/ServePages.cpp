@@ -278,11 +278,6 @@ int keepFrame(void* host, int frame, int word) {
     return 0;
 }
 
-int keepSentence(void* host, int, const char* text) {
-    static_cast<std::vector<std::string>*>(host)->push_back(text);
-    return 0;
-}
-
 std::string showFrames(int synset) {
     FrameList list;
     enumVelkXSynsetFrames(keepFrame, &list, synset);
@@ -290,16 +285,14 @@ std::string showFrames(int synset) {
     std::vector<std::string> names = listSynsetWords(synset);
     std::string html;
     for (const auto& [frame, word] : list.frames) {
-        char text[VELKX_TEXT_BUFFER_SIZE] = "";
-        getVelkXFrameText(frame, text, sizeof text, nullptr);
         html +=
-            "<li>" + escapeHtml(text) + " <small>(" +
+            "<li>" + escapeHtml(findFrameText(frame)) + " <small>(" +
             (word < 0 ? std::string("every word") : escapeHtml(names[static_cast<size_t>(word)])) +
             ")</small></li>";
     }
     std::vector<std::string> sentences;
     for (size_t word = 0; word < names.size(); ++word)
-        enumVelkXFrameSentences(keepSentence, &sentences, synset, static_cast<int>(word));
+        enumVelkXFrameSentences(keepText, &sentences, synset, static_cast<int>(word));
     for (const std::string& sentence : sentences)
         html += "<li class=\"example\">" + escapeHtml(sentence) + "</li>";
     return "<section id=\"frames\"><h2>Frames</h2><ul>" + html + "</ul></section>";

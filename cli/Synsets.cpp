@@ -124,6 +124,12 @@ std::string findSenseKey(int synset, int word) {
     return key;
 }
 
+std::string findFrameText(int frame) {
+    char text[VELKX_TEXT_BUFFER_SIZE] = "";
+    getVelkXFrameText(frame, text, sizeof text, nullptr);
+    return text;
+}
+
 int findTagCount(int synset, int word) {
     int count = 0;
     getVelkXTagCount(synset, word, &count);

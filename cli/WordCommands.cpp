@@ -86,12 +86,6 @@ int keepFrame(void* host, int frame, int word) {
     return 0;
 }
 
-std::string findFrameText(int frame) {
-    char text[VELKX_TEXT_BUFFER_SIZE] = "";
-    getVelkXFrameText(frame, text, sizeof text, nullptr);
-    return text;
-}
-
 // The frames of every word of the synset first, then the word's own, as wn
 // prints them ("*>" and "=>").
 std::vector<Frame> listSenseFrames(const Sense& sense) {
@@ -102,15 +96,10 @@ std::vector<Frame> listSenseFrames(const Sense& sense) {
     return list.frames;
 }
 
-int keepSentence(void* host, int, const char* sentence) {
-    static_cast<std::vector<std::string>*>(host)->push_back(sentence);
-    return 0;
-}
-
 // The example sentences of the sense's word, the verb in place.
 std::vector<std::string> listSenseSentences(const Sense& sense) {
     std::vector<std::string> sentences;
-    enumVelkXFrameSentences(keepSentence, &sentences, sense.synset,
+    enumVelkXFrameSentences(keepText, &sentences, sense.synset,
                             findWordOfLemma(sense.synset, sense.lemma));
     return sentences;
 }
