@@ -291,10 +291,6 @@ def _ic_key(synset):
     return _ic_letter(synset.pos())
 
 
-# The most pair contents a table keeps; emptied when it holds this many.
-_CONTENTS_KEPT = 1 << 16
-
-
 def _refuse_contents(reader, result):
     """NLTK's errors for a table it cannot divide by or take the logarithm
     of."""
