@@ -761,9 +761,7 @@ void readGlossParts(const YamlFile& file, const YamlNode& raw, Synset& synset) {
             }
         }
     }
-    std::string gloss = composeGloss(synset);
-    std::string kept = cutAtCharacter(gloss, kGlossBufferSize - 1);
-    if (kept.size() < gloss.size()) synset.wholeGloss = gloss;
+    std::string kept = cutAtCharacter(composeGloss(synset), kGlossBufferSize - 1);
     synset.gloss.reserve(std::count(kept.begin(), kept.end(), ' ') + 1);
     size_t at = 0;
     while (at < kept.size()) {

@@ -115,14 +115,12 @@ struct Synset {
     // (from 1; 0 for every word).
     std::vector<uint16_t> frames;
     // The edition's own: its ILI id ("i42247"), Wikidata ids, the source
-    // it names, its definitions and examples apart, and the whole gloss
-    // when the gloss the image keeps is cut to the gloss buffer.
+    // it names, its definitions and examples apart.
     std::string ili;
     std::vector<std::string> wikidata;
     std::string origin;
     std::vector<std::string> definitions;
     std::vector<Example> examples;
-    std::string wholeGloss;
 };
 
 struct Edge {
