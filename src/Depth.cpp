@@ -140,10 +140,8 @@ static int32_t findPredecessor(SearchWorkspace* workspace, PathLevel* level, con
     for (uint32_t end = incomingStart[level->synset + 1]; level->cursor < end;) {
         uint32_t edge = incoming[level->cursor++];
         int32_t s = static_cast<int32_t>(edge >> kIncomingCodeBits);
+        if (visits[s].generation == generation || distances[s] < floor) continue;
         int weight = weights[edge & ((1u << kIncomingCodeBits) - 1)];
-        if (weight == INT_MAX || visits[s].generation == generation || distances[s] < floor) {
-            continue;
-        }
         if (isShortestPathEdge(distances[s], weight, to)) return s;
     }
     return -1;

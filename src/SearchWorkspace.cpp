@@ -137,7 +137,7 @@ static void copyFollowedEdges(uint32_t followed, uint32_t* start, uint32_t* targ
 }
 
 bool reserveFollowedEdges(SearchWorkspace* workspace, uint32_t followed, EdgeList* edges) {
-    if ((followed & kEveryCode) == kEveryCode) {
+    if (followed == kEveryCode) {
         *edges = getImageEdges();
         return true;
     }
@@ -184,8 +184,6 @@ static void sortEdgesByTarget(uint32_t followed, uint32_t* incomingStart, uint32
 }
 
 bool reserveIncomingEdges(SearchWorkspace* workspace, uint32_t followed) {
-    // Every code followed or not, the edges of the codes in the image.
-    if ((followed & kEveryCode) == kEveryCode) followed = kEveryCode;
     if (workspace->incomingCodes == followed) return true;
     size_t synsetCount = static_cast<size_t>(getSynsetCount(&gImageRoot));
     size_t edgeCount = getEdgeStartArray(&gImageRoot)[synsetCount];
