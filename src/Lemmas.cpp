@@ -225,14 +225,14 @@ static KeyMatch matchFoldedKey(const char* key, const char* lemma) {
 
 // The run of entries whose folded key is the lemma's, from its record
 // (LemmaKeyTable in VelkPrivate.h): none when no entry has the key. When no
-// spelling of the run holds a hyphen or an apostrophe, key is the run's
-// key, which differs from each entry's text in the case of A-Z alone;
-// otherwise null.
+// spelling of the run holds a hyphen or an apostrophe, the run's key
+// differs from each entry's text in the case of A-Z alone; otherwise the
+// record holds each entry's text.
 struct LemmaRun {
     bool lemmaIsKey;  // the lemma equals the run's key but for the case of A-Z
+    bool withTexts;   // the record holds its entries' texts
     int32_t first;
     int32_t count;
-    const char* key;
     const uint32_t* entries;  // the first entry's words in the record
 };
 
@@ -241,12 +241,11 @@ static const char* getRecordKey(const uint32_t* record) {
 }
 
 static LemmaRun makeLemmaRun(const uint32_t* record, const KeyMatch& match) {
-    const char* key = getRecordKey(record);
     size_t keyWords = match.length / 4 + 1;
-    bool plain = (record[0] & kRunSpelledWithDropped) == 0;
-    return {match.exact, static_cast<int32_t>(record[0] & kRunFirstEntryMask),
+    return {match.exact, (record[0] & kRunSpelledWithDropped) != 0,
+            static_cast<int32_t>(record[0] & kRunFirstEntryMask),
             static_cast<int32_t>(record[0] >> kRunCountShift & (kRunCountLimit - 1)),
-            plain ? key : nullptr, record + 1 + keyWords};
+            record + 1 + keyWords};
 }
 
 // The entries of a run's record in turn; an entry's text follows its
@@ -258,7 +257,7 @@ struct RecordEntries {
 };
 
 static RecordEntries beginRecordEntries(const LemmaRun& run) {
-    return {run.first, run.entries, run.key == nullptr};
+    return {run.first, run.entries, run.withTexts};
 }
 
 static EntryView takeRecordEntry(RecordEntries* entries) {
@@ -281,12 +280,18 @@ static LemmaRun findLemmaRun(const LemmaKeyTable* table, const char* lemma) {
     for (uint32_t place = static_cast<uint32_t>(hash) & table->slotMask;;
          place = (place + 1) & table->slotMask) {
         uint32_t slot = table->slots[place];
-        if (slot == 0) return {false, 0, 0, nullptr, nullptr};
+        if (slot == 0) return {false, false, 0, 0, nullptr};
         if (getSlotTag(slot, table->recordBits) != tag) continue;
         const uint32_t* record = table->records + getSlotRecord(slot, table->recordBits);
         KeyMatch match = matchFoldedKey(getRecordKey(record), lemma);
         if (match.folded) return makeLemmaRun(record, match);
     }
+}
+
+// Whether an entry of the run is the lemma but for the case of A-Z: its
+// own text answers when the record holds it, otherwise the run's key.
+static bool isEntryOfLemma(const LemmaRun& run, const EntryView& entry, const char* lemma) {
+    return run.withTexts ? equalIgnoringLetterCase(entry.text, lemma) : run.lemmaIsKey;
 }
 
 static bool hasGroupCallback(const LemmaFilterParams* params) {
@@ -305,9 +310,7 @@ static void reportCandidates(LemmaWalk* walk, const LemmaRun& run, RecordEntries
     for (int32_t i = 0; i < run.count; ++i) {
         EntryView entry = takeRecordEntry(entries);
         if (params->posFilterOn != 0 && entry.pos != params->pos) continue;
-        bool matches = run.key != nullptr ? run.lemmaIsKey
-                                          : equalIgnoringLetterCase(entry.text, params->lemma);
-        if (!matches) continue;
+        if (!isEntryOfLemma(run, entry, params->lemma)) continue;
         for (int32_t j = 0; j < entry.senseCount; ++j) {
             if (params->senseFilterOn != 0 && j != params->senseNumber) continue;
             int32_t synset = entry.synsets[j];
@@ -332,8 +335,8 @@ static void walkCandidates(LemmaWalk* walk) {
 
 // The run of entries with the lemma's folded key holds every spelling that
 // differs from it in hyphens, apostrophes and the case of A-Z alone.
-// One search answers every part of speech; an entry is decoded only when
-// its run has spellings with hyphens or apostrophes.
+// One search answers every part of speech; an entry's own text is compared
+// only when its run has spellings with hyphens or apostrophes.
 void findLemmaEntries(const char* lemma, int32_t* entries) {
     for (int pos = PosNoun; pos <= PosAdverb; ++pos) entries[pos] = -1;
     LemmaRun run = findLemmaRun(&gLemmaKeys, lemma);
@@ -341,9 +344,7 @@ void findLemmaEntries(const char* lemma, int32_t* entries) {
     for (int32_t i = 0; i < run.count; ++i) {
         EntryView entry = takeRecordEntry(&record);
         if (entries[entry.pos] >= 0) continue;
-        if (run.key != nullptr ? run.lemmaIsKey : equalIgnoringLetterCase(entry.text, lemma)) {
-            entries[entry.pos] = entry.entry;
-        }
+        if (isEntryOfLemma(run, entry, lemma)) entries[entry.pos] = entry.entry;
     }
 }
 
