@@ -129,9 +129,8 @@ bool foldLemma(std::string_view text, char* out, size_t* length) {
 }
 
 bool normalizeNfc(std::string_view text, char* out, size_t* length) {
-    uint32_t points[kMaxLemmaBytes];
-    size_t count = 0;
-    if (!decode(text, points, &count)) {
+    // utf8proc decomposes from the bytes: the code points are not needed.
+    if (text.size() > kMaxLemmaBytes || !isUtf8(text)) {
         refuse(out, length);
         return false;
     }
