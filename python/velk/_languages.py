@@ -17,7 +17,7 @@ import unicodedata
 
 from velk._common import (ALL_SYNSETS_CODES, POS_CODES, WordNetError, decode, encode,
                           require_text)
-from velk._library import VELKX_NOT_FOUND, VELKX_OK, SynsetCallback, TextCallback
+from velk._library import INT_MAX, VELKX_NOT_FOUND, VELKX_OK, SynsetCallback, TextCallback
 
 _IDENTIFICATION = ("@(#)$Workfile: _languages.py $\n"
                    "@(#)$Revision: 0.72.0 $\n"
@@ -321,7 +321,9 @@ class LanguagesReader:
         satellite too); None when the release has none there."""
         offset, _, pos = synset_id.partition("-")
         code = POS_CODES.get(pos)
-        if code is None or not offset.isdigit():
+        if code is None or not offset.isdigit() or int(offset) > INT_MAX:
+            # The bare call would cut an offset outside C's int to its low
+            # bits, which may be another synset's offset.
             return None
         buffers = self._buffers()
         if self._find_synset_at(code, int(offset), buffers.value_ref) != VELKX_OK:

@@ -2,6 +2,7 @@
 misread (non-ASCII, embedded NUL, over-long, spaces) are answered as NLTK
 answers them, before any call; no weight outside the library's limits ever
 reaches it."""
+import io
 import warnings
 
 import pytest
@@ -82,6 +83,14 @@ def test_table_of_bad_arguments(velk_wn):
 def test_an_offset_of_no_line_warns(velk_wn):
     with pytest.warns(UserWarning):
         assert velk_wn.synset_from_pos_and_offset("n", 1) is None
+
+
+def test_a_tab_offset_outside_c_int_names_no_synset(velk_wn):
+    # 2**32 + 2084071: its low 32 bits are the offset of dog.n.01's line in
+    # data.noun, a synset no line of the tab file names.
+    tab = io.StringIO("%d-n\tlemma\tfar_away\n" % (2**32 + 2084071))
+    assert velk_wn.custom_lemmas(tab, "zzq") == 1
+    assert velk_wn.synsets("far_away", lang="zzq") == []
 
 
 def test_zero_weights_and_their_cycles(velk_wn):
