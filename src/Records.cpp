@@ -80,11 +80,6 @@ const char* findSynsetWordText(const SynsetStore* store, int32_t synset, int32_t
     return store->wordText + store->wordTextStarts[getFirstWord(store, synset) + position];
 }
 
-int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position,
-                          char* buffer) {
-    return getWordText(store, getFirstWord(store, synset) + position, buffer);
-}
-
 char getSynsetWordLexId(const SynsetStore* store, int32_t synset, int32_t position) {
     return store->wordLexIds[getFirstWord(store, synset) + position];
 }
@@ -171,10 +166,6 @@ int32_t getSynsetCount(const ImageRoot* root) {
 
 int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset) {
     return getSynsetWordCount(root->synsetStore, synset);
-}
-
-int32_t getSynsetWordText(const ImageRoot* root, int32_t synset, int32_t position, char* buffer) {
-    return getSynsetWordText(root->synsetStore, synset, position, buffer);
 }
 
 char getSynsetWordLexId(const ImageRoot* root, int32_t synset, int32_t position) {

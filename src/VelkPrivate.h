@@ -282,7 +282,6 @@ int32_t getSynsetWordCount(const SynsetStore* store, int32_t synset);
 int32_t getWordText(const SynsetStore* store, int32_t word, char* buffer);
 // The text of a synset's word as wordText holds it.
 const char* findSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position);
-int32_t getSynsetWordText(const SynsetStore* store, int32_t synset, int32_t position, char* buffer);
 char getSynsetWordLexId(const SynsetStore* store, int32_t synset, int32_t position);
 int getSynsetPos(const SynsetStore* store, int32_t synset);
 int32_t getGlossTokenCount(const SynsetStore* store, int32_t synset);
@@ -308,7 +307,6 @@ inline bool isSynsetNumber(const ImageRoot* root, int32_t synset) {
     return synset >= 0 && synset < getSynsetCount(root);
 }
 int32_t getSynsetWordCount(const ImageRoot* root, int32_t synset);
-int32_t getSynsetWordText(const ImageRoot* root, int32_t synset, int32_t position, char* buffer);
 char getSynsetWordLexId(const ImageRoot* root, int32_t synset, int32_t position);
 int getSynsetPos(const ImageRoot* root, int32_t synset);
 // The words enumVelkSynsetWords reports, and its host-pointer variant in
