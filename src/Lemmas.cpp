@@ -262,11 +262,11 @@ static RecordEntries beginRecordEntries(const LemmaRun& run) {
 
 static EntryView takeRecordEntry(RecordEntries* entries) {
     const uint32_t* words = entries->words;
-    int32_t senseCount = static_cast<int32_t>(words[0] & kSenseCountMask);
+    int32_t senseCount = getStartIndex(words[0]);
     const uint32_t* after = words + 1 + senseCount;
     const char* text = entries->withTexts ? reinterpret_cast<const char*>(after) : nullptr;
     entries->words = text != nullptr ? after + std::strlen(text) / 4 + 1 : after;
-    return {entries->next++, static_cast<int>(words[0] >> 29), senseCount,
+    return {entries->next++, getPosCode(words[0]), senseCount,
             reinterpret_cast<const int32_t*>(words + 1), text};
 }
 

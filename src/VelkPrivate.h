@@ -134,9 +134,9 @@ extern const int32_t maxSynsetEdges;
 //           bits 24-30, bit 31 set when a spelling of the run holds a
 //           hyphen or an apostrophe (kRunSpelledWithDropped)
 //   then its folded key with its NUL, in whole words
-//   then per entry: its PosCode << 29 | its sense count, the synset of each
-//           sense in sense order, and when bit 31 of word 0 is set, its
-//           text with its NUL in whole words.
+//   then per entry: its sense count and PosCode as a PosStartWord, the
+//           synset of each sense in sense order, and when bit 31 of word 0
+//           is set, its text with its NUL in whole words.
 struct LemmaKeyTable {
     uint32_t slotMask;  // the slot count (a power of two) less one
     int32_t recordBits;
@@ -238,12 +238,11 @@ constexpr uint32_t makeKeySlot(uint64_t hash, int32_t record, int32_t bits) {
     return getHashTag(hash, bits) << (bits % 32) | static_cast<uint32_t>(record + 1);
 }
 
-// The fields of a run record's first word, and of an entry's.
+// The fields of a run record's first word.
 constexpr uint32_t kRunSpelledWithDropped = 0x80000000u;
 constexpr int kRunCountShift = 24;
 constexpr uint32_t kRunFirstEntryMask = (1u << kRunCountShift) - 1;
 constexpr uint32_t kRunCountLimit = 1u << 7;
-constexpr uint32_t kSenseCountMask = (1u << 29) - 1;
 
 // --- String trie -----------------------------------------------------------
 
