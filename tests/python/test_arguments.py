@@ -86,6 +86,8 @@ def test_an_offset_of_no_line_warns(velk_wn):
 
 
 def test_a_tab_offset_outside_c_int_names_no_synset(velk_wn):
+    if velk_wn.get_version() != "3.0":
+        pytest.skip("custom_lemmas reads tab files on WordNet 3.0's offsets only")
     # 2**32 + 2084071: its low 32 bits are the offset of dog.n.01's line in
     # data.noun, a synset no line of the tab file names.
     tab = io.StringIO("%d-n\tlemma\tfar_away\n" % (2**32 + 2084071))
